@@ -1,0 +1,142 @@
+#include "foundation/portable/text.h"
+
+#include <cstring>
+
+namespace orvane {
+
+std::size_t copyBounded(char* dest, std::size_t destSize, std::string_view text) {
+  if (dest == nullptr || destSize == 0) return 0;
+  std::size_t n = text.size() < destSize - 1 ? text.size() : destSize - 1;
+  if (n != 0) std::memmove(dest, text.data(), n);
+  dest[n] = '\0';
+  return n;
+}
+
+std::string_view fieldText(const char* field, std::size_t width) {
+  const void* nul = std::memchr(field, '\0', width);
+  return {field, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - field) : width};
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+void trim(char* text) {
+  if (text == nullptr || *text == '\0') return;
+  std::string_view t = trimmed(text);
+  std::memmove(text, t.data(), t.size());
+  text[t.size()] = '\0';
+}
+
+void addBackslash(char* path, std::size_t destSize) {
+  if (path == nullptr || destSize == 0) return;
+  std::size_t len = std::strlen(path);
+  if (len == 0 || path[len - 1] == '\\' || len + 1 >= destSize) return;
+  path[len] = '\\';
+  path[len + 1] = '\0';
+}
+
+std::string_view extensionOf(std::string_view path) {
+  std::size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos) return {};
+  std::size_t slash = path.rfind('\\');
+  if (slash != std::string_view::npos && slash > dot) return {};
+  return path.substr(dot);
+}
+
+std::string sizeText(std::uint64_t bytes) {
+  if (bytes < 1024) return std::to_string(bytes) + " bytes";
+  static const char* const kUnits[] = {" KB", " MB", " GB"};
+  // Divide by 1024 until the next division would give 0; keep the decimals cut, not rounded.
+  std::uint64_t whole = bytes;
+  std::uint64_t unitSize = 1;
+  int unit = -1;
+  while (unit < 2 && whole / 1024 != 0) {
+    whole /= 1024;
+    unitSize *= 1024;
+    ++unit;
+  }
+  std::uint64_t hundredths = (bytes % unitSize) * 100 / unitSize;
+  std::string text = std::to_string(whole) + ".";
+  if (hundredths < 10) text += '0';
+  text += std::to_string(hundredths);
+  return text + kUnits[unit];
+}
+
+std::string crlfToEscapes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      out += "\\n";
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::string escapesToCrlf(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+      out += "\r\n";
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+static char fileNameSafeChar(char c) {
+  switch (c) {
+    case '"': return '\'';
+    case ':': return ';';
+    case '*': case '/': case '\\': case '|': return '-';
+    case '?': return static_cast<char>(0xBF);
+    case '<': return static_cast<char>(0xAB);
+    case '>': return static_cast<char>(0xBB);
+    default: return c;
+  }
+}
+
+void makeFileNameSafe(char* text) {
+  if (text == nullptr) return;
+  for (; *text; ++text) *text = fileNameSafeChar(*text);
+}
+
+std::string fileNameSafe(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = fileNameSafeChar(c);
+  return out;
+}
+
+char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (upperAscii(a[i]) != upperAscii(b[i])) return false;
+  return true;
+}
+
+bool containsNoCase(std::string_view haystack, std::string_view needle) {
+  if (needle.empty()) return true;
+  if (needle.size() > haystack.size()) return false;
+  for (std::size_t i = 0; i + needle.size() <= haystack.size(); ++i)
+    if (equalsNoCase(haystack.substr(i, needle.size()), needle)) return true;
+  return false;
+}
+
+std::string upperCased(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = upperAscii(c);
+  return out;
+}
+
+}  // namespace orvane

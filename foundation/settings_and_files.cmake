@@ -1,0 +1,29 @@
+# Settings store, standard paths, files, shared values, named events and the player link.
+target_sources(foundation_portable PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/portable/text.cpp)
+
+if(WIN32)
+  target_sources(foundation PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/settings_store.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/standard_paths.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/file.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/file_helpers.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shared_value.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/named_event.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/player_link.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/process.cpp)
+endif()
+
+orvane_test(foundation_portable_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/text_test.cpp
+  DEPS foundation_portable)
+
+orvane_test(foundation_win32_tests WIN32
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/tests/settings_store_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/standard_paths_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/file_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/shared_value_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/player_link_test.cpp
+  DEPS foundation orvane_win32_testing)

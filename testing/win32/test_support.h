@@ -1,0 +1,68 @@
+#pragma once
+// Helpers for tests that drive the real Windows programs and objects under Wine.
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvane::testing {
+
+// The built install folder (programs, plug-ins, skins), ending in "\".
+std::string installDir();
+
+// A fresh folder under the temporary folder, removed with everything in it at scope end.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }  // ends in "\"
+  std::string file(const std::string& name) const { return path_ + name; }
+
+ private:
+  std::string path_;
+};
+
+// Empties HKCU\Software\Kelmora\Orvane (both spellings) now and again at scope end, and points
+// "InstalledTo" at the folder given, so that a test starts from a clean settings store.
+class CleanSettings {
+ public:
+  explicit CleanSettings(const std::string& installedTo = {});
+  ~CleanSettings();
+  CleanSettings(const CleanSettings&) = delete;
+  CleanSettings& operator=(const CleanSettings&) = delete;
+};
+
+// Pumps messages until done() is true or the time is up; returns done().
+bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+// Writes bytes to a file, replacing it; reads a whole file.
+bool writeFileBytes(const std::string& path, const void* data, std::size_t size);
+std::vector<std::uint8_t> readFileBytes(const std::string& path);
+
+// What a window draws, through WM_PRINTCLIENT into a 32-bit top-down DIB.
+class WindowPicture {
+ public:
+  explicit WindowPicture(HWND window);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  COLORREF pixel(int x, int y) const;  // CLR_INVALID outside
+  bool saveBmp(const std::string& path) const;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;  // 0x00RRGGBB
+};
+
+// Starts a program with arguments and returns its process handle (caller closes), or nullptr.
+HANDLE startProcess(const std::string& program, const std::string& arguments = {});
+// Ends a process that did not end by itself, after waiting up to limit.
+void endProcess(HANDLE process, std::chrono::milliseconds limit = std::chrono::seconds(5));
+
+}  // namespace orvane::testing
