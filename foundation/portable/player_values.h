@@ -22,7 +22,6 @@ struct AmpLiveUpdate {
   std::uint8_t playCountRaised;
   std::uint8_t reserved;
   std::int16_t volumeBoost;  // kVolumeBoostAuto = unchanged
-  std::uint8_t padding[2];
 };
 #pragma pack(pop)
 
