@@ -27,3 +27,12 @@ orvane_test(foundation_win32_tests WIN32
     ${CMAKE_CURRENT_LIST_DIR}/tests/shared_value_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/player_link_test.cpp
   DEPS foundation orvane_win32_testing)
+
+if(WIN32 AND ORVANE_TESTS)
+  # Second processes for the cross-process tests; the tests find them beside themselves.
+  add_executable(foundation_peer ${CMAKE_CURRENT_LIST_DIR}/tests/foundation_peer.cpp)
+  target_link_libraries(foundation_peer PRIVATE foundation)
+  add_executable(tiny_player ${CMAKE_CURRENT_LIST_DIR}/tests/tiny_player.cpp)
+  target_link_libraries(tiny_player PRIVATE foundation)
+  add_dependencies(foundation_win32_tests foundation_peer tiny_player)
+endif()

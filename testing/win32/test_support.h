@@ -62,6 +62,11 @@ class WindowPicture {
 
 // Starts a program with arguments and returns its process handle (caller closes), or nullptr.
 HANDLE startProcess(const std::string& program, const std::string& arguments = {});
+// The full path of a program built beside the running test.
+std::string besideThisProgram(const std::string& fileName);
+// Runs a program to its end and returns its exit code (-1 when it could not start or timed out).
+int runToEnd(const std::string& program, const std::string& arguments = {},
+             std::chrono::milliseconds limit = std::chrono::seconds(30));
 // Ends a process that did not end by itself, after waiting up to limit.
 void endProcess(HANDLE process, std::chrono::milliseconds limit = std::chrono::seconds(5));
 
