@@ -1,0 +1,31 @@
+#pragma once
+// Changing a user's music file without risking it: either a patch that stays within bytes the
+// file already has, or a complete new file written beside it that replaces it in one rename.
+// A failure leaves the original as it was and says why.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace orvane::codec {
+
+struct FilePiece {
+  // Bytes given by the caller, or (when bytes is empty and length is non-zero) a range of the
+  // original file.
+  std::span<const std::uint8_t> bytes;
+  std::uint64_t offset = 0;
+  std::uint64_t length = 0;
+
+  static FilePiece of(std::span<const std::uint8_t> data) { return {data, 0, 0}; }
+  static FilePiece range(std::uint64_t from, std::uint64_t count) { return {{}, from, count}; }
+};
+
+// Writes the pieces in order to a new file in the target's folder, flushes it, and renames it
+// over the target. The original's ranges must lie inside it.
+bool rewriteFile(const std::string& path, std::span<const FilePiece> pieces, std::string* error);
+
+// Overwrites bytes at offset; the range must lie inside the existing file (it never grows).
+bool patchFile(const std::string& path, std::uint64_t offset, std::span<const std::uint8_t> bytes,
+               std::string* error);
+
+}  // namespace orvane::codec
