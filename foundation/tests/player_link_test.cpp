@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "foundation/process.h"
 #include "testing/win32/test_support.h"
 
 namespace orvane {
@@ -106,6 +107,27 @@ TEST(CommonSet, HasEveryValueAtItsSize) {
   EXPECT_EQ(s.OvAMPLiveUpdate.size(), 264u);
   EXPECT_EQ(s.OvVolume.size(), 4u);
   EXPECT_TRUE(s.evtOvClose.isValid() && s.evtOvTriggerFolderWatch.isValid());
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST(StartProgram, PathWithSpacesStartsThatProgramWithItsArguments) {
+  testing::TempFolder folder;
+  ASSERT_TRUE(::CreateDirectoryA(folder.file("Program Files").c_str(), nullptr));
+  const std::string program = folder.file("Program Files\\peer.exe");
+  ASSERT_TRUE(::CopyFileA(kPeer.c_str(), program.c_str(), FALSE));
+  // Were the command line split at its first space, this decoy would be the program started.
+  ASSERT_TRUE(::CopyFileA(kPeer.c_str(), folder.file("Program.exe").c_str(), FALSE));
+
+  NamedEvent done("TestStartedWithSpaces");
+  done.reset();
+  ASSERT_TRUE(startProgram(program.c_str(), "event-set TestStartedWithSpaces", /*wait=*/true));
+  EXPECT_TRUE(done.test());
+  EXPECT_FALSE(startProgram(folder.file("missing.exe").c_str()));
 }
 
 }  // namespace
