@@ -1,0 +1,43 @@
+#include "playlist/playlist_files.h"
+
+#include <limits>
+
+#include "foundation/file.h"
+#include "foundation/standard_paths.h"
+#include "playlist/portable/playlist_format.h"
+
+namespace orvane {
+
+std::vector<PlaylistEntry> loadPlaylistFile(const char* path) {
+  File file(path, File::kRead, File::kOpenExisting);
+  if (!file.isOpen()) return {};
+  const std::uint64_t size = file.size();
+  if (size > std::numeric_limits<std::uint32_t>::max()) return {};
+  std::string content(static_cast<std::size_t>(size), '\0');
+  content.resize(file.read(content.data(), static_cast<std::uint32_t>(content.size()), File::kFromStart));
+  return readPlaylist(content, path);
+}
+
+bool savePlaylistFile(const char* path, const std::vector<PlaylistEntry>& entries) {
+  const std::string content = writePlaylist(entries, path);
+  File file(path, File::kWrite, File::kCreateAlways);
+  return file.isOpen() && file.write(content.data(), static_cast<std::uint32_t>(content.size()), File::kFromStart);
+}
+
+std::string playlistFileOf(const PlaylistModel& playlist) {
+  if (!playlist.currentPlaylistPath().empty()) return std::string(playlist.currentPlaylistPath());
+  paths::PathBuffer defaultFile;
+  paths::playerPlaylistFile(defaultFile);
+  return defaultFile;
+}
+
+void loadPlaylist(PlaylistModel& playlist) {
+  playlist.clear();
+  playlist.assign(loadPlaylistFile(playlistFileOf(playlist).c_str()));
+}
+
+bool savePlaylist(const PlaylistModel& playlist) {
+  return savePlaylistFile(playlistFileOf(playlist).c_str(), playlist.copyEntries());
+}
+
+}  // namespace orvane

@@ -1,0 +1,47 @@
+#include "playlist/portable/playlist_paths.h"
+
+#include "foundation/portable/text.h"
+
+namespace orvane {
+
+PlaylistFormat formatForLoadAndSave(std::string_view playlistPath) {
+  return equalsNoCase(extensionOf(playlistPath), ".m3u") ? PlaylistFormat::kM3u : PlaylistFormat::kPls;
+}
+
+PlaylistFormat formatForEntryLookup(std::string_view playlistPath) {
+  return equalsNoCase(extensionOf(playlistPath), ".pls") ? PlaylistFormat::kPls : PlaylistFormat::kM3u;
+}
+
+std::string_view playlistFolder(std::string_view playlistPath) {
+  std::size_t slash = playlistPath.rfind('\\');
+  return slash == std::string_view::npos ? std::string_view{} : playlistPath.substr(0, slash + 1);
+}
+
+std::string storedForm(std::string_view path, std::string_view folder) {
+  if (path.substr(0, folder.size()) == folder) return std::string(path.substr(folder.size()));
+  if (!path.empty() && !folder.empty() && path.front() == folder.front() && path.front() != '\\') {
+    std::size_t slash = path.find('\\');
+    // A path without any "\" would come out empty and the entry would be lost; keep it whole.
+    if (slash != std::string_view::npos) return std::string(path.substr(slash));
+  }
+  return std::string(path);
+}
+
+std::string fullForm(std::string_view entry, std::string_view folder) {
+  if (entry.size() >= 1 && entry[0] == '\\' && (entry.size() < 2 || entry[1] != '\\')) {
+    std::size_t slash = folder.find('\\');
+    std::string_view drive = slash == std::string_view::npos ? folder : folder.substr(0, slash);
+    return std::string(drive) + std::string(entry);
+  }
+  if (entry.size() >= 2 && (entry[1] == ':' || entry[1] == '\\')) return std::string(entry);
+  return std::string(folder) + std::string(entry);
+}
+
+std::string_view titleFromPath(std::string_view path) {
+  std::size_t slash = path.rfind('\\');
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  std::size_t dot = name.rfind('.');
+  return dot == std::string_view::npos ? name : name.substr(0, dot);
+}
+
+}  // namespace orvane

@@ -1,0 +1,28 @@
+#pragma once
+// The rules that tie a playlist's entries to its own place: the format chosen by the file name,
+// the stored (relative) form written into the file and the full form read back.
+
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+enum class PlaylistFormat { kM3u, kPls };
+
+// What LoadPlaylist and SavePlaylist use: ".m3u" (any case) is M3U, every other file PLS.
+PlaylistFormat formatForLoadAndSave(std::string_view playlistPath);
+// What the queue's entry look-up uses: ".pls" (any case) is PLS, every other file M3U.
+PlaylistFormat formatForEntryLookup(std::string_view playlistPath);
+
+// The playlist's folder: its path up to and including the last "\" ("" when it has none).
+std::string_view playlistFolder(std::string_view playlistPath);
+
+// The path as written into a playlist kept in folder (exact, case-sensitive comparisons).
+std::string storedForm(std::string_view path, std::string_view folder);
+// An entry read from a playlist kept in folder, made absolute. "." and ".." are left alone.
+std::string fullForm(std::string_view entry, std::string_view folder);
+
+// The file name of path without its folder and without its extension.
+std::string_view titleFromPath(std::string_view path);
+
+}  // namespace orvane
