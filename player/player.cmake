@@ -1,0 +1,31 @@
+# The player program "amp.exe": a portable playback core and the Win32 program around it.
+orvane_portable_library(player_portable
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/portable/track_timeline.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/portable/sound_shaping.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/portable/player_options.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/portable/play_history.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/portable/queue_block.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/portable/playlist_lookup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/portable/random_track.cpp
+  DEPS foundation_portable)
+
+orvane_test(player_portable_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/tests/track_timeline_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/sound_shaping_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/player_options_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/play_history_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/queue_rules_test.cpp
+  DEPS player_portable)
+
+orvane_program(amp
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/amp_main.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/player.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/amp_window.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/track_output.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/codec_loader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/queue_files.cpp
+  DEPS player_portable foundation winmm
+  OUTPUT_NAME amp)

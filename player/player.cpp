@@ -1,0 +1,252 @@
+#include "player/player.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "foundation/player_link.h"
+#include "foundation/portable/text.h"
+#include "foundation/settings_store.h"
+#include "foundation/standard_paths.h"
+#include "player/queue_files.h"
+
+namespace orvane {
+namespace {
+
+// Kept by the player between runs; it publishes them in the shared values when it starts.
+constexpr const char* kVolumeSetting = "AmpVolume";
+constexpr const char* kBalanceSetting = "AmpBalance";
+constexpr const char* kEqSetting = "AmpEqPositions";
+constexpr const char* kEqOnSetting = "AmpEqOn";
+
+// Starting a track can fail for bad input; this many tries per look keeps the loop alive.
+constexpr int kTakeAttempts = 32;
+
+std::string displayName(const TrackRecord& r) {
+  const std::string_view artist = fieldText(r.artist);
+  const std::string_view title = fieldText(r.title);
+  if (!artist.empty() && !title.empty()) return std::string(artist) + " - " + std::string(title);
+  if (!title.empty()) return std::string(title);
+  if (!artist.empty()) return std::string(artist);
+  return std::string(fieldText(r.path));
+}
+
+std::string clockText(std::uint32_t ms) {
+  char text[32];
+  std::snprintf(text, sizeof(text), "%u:%02u", ms / 60000, ms / 1000 % 60);
+  return text;
+}
+
+// A record from another program may lack its terminators; ours always has them.
+void terminateTexts(TrackRecord& r) {
+  r.artist[kTagChars - 1] = '\0';
+  r.title[kTagChars - 1] = '\0';
+  r.album[kTagChars - 1] = '\0';
+  r.path[kPathChars - 1] = '\0';
+}
+
+}  // namespace
+
+Player::~Player() { finish(); }
+
+std::uint64_t Player::now() const { return (::GetTickCount64() - clockBase_) * options_.clockSpeed; }
+
+bool Player::start(HINSTANCE instance) {
+  instanceMutex_.reset(::CreateMutexA(nullptr, FALSE, "OvAMPInstance"));
+  if (!instanceMutex_ || ::GetLastError() == ERROR_ALREADY_EXISTS) return false;
+  clockBase_ = ::GetTickCount64();
+
+  CommonSet& link = commonSet();
+  paths::PathBuffer folder;
+  paths::codecPluginFolder(folder);
+  codecs_.loadFolder(folder);
+
+  link.OvVolume.setNumber(settings::valueExists(kVolumeSetting)
+                              ? static_cast<std::int32_t>(settings::readNumber(kVolumeSetting))
+                              : 100);
+  link.OvBalance.setNumber(settings::valueExists(kBalanceSetting)
+                               ? static_cast<std::int32_t>(settings::readNumber(kBalanceSetting))
+                               : 50);
+  std::int32_t eq[kEqWords] = {1};
+  if (settings::readBinary(kEqSetting, eq, sizeof(eq))) link.OvEqPositions.set(eq);
+  if (settings::readNumber(kEqOnSetting) != 0) link.evtOvEqOn.set();
+  link.evtOvEqPosChanged.set();  // apply the block as it stands
+
+  window_.create(instance);
+  publish();
+  started_ = true;
+  link.evtOvAMPRunning.set();
+  return true;
+}
+
+void Player::finish() {
+  if (!started_) return;
+  started_ = false;
+  leaveTrack();
+  CommonSet& link = commonSet();
+  settings::writeNumber(static_cast<std::uint32_t>(link.OvVolume.number()), kVolumeSetting);
+  settings::writeNumber(static_cast<std::uint32_t>(link.OvBalance.number()), kBalanceSetting);
+  std::int32_t eq[kEqWords] = {};
+  if (link.OvEqPositions.get(eq)) settings::writeBinary(kEqSetting, eq, sizeof(eq));
+  settings::writeNumber(link.evtOvEqOn.test() ? 1 : 0, kEqOnSetting);
+  link.evtOvAMPRunning.reset();
+}
+
+void Player::takeSideEvents() {
+  CommonSet& link = commonSet();
+  // Visual outputs, key mappings and the open-music dialog are not part of this player: the
+  // requests are taken so that they do not stay pending.
+  for (NamedEvent* e : {&link.evtShowOpenMusic, &link.evtReloadKeyMappings, &link.evtOvVisHideShow}) {
+    if (e->test()) e->reset();
+  }
+  static NamedEvent showAmp("evtOvShowAmp");
+  if (showAmp.test()) {
+    showAmp.reset();
+    window_.show();
+  }
+}
+
+void Player::readLevels() {
+  CommonSet& link = commonSet();
+  OutputLevels levels;
+  levels.volume = link.OvVolume.number();
+  levels.balance = link.OvBalance.number();
+  levels.mute = link.evtOvMute.test();
+  levels.volumeBoost = playing_ ? link.OvMPVolBoost.number() : kVolumeBoostAuto;
+  output_.setLevels(levels);
+
+  const bool eqOn = link.evtOvEqOn.test();
+  if (link.evtOvEqPosChanged.test() || eqOn != eqOn_) {
+    link.evtOvEqPosChanged.reset();
+    link.OvEqPositions.get(eq_);
+    eqOn_ = eqOn;
+    output_.setEqualizer(eq_, eqOn_);
+  }
+}
+
+bool Player::startTrack(TrackRecord record) {
+  terminateTexts(record);
+  std::uint32_t lengthMs = 0;
+  if (!output_.open(codecs_, record, options_.clockSpeed == 1, lengthMs)) return false;
+  CommonSet& link = commonSet();
+  if (record.lengthMs == 0) record.lengthMs = lengthMs;
+  current_ = record;
+  playing_ = true;
+  timeline_.start(lengthMs, now());
+  if (link.evtOvPause.test()) {
+    timeline_.pause(now());
+    output_.pause();
+  }
+  output_.setEqualizer(eq_, eqOn_);
+  link.OvMPVolBoost.setNumber(record.volumeBoost);
+  readLevels();
+  link.OvTrackPlaying.set(&current_);
+  addToPreviouslyPlayed(current_);
+  bumpChangeCounter();
+  publish();
+  return true;
+}
+
+void Player::leaveTrack() {
+  if (!playing_) return;
+  if (timeline_.takePlayedMark(now())) recordPlayed(current_.path);
+  output_.close();
+  timeline_.stop();
+  playing_ = false;
+  current_ = TrackRecord{};
+  commonSet().OvTrackPlaying.set(&current_);
+  publish();
+}
+
+void Player::takeNext() {
+  CommonSet& link = commonSet();
+  for (int attempt = 0; attempt < kTakeAttempts; ++attempt) {
+    TrackRecord next{};
+    if (!takeQueued(next) && !(link.evtOvMyMusicRandom.test() && pickFromCollection(next))) break;
+    if (startTrack(next)) return;
+  }
+  // Nothing left to play: playback is no longer requested, so the play key starts afresh.
+  link.evtOvPlay.reset();
+  link.evtOvPause.reset();
+}
+
+bool Player::tick() {
+  CommonSet& link = commonSet();
+  if (link.evtOvClose.test()) return false;
+  takeSideEvents();
+  readLevels();
+  const bool multiplayer = link.OvSelectorSwitch.number() == kSelectorMultiplayer;
+
+  if (multiplayer) {
+    TrackRecord wanted{};
+    bool taken = false;
+    {
+      ScopedValueLock lock(link.OvTrackShouldPlay);
+      if (link.OvTrackShouldPlay.get(&wanted) && wanted.path[0] != '\0') {
+        TrackRecord emptied = wanted;
+        emptied.path[0] = '\0';
+        link.OvTrackShouldPlay.set(&emptied);
+        taken = true;
+      }
+    }
+    if (taken) {
+      bumpChangeCounter();
+      leaveTrack();
+      link.evtOvPause.reset();
+      link.evtOvPlay.set();
+      if (!startTrack(wanted)) takeNext();
+    }
+  }
+
+  if (link.evtOvSkip.test()) {
+    link.evtOvSkip.reset();
+    leaveTrack();
+  }
+
+  if (playing_) {
+    if (!link.evtOvPlay.test()) {
+      leaveTrack();
+    } else {
+      const std::uint64_t t = now();
+      const bool pause = link.evtOvPause.test();
+      if (pause && !timeline_.paused()) {
+        timeline_.pause(t);
+        output_.pause();
+      } else if (!pause && timeline_.paused()) {
+        timeline_.resume(t);
+        output_.resume();
+      }
+      const std::int32_t skipTo = link.OvSkipToPos.number();
+      if (skipTo != 0) {
+        link.OvSkipToPos.setNumber(0);
+        if (timeline_.applySkipRequest(skipTo, t)) output_.seek(timeline_.elapsed(t));
+      }
+      if (output_.pump()) timeline_.finish(t);
+      if (timeline_.takePlayedMark(t)) recordPlayed(current_.path);
+      if (timeline_.ended(t)) leaveTrack();
+    }
+  }
+
+  // After a skip or an end the next track comes at once, in the same look.
+  if (!playing_ && multiplayer && link.evtOvPlay.test()) takeNext();
+  publish();
+  return true;
+}
+
+void Player::publish() {
+  CommonSet& link = commonSet();
+  const std::uint64_t t = now();
+  TrackTime time{};
+  time.lengthMs = playing_ ? timeline_.length() : 0;
+  time.elapsedMs = playing_ ? timeline_.elapsed(t) : 0;
+  time.state = !playing_ ? kPlayerStopped : timeline_.paused() ? kPlayerPaused : kPlayerPlaying;
+  if (time.lengthMs != published_.length || time.elapsedMs != published_.elapsed || time.state != published_.state) {
+    link.OvTrackTime.set(&time);
+    published_ = {time.lengthMs, time.elapsedMs, time.state};
+  }
+  const char* stateText = time.state == kPlayerPlaying ? "Playing" : time.state == kPlayerPaused ? "Paused" : "Stopped";
+  std::string state = stateText;
+  if (playing_) state += "  " + clockText(time.elapsedMs) + " / " + clockText(time.lengthMs);
+  window_.setTexts(playing_ ? displayName(current_) : "Not Playing", state);
+}
+
+}  // namespace orvane

@@ -1,0 +1,61 @@
+#pragma once
+// The player: polls the suite's events and shared values, takes tracks from "OvTrackShouldPlay",
+// the queue files and the collection, plays them, and publishes what it plays.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "editor/collection/portable/track_record.h"
+#include "foundation/unique_handle.h"
+#include "player/amp_window.h"
+#include "player/codec_loader.h"
+#include "player/portable/player_options.h"
+#include "player/portable/sound_shaping.h"
+#include "player/portable/track_timeline.h"
+#include "player/track_output.h"
+
+namespace orvane {
+
+class Player {
+ public:
+  explicit Player(const PlayerOptions& options) : options_(options) {}
+  ~Player();
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
+  // Opens the common set, loads the codecs, publishes the kept levels and sets
+  // "evtOvAMPRunning". False when another player already runs.
+  bool start(HINSTANCE instance);
+  // One look at the suite; false once "evtOvClose" was seen.
+  bool tick();
+  void finish();
+
+ private:
+  std::uint64_t now() const;
+  void takeSideEvents();
+  void readLevels();
+  bool startTrack(TrackRecord record);
+  void leaveTrack();
+  void takeNext();
+  void publish();
+
+  PlayerOptions options_;
+  CodecLoader codecs_;
+  TrackOutput output_;
+  TrackTimeline timeline_;
+  AmpWindow window_;
+  UniqueMutex instanceMutex_;
+  bool started_ = false;
+  bool playing_ = false;
+  TrackRecord current_{};
+  std::int32_t eq_[kEqWords] = {1};
+  bool eqOn_ = false;
+  std::uint64_t clockBase_ = 0;
+  struct Published {
+    std::uint32_t length = 0xFFFFFFFF, elapsed = 0, state = 0xFFFFFFFF;
+  } published_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,62 @@
+#pragma once
+// Sound for the track now playing: decoded through its codec plug-in and played through
+// wave-out when the plug-in gives wave data and a device opens; otherwise nothing is held
+// open and the track plays silently on the player's clock (the caller's time line).
+
+#include <windows.h>
+#include <mmsystem.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "editor/collection/portable/track_record.h"
+#include "player/codec_loader.h"
+#include "player/portable/sound_shaping.h"
+
+namespace orvane {
+
+class TrackOutput {
+ public:
+  TrackOutput() = default;
+  ~TrackOutput() { close(); }
+  TrackOutput(const TrackOutput&) = delete;
+  TrackOutput& operator=(const TrackOutput&) = delete;
+
+  // False when the track cannot be played at all (no plug-in, the plug-in cannot open it, or
+  // no length is known for silent play). lengthMs gets the length to time it by (0 =
+  // unknown, only with sound: the decoder then says when it ends).
+  bool open(const CodecLoader& codecs, const TrackRecord& record, bool allowSound, std::uint32_t& lengthMs);
+  void close();
+
+  bool withSound() const { return device_ != nullptr; }
+  // Keeps the device fed; true once the decoder gave its last data and the device drained.
+  bool pump();
+  void pause();
+  void resume();
+  void seek(std::uint32_t positionMs);
+
+  void setLevels(const OutputLevels& levels) { gains_ = channelGains(levels); }
+  void setEqualizer(const std::int32_t (&words)[kEqWords], bool on);
+
+ private:
+  static constexpr int kBuffers = 4;
+  struct Buffer {
+    WAVEHDR header{};
+    std::vector<std::uint8_t> data;
+    bool queued = false;
+  };
+  void closeDecoder();
+  bool fill(Buffer& buffer);
+
+  const DecoderEntries* entries_ = nullptr;
+  void* decoder_ = nullptr;
+  HWAVEOUT device_ = nullptr;
+  Buffer buffers_[kBuffers];
+  PcmFormat format_;
+  bool endReached_ = false;
+  bool eqOn_ = false;
+  ChannelGains gains_;
+  Equalizer equalizer_;
+};
+
+}  // namespace orvane
