@@ -1,0 +1,114 @@
+#include "skin/bitmap_button.h"
+
+#include <commctrl.h>
+
+#include "skin/portable/skin_names.h"
+#include "skin/skin_picture.h"
+
+namespace orvane {
+
+namespace {
+
+// The bar handles the mouse for its buttons: hit tests fall through to the window beneath, so
+// presses, moves and releases reach the skinned window's procedure.
+LRESULT CALLBACK buttonSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message == WM_NCHITTEST) return HTTRANSPARENT;
+  if (message == WM_ERASEBKGND) return 1;
+  return ::DefSubclassProc(window, message, wParam, lParam);
+}
+
+UniqueBitmap loadComposed(const std::string& imageName, HBITMAP backdrop, int x, int y) {
+  UniqueBitmap image = loadPicture(skinFilePath(imageName.c_str()).c_str());
+  if (image) composeWithMask(image.get(), skinFilePath(maskImageName(imageName).c_str()).c_str(), backdrop, x, y);
+  return image;
+}
+
+}  // namespace
+
+BitmapButton::BitmapButton(HWND parent, HINSTANCE instance, HBITMAP backdrop, int id, const ButtonArgs& args)
+    : id_(id),
+      latched_(args.latched),
+      repeats_(args.repeats),
+      menuId_(args.menuId),
+      clickValue_(args.clickValue),
+      rightClickValue_(args.rightClickValue),
+      tooltip_(args.tooltip != nullptr ? args.tooltip : "") {
+  SIZE size{0, 0};
+  if (args.image != nullptr && args.image[0] != '\0') {
+    images_[kNormal] = loadComposed(args.image, backdrop, args.x, args.y);
+    images_[kHover] = loadComposed(hoverImageName(args.image), backdrop, args.x, args.y);
+    images_[kPressed] = loadComposed(pressedImageName(args.image), backdrop, args.x, args.y);
+    size = bitmapSize(images_[kNormal].get());
+  }
+  window_ = ::CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, args.x, args.y, size.cx, size.cy,
+                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+  if (window_ != nullptr) ::SetWindowSubclass(window_, &buttonSubclass, 1, 0);
+}
+
+BitmapButton::~BitmapButton() {
+  if (window_ != nullptr && ::IsWindow(window_)) {
+    ::RemoveWindowSubclass(window_, &buttonSubclass, 1);
+    ::DestroyWindow(window_);
+  }
+}
+
+HBITMAP BitmapButton::imageFor(State state) const {
+  State shown = state;
+  if (latched_) shown = state == kPressed ? kNormal : kPressed;
+  // A missing hover or pressed picture falls back to the normal one rather than a blank button.
+  HBITMAP image = images_[shown].get();
+  return image != nullptr ? image : images_[kNormal].get();
+}
+
+void BitmapButton::draw(HDC dc) const {
+  HBITMAP image = imageFor(state_);
+  if (image == nullptr || dc == nullptr) return;
+  SIZE size = bitmapSize(image);
+  UniqueMemoryDc source(::CreateCompatibleDC(dc));
+  if (!source) return;
+  ScopedSelectObject select(source.get(), image);
+  ::BitBlt(dc, 0, 0, size.cx, size.cy, source.get(), 0, 0, SRCCOPY);
+}
+
+void BitmapButton::redraw() const {
+  if (window_ == nullptr) return;
+  HDC dc = ::GetDC(window_);
+  if (dc == nullptr) return;
+  draw(dc);
+  ::ReleaseDC(window_, dc);
+}
+
+void BitmapButton::setState(State state) {
+  if (state == state_) return;
+  state_ = state;
+  redraw();
+}
+
+void BitmapButton::setLatched(bool latched) {
+  if (latched == latched_) return;
+  latched_ = latched;
+  redraw();
+}
+
+void BitmapButton::click() const {
+  // Copies: a handler may remove this very button.
+  auto plain = onClick;
+  auto withValue = onClickValue;
+  std::uintptr_t value = clickValue_;
+  if (plain) plain();
+  if (withValue) withValue(value);
+}
+
+void BitmapButton::rightClick() const {
+  if (!hasRightClick()) {
+    click();
+    return;
+  }
+  auto plain = onRightClick;
+  auto withValue = onRightClickValue;
+  std::uintptr_t value = rightClickValue_;
+  if (plain) plain();
+  if (withValue) withValue(value);
+}
+
+}  // namespace orvane

@@ -1,0 +1,80 @@
+#pragma once
+// A skinned button: an owner-drawn child window at a fixed place over the backdrop, sized to its
+// normal image, with hover ("-m") and pressed ("-d") images, each composed over the backdrop with
+// its "-mask" picture. Buttons live in a ButtonBar, which makes them and feeds them the mouse.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "foundation/unique_handle.h"
+
+namespace orvane {
+
+struct ButtonArgs {
+  int x = 0;
+  int y = 0;
+  const char* image = nullptr;  // skin file name of the normal image, e.g. "PreviouslyPlayed\Close.bmp"
+  std::uintptr_t clickValue = 0;
+  std::uintptr_t rightClickValue = 0;
+  const char* tooltip = nullptr;  // none or "" shows no tooltip
+  int menuId = 0;                 // a menu resource: pressing opens its first sub-menu
+  bool repeats = false;           // held down, the bar's repeat thread keeps clicking it
+  bool latched = false;
+};
+
+class BitmapButton {
+ public:
+  enum State { kNormal = 0, kPressed = 1, kHover = 2 };
+
+  // Handlers are called on the window's thread.
+  std::function<void()> onClick;
+  std::function<void(std::uintptr_t)> onClickValue;
+  std::function<void()> onRightClick;
+  std::function<void(std::uintptr_t)> onRightClickValue;
+  // Called instead of the click handlers on repeat ticks, when set.
+  std::function<void()> onRepeat;
+
+  BitmapButton(HWND parent, HINSTANCE instance, HBITMAP backdrop, int id, const ButtonArgs& args);
+  ~BitmapButton();
+  BitmapButton(const BitmapButton&) = delete;
+  BitmapButton& operator=(const BitmapButton&) = delete;
+
+  HWND hwnd() const { return window_; }
+  int id() const { return id_; }
+  State state() const { return state_; }
+  bool latched() const { return latched_; }
+  int menuId() const { return menuId_; }
+  bool repeats() const { return repeats_; }
+  const std::string& tooltip() const { return tooltip_; }
+  bool hasRightClick() const { return onRightClick || onRightClickValue; }
+
+  // Redraws only when the state or flag changes.
+  void setState(State state);
+  void setLatched(bool latched);
+
+  // Copies the image of the state (latched: pressed and normal swapped) into dc.
+  void draw(HDC dc) const;
+  void redraw() const;
+
+  void click() const;
+  void rightClick() const;
+
+ private:
+  HBITMAP imageFor(State state) const;
+
+  HWND window_ = nullptr;
+  int id_ = 0;
+  UniqueBitmap images_[3];  // by State
+  State state_ = kNormal;
+  bool latched_ = false;
+  bool repeats_ = false;
+  int menuId_ = 0;
+  std::uintptr_t clickValue_ = 0;
+  std::uintptr_t rightClickValue_ = 0;
+  std::string tooltip_;
+};
+
+}  // namespace orvane

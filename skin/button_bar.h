@@ -1,0 +1,88 @@
+#pragma once
+// The buttons of one skinned window and their mouse handling. The buttons let the mouse through to
+// the window, whose procedure hands every message to filterMessage; the bar works out which button
+// is under the cursor, captures the mouse while one is held and clicks it when released over it.
+// With repeating buttons a thread ticks every 50 ms; the ticks are carried out on the window's
+// thread, where the pressed repeating buttons are clicked again.
+
+#include <windows.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "skin/bitmap_button.h"
+#include "skin/window_part.h"
+
+namespace orvane {
+
+class TooltipManager;
+
+class ButtonBar : public WindowPart {
+ public:
+  ButtonBar() = default;
+  ~ButtonBar() override;
+  ButtonBar(const ButtonBar&) = delete;
+  ButtonBar& operator=(const ButtonBar&) = delete;
+
+  // The window the buttons sit on and the picture they are composed over; tooltips optional.
+  void attach(HWND window, HINSTANCE instance, HBITMAP backdrop, TooltipManager* tooltips);
+
+  // The button stays owned by the bar; set its handlers on the reference.
+  BitmapButton& addButton(const ButtonArgs& args);
+  void removeButton(BitmapButton* button);
+  void removeAll();
+
+  void setLatched(BitmapButton& button);
+  void clearLatched(BitmapButton& button);
+
+  bool filterMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  // For WM_DRAWITEM of the window: true when the item is one of the bar's buttons.
+  bool drawItem(const DRAWITEMSTRUCT& item);
+
+  // The button under a point of the window's client area, or none.
+  BitmapButton* buttonAt(POINT client);
+  bool isButton(HWND child);
+
+  // Stops the repeat thread; called before the window goes.
+  void stopRepeating();
+
+  static constexpr int kRepeatMilliseconds = 50;
+  static constexpr int kTicksPerStateUpdate = 5;
+
+ private:
+  void updateStates(POINT client);
+  void updateStatesFromCursor();
+  void press(bool left, POINT client);
+  void release(bool left, POINT client);
+  void onRepeatTick();
+  void startRepeating();
+  void repeatLoop();
+
+  HWND window_ = nullptr;
+  HINSTANCE instance_ = nullptr;
+  HBITMAP backdrop_ = nullptr;  // the window's; not ours
+  TooltipManager* tooltips_ = nullptr;
+
+  std::recursive_mutex lock_;  // guards buttons_
+  std::vector<std::unique_ptr<BitmapButton>> buttons_;
+  int nextId_ = 1000;
+
+  bool leftPressed_ = false;
+  bool rightPressed_ = false;
+  BitmapButton* pressedButton_ = nullptr;  // the button the press began on
+  bool busy_ = false;
+  unsigned tickCount_ = 0;
+
+  UINT repeatMessage_ = 0;
+  std::thread repeatThread_;
+  std::mutex repeatLock_;
+  std::condition_variable repeatWake_;
+  bool stopRepeat_ = false;
+  std::atomic<bool> tickPending_{false};
+};
+
+}  // namespace orvane

@@ -1,0 +1,216 @@
+#include "skin/skin_picture.h"
+
+#include <ole2.h>
+#include <olectl.h>
+
+#include <cstring>
+
+#include "foundation/file.h"
+#include "foundation/standard_paths.h"
+#include "skin/portable/region_file.h"
+
+namespace orvane {
+
+namespace {
+
+struct ScreenDc {
+  ScreenDc() : dc(::GetDC(nullptr)) {}
+  ~ScreenDc() { ::ReleaseDC(nullptr, dc); }
+  ScreenDc(const ScreenDc&) = delete;
+  ScreenDc& operator=(const ScreenDc&) = delete;
+  HDC dc;
+};
+
+template <typename T>
+struct ComRelease {
+  T* p = nullptr;
+  ~ComRelease() {
+    if (p != nullptr) p->Release();
+  }
+};
+
+// Reads the whole file, or fails for a missing, unreadable or oversized one.
+bool readWholeFile(const char* path, std::vector<std::uint8_t>& bytes) {
+  if (path == nullptr || path[0] == '\0') return false;
+  File file(path, File::kRead, File::kOpenExisting, /*report=*/false, /*shared=*/true);
+  if (!file.isOpen()) return false;
+  std::uint64_t size = file.size();
+  if (size > kMaxPictureFileBytes) return false;
+  bytes.resize(static_cast<std::size_t>(size));
+  if (size == 0) return true;
+  bool failed = false;
+  std::uint32_t got = file.read(bytes.data(), static_cast<std::uint32_t>(size), File::kFromStart, &failed);
+  if (failed) return false;
+  bytes.resize(got);
+  return true;
+}
+
+void replaceBackgroundColour(HBITMAP bitmap, int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  ScreenDc screen;
+  if (::GetDIBits(screen.dc, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS) == 0) return;
+  COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+  std::uint32_t faceBits = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+  std::uint32_t background = pixels[0] & 0x00FFFFFF;
+  for (auto& p : pixels) {
+    if ((p & 0x00FFFFFF) == background) p = faceBits;
+  }
+  ::SetDIBits(screen.dc, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+}
+
+}  // namespace
+
+std::string skinFilePath(const char* skinFileName) {
+  paths::PathBuffer path{};
+  paths::skinFile(path, skinFileName != nullptr ? skinFileName : "");
+  return path;
+}
+
+UniqueBitmap loadPictureFromMemory(const void* data, std::size_t size, bool replaceBackground) {
+  if (data == nullptr || size == 0 || size > kMaxPictureFileBytes) return {};
+  // The stream owns the movable block and frees it on release.
+  HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+  if (block == nullptr) return {};
+  void* target = ::GlobalLock(block);
+  if (target == nullptr) {
+    ::GlobalFree(block);
+    return {};
+  }
+  std::memcpy(target, data, size);
+  ::GlobalUnlock(block);
+
+  ComRelease<IStream> stream;
+  if (FAILED(::CreateStreamOnHGlobal(block, TRUE, &stream.p)) || stream.p == nullptr) {
+    ::GlobalFree(block);
+    return {};
+  }
+  ComRelease<IPicture> picture;
+  if (FAILED(::OleLoadPicture(stream.p, static_cast<LONG>(size), FALSE, IID_IPicture,
+                              reinterpret_cast<void**>(&picture.p))) ||
+      picture.p == nullptr) {
+    return {};
+  }
+  OLE_XSIZE_HIMETRIC himetricWidth = 0;
+  OLE_YSIZE_HIMETRIC himetricHeight = 0;
+  if (FAILED(picture.p->get_Width(&himetricWidth)) || FAILED(picture.p->get_Height(&himetricHeight))) return {};
+
+  ScreenDc screen;
+  long long width = static_cast<long long>(himetricWidth) * ::GetDeviceCaps(screen.dc, LOGPIXELSX) / 2540;
+  long long height = static_cast<long long>(himetricHeight) * ::GetDeviceCaps(screen.dc, LOGPIXELSY) / 2540;
+  if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return {};
+
+  UniqueBitmap bitmap(::CreateCompatibleBitmap(screen.dc, static_cast<int>(width), static_cast<int>(height)));
+  if (!bitmap) return {};
+  UniqueMemoryDc dc(::CreateCompatibleDC(screen.dc));
+  if (!dc) return {};
+  {
+    ScopedSelectObject select(dc.get(), bitmap.get());
+    if (FAILED(picture.p->Render(dc.get(), 0, 0, static_cast<int>(width), static_cast<int>(height), 0,
+                                 himetricHeight, himetricWidth, -himetricHeight, nullptr))) {
+      return {};
+    }
+  }
+  if (replaceBackground) replaceBackgroundColour(bitmap.get(), static_cast<int>(width), static_cast<int>(height));
+  return bitmap;
+}
+
+UniqueBitmap loadPicture(const char* path, bool replaceBackground) {
+  std::vector<std::uint8_t> bytes;
+  if (!readWholeFile(path, bytes)) return {};
+  return loadPictureFromMemory(bytes.data(), bytes.size(), replaceBackground);
+}
+
+UniqueBitmap loadPictureResource(HINSTANCE instance, const char* name, const char* type, bool replaceBackground) {
+  if (instance == nullptr) instance = ::GetModuleHandleA(nullptr);
+  HRSRC resource = ::FindResourceA(instance, name, type);
+  if (resource == nullptr) return {};
+  DWORD size = ::SizeofResource(instance, resource);
+  HGLOBAL loaded = ::LoadResource(instance, resource);
+  const void* data = loaded != nullptr ? ::LockResource(loaded) : nullptr;
+  if (data == nullptr) return {};
+  return loadPictureFromMemory(data, size, replaceBackground);
+}
+
+SIZE bitmapSize(HBITMAP bitmap) {
+  BITMAP info{};
+  if (bitmap == nullptr || ::GetObjectA(bitmap, sizeof(info), &info) == 0) return {0, 0};
+  return {info.bmWidth, info.bmHeight};
+}
+
+bool applyRegion(HWND window, const char* path) {
+  if (window == nullptr || path == nullptr) return false;
+  File file(path, File::kRead, File::kOpenExisting, false, true);
+  if (!file.isOpen()) return false;
+  std::uint64_t size = file.size();
+  if (size / kRegionPointBytes > kMaxRegionPoints) return false;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  if (size > 0) {
+    bool failed = false;
+    std::uint32_t got = file.read(bytes.data(), static_cast<std::uint32_t>(size), File::kFromStart, &failed);
+    if (failed) return false;
+    bytes.resize(got);
+  }
+  std::vector<RegionPoint> corners;
+  if (!parseRegionPoints(bytes.data(), bytes.size(), corners)) return false;
+  std::vector<POINT> points;
+  points.reserve(corners.size());
+  for (const auto& c : corners) points.push_back({c.x, c.y});
+  // An empty polygon gives an empty region: the file says the window has no visible area.
+  HRGN region = points.empty() ? ::CreateRectRgn(0, 0, 0, 0)
+                               : ::CreatePolygonRgn(points.data(), static_cast<int>(points.size()), ALTERNATE);
+  if (region == nullptr) return false;
+  // The window owns the region from here on.
+  if (::SetWindowRgn(window, region, TRUE) == 0) {
+    ::DeleteObject(region);
+    return false;
+  }
+  return true;
+}
+
+std::vector<ColourValue> readColours(const char* path, std::size_t count, ColourValue firstDefault, bool* found) {
+  if (found != nullptr) *found = false;
+  std::vector<std::uint8_t> bytes;
+  // Colour files are a few lines; anything past the picture limit is not one.
+  if (!readWholeFile(path, bytes)) return std::vector<ColourValue>(count, firstDefault);
+  if (found != nullptr) *found = true;
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return parseColours(text, count, firstDefault);
+}
+
+void composeWithMask(HBITMAP image, const char* maskPath, HBITMAP backdrop, int x, int y) {
+  if (image == nullptr) return;
+  UniqueBitmap mask = loadPicture(maskPath);
+  SIZE maskSize = bitmapSize(mask.get());
+  if (!mask || maskSize.cx <= 0 || maskSize.cy <= 0) return;
+  SIZE size = bitmapSize(image);
+  if (size.cx <= 0 || size.cy <= 0) return;
+
+  ScreenDc screen;
+  UniqueBitmap work(::CreateCompatibleBitmap(screen.dc, size.cx, size.cy));
+  UniqueMemoryDc workDc(::CreateCompatibleDC(screen.dc));
+  UniqueMemoryDc sourceDc(::CreateCompatibleDC(screen.dc));
+  if (!work || !workDc || !sourceDc) return;
+  ScopedSelectObject selectWork(workDc.get(), work.get());
+  if (backdrop != nullptr) {
+    ScopedSelectObject select(sourceDc.get(), backdrop);
+    ::BitBlt(workDc.get(), 0, 0, size.cx, size.cy, sourceDc.get(), x, y, SRCCOPY);
+  } else {
+    ::PatBlt(workDc.get(), 0, 0, size.cx, size.cy, BLACKNESS);
+  }
+  {
+    ScopedSelectObject select(sourceDc.get(), mask.get());
+    ::BitBlt(workDc.get(), 0, 0, size.cx, size.cy, sourceDc.get(), 0, 0, SRCAND);
+  }
+  ScopedSelectObject select(sourceDc.get(), image);
+  ::BitBlt(workDc.get(), 0, 0, size.cx, size.cy, sourceDc.get(), 0, 0, SRCPAINT);
+  ::BitBlt(sourceDc.get(), 0, 0, size.cx, size.cy, workDc.get(), 0, 0, SRCCOPY);
+}
+
+}  // namespace orvane

@@ -1,0 +1,51 @@
+# The skin toolkit: skin files (portable parsing), skinned windows, bitmap buttons, tooltips and the
+# shared skinned list.
+orvane_portable_library(skin_portable
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/portable/region_file.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/portable/colour_file.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/portable/skin_names.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/portable/text_fitting.cpp)
+
+orvane_win32_library(skin
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/window_base.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/skin_picture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/skinned_window.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/bitmap_button.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/button_bar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tooltip_manager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/skinned_list.cpp
+  DEPS foundation skin_portable)
+if(TARGET skin)
+  target_link_libraries(skin PUBLIC oleaut32 ole32 uuid gdi32 user32 comctl32)
+endif()
+
+orvane_test(skin_portable_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/tests/region_file_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/colour_file_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/skin_names_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/list_scroll_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/text_fitting_test.cpp
+  DEPS skin_portable)
+
+if(WIN32)
+  enable_language(RC)
+endif()
+orvane_test(skin_win32_tests WIN32
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/tests/skin_files_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/bitmap_button_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/tooltip_manager_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/skinned_list_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/skin_fixtures.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/skin_test_menu.rc
+  DEPS skin orvane_win32_testing)
+
+orvane_fuzzer(skin_region_fuzzer
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/region_fuzzer.cpp
+  DEPS skin_portable)
+orvane_fuzzer(skin_colour_fuzzer
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/colour_fuzzer.cpp
+  DEPS skin_portable)

@@ -1,0 +1,43 @@
+#include "skin/portable/text_fitting.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+// Every character 5 pixels wide: widths are easy to reason about.
+int fiveEach(std::string_view text) { return static_cast<int>(text.size()) * 5; }
+
+TEST(TextFitting, TextThatFitsIsUnchanged) {
+  auto fitted = fitTwoPartText("Artist ", "Title", fiveEach, fiveEach, 175, 70);
+  EXPECT_FALSE(fitted.cut);
+  EXPECT_EQ(fitted.lead, "Artist ");
+  EXPECT_EQ(fitted.rest, "Title");
+}
+
+TEST(TextFitting, LongLeadIsCutToItsShare) {
+  // Lead 20 characters (100 px) and rest 18 (90 px) are too wide; the lead is cut to 14 (70 px)
+  // plus ".. " (85 px in all), after which the rest fits beside it.
+  auto fitted = fitTwoPartText(std::string(20, 'a'), std::string(18, 'b'), fiveEach, fiveEach, 175, 70);
+  EXPECT_TRUE(fitted.cut);
+  EXPECT_EQ(fitted.lead, std::string(14, 'a') + ".. ");
+  EXPECT_EQ(fitted.rest, std::string(18, 'b') + "..");
+}
+
+TEST(TextFitting, LongRestIsCutUntilBothFit) {
+  // Lead 10 characters (50 px) stays; the rest keeps 25 characters (125 px) for 175 px in all.
+  auto fitted = fitTwoPartText(std::string(10, 'a'), std::string(40, 'b'), fiveEach, fiveEach, 175, 70);
+  EXPECT_EQ(fitted.lead, std::string(10, 'a'));
+  EXPECT_EQ(fitted.rest, std::string(25, 'b') + "..");
+  EXPECT_LE(fiveEach(fitted.lead) + fiveEach(std::string(25, 'b')), 175);
+}
+
+TEST(TextFitting, NothingLeftStillEnds) {
+  auto wide = [](std::string_view t) { return t.empty() ? 0 : 1000; };
+  auto fitted = fitTwoPartText("abc", "def", wide, wide, 175, 70);
+  EXPECT_EQ(fitted.lead, ".. ");
+  EXPECT_EQ(fitted.rest, "..");
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,247 @@
+#include "skin/tooltip_manager.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "foundation/unique_handle.h"
+#include "skin/window_base.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr const char* kPopupClass = "TTWindow";
+constexpr COLORREF kPaleYellow = 0xCCFFFF;
+
+UniqueFont makeTooltipFont() {
+  return UniqueFont(::CreateFontA(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
+}
+
+// The pop-up: a pale yellow box with a black outline and its text at (2, 2).
+class TooltipPopup : public WindowBase {
+ public:
+  bool make() {
+    WNDCLASSEXA windowClass{};
+    windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kPopupClass;
+    if (!registerClass(windowClass)) return false;
+    font_ = makeTooltipFont();
+    return createWindow(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kPopupClass, "", WS_POPUP, 100, 100, 50, 50, nullptr,
+                        nullptr, nullptr);
+  }
+  HFONT font() const { return font_.get(); }
+
+ protected:
+  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_ERASEBKGND) return 1;
+    if (message == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
+    return WindowBase::handleMessage(message, wParam, lParam);
+  }
+  void onPaint(HDC dc, const RECT&) override {
+    RECT client{};
+    ::GetClientRect(hwnd(), &client);
+    UniqueGdiObject brush(::CreateSolidBrush(kPaleYellow));
+    {
+      ScopedSelectObject selectBrush(dc, brush.get());
+      ScopedSelectObject selectPen(dc, ::GetStockObject(BLACK_PEN));
+      ::Rectangle(dc, client.left, client.top, client.right, client.bottom);
+    }
+    char text[512] = {};
+    ::GetWindowTextA(hwnd(), text, sizeof(text));
+    ScopedSelectObject selectFont(dc, font_.get());
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, RGB(0, 0, 0));
+    ::TextOutA(dc, 2, 2, text, static_cast<int>(std::strlen(text)));
+  }
+
+ private:
+  UniqueFont font_;
+};
+
+}  // namespace
+
+TooltipManager::TooltipManager(HWND owner, DWORD delayMilliseconds)
+    : owner_(owner), delay_(delayMilliseconds), restStart_(::GetTickCount()) {
+  thread_ = std::thread([this] { run(); });
+}
+
+TooltipManager::~TooltipManager() {
+  stop_ = true;
+  if (thread_.joinable()) thread_.join();
+}
+
+void TooltipManager::addTool(HWND control, const std::string& text) {
+  std::lock_guard<std::mutex> guard(lock_);
+  for (auto& t : tools_) {
+    if (t.control == control && control != nullptr) {
+      t.text = text;
+      return;
+    }
+  }
+  tools_.push_back({control, {}, 0, text});
+}
+
+int TooltipManager::addRect(const RECT& area, const std::string& text) {
+  std::lock_guard<std::mutex> guard(lock_);
+  int id = nextRectId_++;
+  tools_.push_back({nullptr, area, id, text});
+  return id;
+}
+
+void TooltipManager::setText(HWND control, const std::string& text) { addTool(control, text); }
+
+void TooltipManager::removeTool(HWND control) {
+  std::lock_guard<std::mutex> guard(lock_);
+  auto it = std::find_if(tools_.begin(), tools_.end(), [&](const Tool& t) { return t.control == control; });
+  if (it == tools_.end()) return;
+  int index = static_cast<int>(it - tools_.begin());
+  tools_.erase(it);
+  if (shownTool_ == index) hideRequested_ = true;
+  currentTool_ = shownTool_ = -1;
+}
+
+void TooltipManager::removeRect(int id) {
+  std::lock_guard<std::mutex> guard(lock_);
+  auto it = std::find_if(tools_.begin(), tools_.end(), [&](const Tool& t) { return t.control == nullptr && t.id == id; });
+  if (it == tools_.end()) return;
+  int index = static_cast<int>(it - tools_.begin());
+  tools_.erase(it);
+  if (shownTool_ == index) hideRequested_ = true;
+  currentTool_ = shownTool_ = -1;
+}
+
+void TooltipManager::removeAll() {
+  std::lock_guard<std::mutex> guard(lock_);
+  tools_.clear();
+  if (shownTool_ >= 0) hideRequested_ = true;
+  currentTool_ = shownTool_ = -1;
+}
+
+void TooltipManager::hide() {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (shownTool_ >= 0) hideRequested_ = true;
+  shownTool_ = -1;
+  currentTool_ = -1;
+  restStart_ = ::GetTickCount();
+  // Never waits for the tooltip thread, which may be waiting for this lock.
+  if (HWND popup = popup_.load()) ::ShowWindowAsync(popup, SW_HIDE);
+}
+
+bool TooltipManager::isShowing() const {
+  HWND popup = popup_.load();
+  return popup != nullptr && ::IsWindowVisible(popup);
+}
+
+POINT TooltipManager::placement(POINT cursor, SIZE popupSize, int textHeight, const RECT& desktop) {
+  POINT place{std::max<LONG>(cursor.x, 0), cursor.y - (textHeight + 14)};
+  if (place.y < 0) place.y = 32;
+  if (place.x + popupSize.cx > desktop.right) place.x = desktop.right - popupSize.cx;
+  if (place.y + popupSize.cy > desktop.bottom) place.y = desktop.bottom - popupSize.cy;
+  return place;
+}
+
+void TooltipManager::hidePopup() {
+  if (HWND popup = popup_.load()) ::ShowWindow(popup, SW_HIDE);
+}
+
+void TooltipManager::showTool(const std::string& text, POINT cursor) {
+  HWND popup = popup_.load();
+  if (popup == nullptr) return;
+  ::SetWindowTextA(popup, text.c_str());
+  SIZE extent{0, 0};
+  HDC dc = ::GetDC(popup);
+  if (dc != nullptr) {
+    UniqueFont font = makeTooltipFont();
+    ScopedSelectObject select(dc, font.get());
+    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    ::ReleaseDC(popup, dc);
+  }
+  SIZE size{extent.cx + 6, extent.cy + 4};
+  RECT desktop{};
+  ::GetWindowRect(::GetDesktopWindow(), &desktop);
+  POINT place = placement(cursor, size, extent.cy, desktop);
+  HWND front = ::GetForegroundWindow();
+  ::SetWindowPos(popup, HWND_TOPMOST, place.x, place.y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  ::InvalidateRect(popup, nullptr, TRUE);
+  if (front != nullptr && ::GetForegroundWindow() != front) ::SetForegroundWindow(front);
+}
+
+void TooltipManager::poll() {
+  POINT cursor{};
+  if (!::GetCursorPos(&cursor)) return;
+  POINT client = cursor;
+  ::ScreenToClient(owner_, &client);
+  HWND childUnder = ::ChildWindowFromPointEx(owner_, client, CWP_SKIPINVISIBLE);
+  if (childUnder == owner_) childUnder = nullptr;
+
+  bool hideNow = false;
+  bool showNow = false;
+  std::string text;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    DWORD now = ::GetTickCount();
+    if (hideRequested_) {
+      hideNow = true;
+      hideRequested_ = false;
+    }
+    if (shownTool_ >= 0) {
+      bool leave = shownControl_ != nullptr ? childUnder != shownControl_
+                                            : (cursor.x != shownAt_.x && cursor.y != shownAt_.y);
+      if (leave) {
+        hideNow = true;
+        shownTool_ = -1;
+        restStart_ = now;
+      }
+    } else {
+      int under = -1;
+      for (int i = 0; i < static_cast<int>(tools_.size()); ++i) {
+        const Tool& t = tools_[i];
+        bool hit = t.control != nullptr ? t.control == childUnder : ::PtInRect(&t.area, client) != FALSE;
+        if (hit) {
+          under = i;
+          break;
+        }
+      }
+      if (under < 0) {
+        currentTool_ = -1;
+        restStart_ = now;
+      } else if (under != currentTool_) {
+        currentTool_ = under;
+        restStart_ = now;
+      } else if (now - restStart_ > delay_) {
+        const Tool& t = tools_[under];
+        bool ready = t.control == nullptr ||
+                     (::IsWindowVisible(t.control) && ::WindowFromPoint(cursor) == t.control);
+        if (ready) {
+          shownTool_ = under;
+          shownControl_ = t.control;
+          shownAt_ = cursor;
+          text = t.text;
+          // An empty text shows nothing but still counts as shown, so it is not retried every pass.
+          showNow = !text.empty();
+        }
+      }
+    }
+  }
+  if (hideNow) hidePopup();
+  if (showNow) showTool(text, cursor);
+}
+
+void TooltipManager::run() {
+  TooltipPopup popup;
+  if (popup.make()) popup_ = popup.hwnd();
+  while (!stop_) {
+    poll();
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&message);
+      ::DispatchMessageA(&message);
+    }
+    ::Sleep(kPollMilliseconds);
+  }
+  popup_ = nullptr;
+  popup.destroyWindow();
+}
+
+}  // namespace orvane

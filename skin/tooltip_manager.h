@@ -1,0 +1,73 @@
+#pragma once
+// Tooltips of a skinned window. A thread of the manager looks at the cursor every 50 ms and shows
+// a pale yellow pop-up of class "TTWindow" with the text of the control or rectangle under it once
+// the cursor has rested there for longer than the delay. The pop-up belongs to that thread.
+
+#include <windows.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace orvane {
+
+class TooltipManager {
+ public:
+  static constexpr int kPollMilliseconds = 50;
+
+  TooltipManager(HWND owner, DWORD delayMilliseconds);
+  ~TooltipManager();  // stops the thread, which destroys the pop-up
+  TooltipManager(const TooltipManager&) = delete;
+  TooltipManager& operator=(const TooltipManager&) = delete;
+
+  // A child window of the owner, or a rectangle in the owner's client coordinates. An empty text
+  // is kept but shows nothing.
+  void addTool(HWND control, const std::string& text);
+  int addRect(const RECT& area, const std::string& text);  // returns an id for removeRect
+  void setText(HWND control, const std::string& text);
+  void removeTool(HWND control);
+  void removeRect(int id);
+  void removeAll();
+
+  // Hides a shown tooltip; safe from any thread.
+  void hide();
+
+  HWND popup() const { return popup_.load(); }
+  bool isShowing() const;
+
+  // Where a pop-up of the given size goes for a cursor position on a desktop.
+  static POINT placement(POINT cursor, SIZE popupSize, int textHeight, const RECT& desktop);
+
+ private:
+  struct Tool {
+    HWND control = nullptr;  // null for a rectangle tool
+    RECT area{};
+    int id = 0;
+    std::string text;
+  };
+
+  void run();
+  void poll();
+  void showTool(const std::string& text, POINT cursor);
+  void hidePopup();
+
+  HWND owner_;
+  DWORD delay_;
+  mutable std::mutex lock_;  // guards everything below it
+  std::vector<Tool> tools_;
+  int nextRectId_ = 1;
+  int currentTool_ = -1;  // the tool the cursor rests on (index into tools_)
+  DWORD restStart_ = 0;
+  int shownTool_ = -1;
+  HWND shownControl_ = nullptr;
+  POINT shownAt_{};
+  bool hideRequested_ = false;
+
+  std::atomic<HWND> popup_{nullptr};
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+}  // namespace orvane
