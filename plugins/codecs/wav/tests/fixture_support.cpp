@@ -35,7 +35,7 @@ TempDir::~TempDir() {
   if (path_ != "/tmp") std::filesystem::remove_all(path_, ec);
 }
 
-std::string quoted(const std::string& text) {
+std::string shellQuoted(const std::string& text) {
   std::string out = "'";
   for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return out + "'";
@@ -54,10 +54,10 @@ std::string output(const std::string& command) {
   return text;
 }
 
-bool haveTool(const std::string& name) { return run("command -v " + quoted(name)); }
+bool haveTool(const std::string& name) { return run("command -v " + shellQuoted(name)); }
 
 bool makeSineWav(const std::string& path, const std::string& soxFormat, double seconds) {
-  return run("sox -n " + soxFormat + " " + quoted(path) + " synth " + std::to_string(seconds) +
+  return run("sox -n " + soxFormat + " " + shellQuoted(path) + " synth " + std::to_string(seconds) +
              " sine 440 vol 0.5");
 }
 
@@ -70,8 +70,8 @@ std::vector<std::string> MutagenView::values(const std::string& name) const {
 
 MutagenView mutagenRead(const std::string& path) {
   MutagenView view;
-  std::istringstream lines(output("/usr/bin/python3 " + quoted(std::string(ORVANE_CODEC_SCRIPTS_DIR) + "/mutagen_read.py") +
-                                  " " + quoted(path) + " 2>/dev/null"));
+  std::istringstream lines(output("/usr/bin/python3 " + shellQuoted(std::string(ORVANE_CODEC_SCRIPTS_DIR) + "/mutagen_read.py") +
+                                  " " + shellQuoted(path) + " 2>/dev/null"));
   std::string line;
   while (std::getline(lines, line)) {
     std::size_t a = line.find('\t');

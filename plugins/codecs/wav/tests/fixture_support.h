@@ -27,7 +27,7 @@ bool run(const std::string& command);
 // The command's standard output.
 std::string output(const std::string& command);
 // Quotes an argument for the shell.
-std::string quoted(const std::string& text);
+std::string shellQuoted(const std::string& text);
 bool haveTool(const std::string& name);
 
 // A WAV of sine samples made by sox ("-b 16 -c 2 -r 44100" style arguments), seconds long.
