@@ -1,0 +1,112 @@
+#include "plugins/codecs/tests/codec_oracle.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <algorithm>
+#include <unistd.h>
+
+#include "foundation/portable/text.h"
+#include "plugins/codecs/common/portable/text_convert.h"
+
+namespace orvane::codec::testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string quoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\'') {
+      out += "'\\''";
+    } else {
+      out += c;
+    }
+  }
+  return out + "'";
+}
+
+std::string runAndRead(const std::string& command) {
+  std::string output;
+  if (std::FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    pclose(pipe);
+  }
+  return output;
+}
+
+}  // namespace
+
+std::string fixtureFolder(const std::vector<std::string>& families) {
+  static std::map<std::string, std::string> made;
+  std::string key;
+  for (const auto& f : families) key += f + " ";
+  if (auto it = made.find(key); it != made.end()) return it->second;
+  fs::path folder = fs::temp_directory_path() / ("orvane_codec_fixtures_" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  std::string command = std::string("sh ") + quoted(ORVANE_SOURCE_ROOT "/plugins/codecs/tests/make_fixtures.sh") + " " +
+                        quoted(folder.string());
+  for (const auto& f : families) command += " " + quoted(f);
+  command += " >/dev/null 2>&1";
+  std::string result = std::system(command.c_str()) == 0 ? folder.string() : std::string();
+  made[key] = result;
+  return result;
+}
+
+std::map<std::string, OracleFacts> oracleFacts(const std::vector<std::string>& paths) {
+  std::string command = "/usr/bin/python3 " + quoted(ORVANE_SOURCE_ROOT "/plugins/codecs/tests/mutagen_dump.py") + " --tsv";
+  for (const auto& p : paths) command += " " + quoted(p);
+  std::string output = runAndRead(command + " 2>/dev/null");
+  std::map<std::string, OracleFacts> facts;
+  std::size_t start = 0;
+  while (start < output.size()) {
+    std::size_t end = output.find('\n', start);
+    if (end == std::string::npos) end = output.size();
+    std::string line = output.substr(start, end - start);
+    start = end + 1;
+    std::size_t tab1 = line.find('\t');
+    std::size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
+    if (tab2 == std::string::npos) continue;
+    std::string value = line.substr(tab2 + 1);
+    facts[line.substr(0, tab1)][line.substr(tab1 + 1, tab2 - tab1 - 1)] =
+        utf8ToAnsi({reinterpret_cast<const std::uint8_t*>(value.data()), value.size()});
+  }
+  return facts;
+}
+
+OracleFacts oracleFacts(const std::string& path) { return oracleFacts(std::vector<std::string>{path})[path]; }
+
+std::vector<std::string> filesIn(const std::string& folder, const std::vector<std::string>& suffixes) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (!entry.is_regular_file()) continue;
+    std::string name = entry.path().filename().string();
+    for (const auto& suffix : suffixes) {
+      if (name.size() >= suffix.size() && equalsNoCase(std::string_view(name).substr(name.size() - suffix.size()), suffix)) {
+        files.push_back(entry.path().string());
+        break;
+      }
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::vector<unsigned char> readWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void copyFile(const std::string& from, const std::string& to) {
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+  fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+}
+
+}  // namespace orvane::codec::testing
