@@ -61,7 +61,7 @@ class OggFixture : public ::testing::Test {
 };
 
 const char kTags[] =
-    "-a piman -c ARTIST=jzig -t Silence -l 'Quod Libet' -d 2004 -N 02/10 -G Ambient -c 'ENCODEDBY=Someone' "
+    "-c ARTIST=piman -c ARTIST=jzig -t Silence -l 'Quod Libet' -d 2004 -N 02/10 -G Ambient -c 'ENCODEDBY=Someone' "
     "-c 'COMMENT=caf\xc3\xa9'";
 
 TEST_F(OggFixture, ReadsWhatTheEncoderWroteAsMutagenDoes) {
