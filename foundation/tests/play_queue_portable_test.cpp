@@ -47,8 +47,11 @@ TEST(QueueBlock, LayoutAndPlaylistNames) {
   EXPECT_EQ(recordPath(block.record).size(), kPathChars - 1);
   EXPECT_EQ(block.playlistPosition, 0u);
   const auto* bytes = reinterpret_cast<const unsigned char*>(&block);
-  for (std::size_t i = 0; i < kQueueBlockSize; ++i)
-    if (i < 300 || i >= 560) ASSERT_EQ(bytes[i], 0) << "byte " << i << " of a block from a path";
+  for (std::size_t i = 0; i < kQueueBlockSize; ++i) {
+    if (i < 300 || i >= 560) {
+      ASSERT_EQ(bytes[i], 0) << "byte " << i << " of a block from a path";
+    }
+  }
 
   struct Case {
     const char* path;
