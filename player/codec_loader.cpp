@@ -62,4 +62,19 @@ const DecoderEntries* CodecLoader::forPath(const char* path) const {
   return nullptr;
 }
 
+void CodecLoader::fillBareRecord(TrackRecord& record) const {
+  if (record.artist[0] != '\0' || record.title[0] != '\0') return;
+  const DecoderEntries* entries = forPath(record.path);
+  if (entries == nullptr || entries->trackInfo == nullptr) return;
+  std::uint32_t yearAndTrack = 0;
+  std::uint8_t preference = 0;
+  char error[kCodecErrorChars] = {};
+  entries->trackInfo(record.path, &record.bitrateKbps, &record.sampleRate, &record.channels, &record.lengthMs,
+                     &record.fileSize, record.artist, record.title, record.album, &yearAndTrack, &preference, error);
+  record.artist[kTagChars - 1] = record.title[kTagChars - 1] = record.album[kTagChars - 1] = '\0';
+  record.year = static_cast<std::int16_t>(yearAndTrack & 0xFFFF);
+  record.trackNumber = static_cast<std::uint8_t>(yearAndTrack >> 16);
+  record.preference = preference > 9 ? 9 : preference;
+}
+
 }  // namespace orvane

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/collection/portable/track_record.h"
 #include "foundation/unique_handle.h"
 #include "plugins/codecs/codec_plugin.h"
 
@@ -30,6 +31,9 @@ class CodecLoader {
   // The first library that offers the path's extension (any case), or null.
   const DecoderEntries* forPath(const char* path) const;
   bool empty() const { return libraries_.empty(); }
+  // For a record that holds only a path (a playlist entry, a bare queued path): the tags and
+  // technical data its plug-in reads, so that "OvTrackPlaying" shows more than the path.
+  void fillBareRecord(TrackRecord& record) const;
 
  private:
   struct Library {

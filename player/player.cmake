@@ -5,9 +5,6 @@ orvane_portable_library(player_portable
     ${CMAKE_CURRENT_LIST_DIR}/portable/sound_shaping.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/player_options.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/play_history.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/portable/queue_block.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/portable/playlist_lookup.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/portable/random_track.cpp
   DEPS foundation_portable)
 
 orvane_test(player_portable_tests
@@ -16,7 +13,6 @@ orvane_test(player_portable_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/sound_shaping_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/player_options_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/play_history_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/tests/queue_rules_test.cpp
   DEPS player_portable)
 
 orvane_program(amp
@@ -29,3 +25,11 @@ orvane_program(amp
     ${CMAKE_CURRENT_LIST_DIR}/queue_files.cpp
   DEPS player_portable foundation winmm
   OUTPUT_NAME amp)
+
+orvane_test(player_win32_tests WIN32
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/player_test.cpp
+  DEPS foundation orvane_win32_testing)
+if(WIN32 AND TARGET player_win32_tests)
+  # The tests start the installed player with the installed codec plug-ins.
+  add_dependencies(player_win32_tests amp)
+endif()

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "foundation/message_box.h"
+#include "foundation/play_queue.h"
 #include "foundation/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
@@ -54,6 +56,12 @@ bool Player::start(HINSTANCE instance) {
   instanceMutex_.reset(::CreateMutexA(nullptr, FALSE, "OvAMPInstance"));
   if (!instanceMutex_ || ::GetLastError() == ERROR_ALREADY_EXISTS) return false;
   clockBase_ = ::GetTickCount64();
+  // The player runs unseen: a disk error box would stop playback until someone found it, so
+  // the shared file code's messages go to the debug output instead.
+  setMessageBoxHook([](HWND, const char* text, const char* caption, UINT) {
+    ::OutputDebugStringA((std::string(caption) + ": " + text + "\n").c_str());
+    return IDCANCEL;
+  });
 
   CommonSet& link = commonSet();
   paths::PathBuffer folder;
@@ -128,6 +136,7 @@ bool Player::startTrack(TrackRecord record) {
   std::uint32_t lengthMs = 0;
   if (!output_.open(codecs_, record, options_.clockSpeed == 1, lengthMs)) return false;
   CommonSet& link = commonSet();
+  codecs_.fillBareRecord(record);
   if (record.lengthMs == 0) record.lengthMs = lengthMs;
   current_ = record;
   playing_ = true;
@@ -148,7 +157,7 @@ bool Player::startTrack(TrackRecord record) {
 
 void Player::leaveTrack() {
   if (!playing_) return;
-  if (timeline_.takePlayedMark(now())) recordPlayed(current_.path);
+  if (timeline_.takePlayedMark(now())) recordPlay(current_.path, true, kVolumeBoostAuto);
   output_.close();
   timeline_.stop();
   playing_ = false;
@@ -161,7 +170,7 @@ void Player::takeNext() {
   CommonSet& link = commonSet();
   for (int attempt = 0; attempt < kTakeAttempts; ++attempt) {
     TrackRecord next{};
-    if (!takeQueued(next) && !(link.evtOvMyMusicRandom.test() && pickFromCollection(next))) break;
+    if (!takeNextTrack(next) && !(link.evtOvMyMusicRandom.test() && pickFromCollection(next))) break;
     if (startTrack(next)) return;
   }
   // Nothing left to play: playback is no longer requested, so the play key starts afresh.
@@ -221,7 +230,7 @@ bool Player::tick() {
         if (timeline_.applySkipRequest(skipTo, t)) output_.seek(timeline_.elapsed(t));
       }
       if (output_.pump()) timeline_.finish(t);
-      if (timeline_.takePlayedMark(t)) recordPlayed(current_.path);
+      if (timeline_.takePlayedMark(t)) recordPlay(current_.path, true, kVolumeBoostAuto);
       if (timeline_.ended(t)) leaveTrack();
     }
   }

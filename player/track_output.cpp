@@ -15,7 +15,17 @@ bool TrackOutput::open(const CodecLoader& codecs, const TrackRecord& record, boo
   path[kPathChars - 1] = '\0';
   if (!fileExists(path)) return false;
   const DecoderEntries* entries = codecs.forPath(path);
-  if (entries == nullptr || !entries->canDecode()) return false;
+  if (entries == nullptr || !entries->canDecode()) {
+    // Without a decoder the track plays on the clock, timed by what is known of its length.
+    lengthMs = record.lengthMs;
+    if (entries != nullptr && entries->trackInfo != nullptr) {
+      std::uint32_t known = 0;
+      entries->trackInfo(path, nullptr, nullptr, nullptr, &known, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr);
+      if (known != 0) lengthMs = known;
+    }
+    return lengthMs != 0;
+  }
 
   CodecDecoderInfo info{};
   void* decoder = entries->create(path, &info);

@@ -22,9 +22,10 @@ class TrackOutput {
   TrackOutput(const TrackOutput&) = delete;
   TrackOutput& operator=(const TrackOutput&) = delete;
 
-  // False when the track cannot be played at all (no plug-in, the plug-in cannot open it, or
-  // no length is known for silent play). lengthMs gets the length to time it by (0 =
-  // unknown, only with sound: the decoder then says when it ends).
+  // False when the track cannot be played at all: the file is missing, its plug-in's decoder
+  // cannot open it, or silent play knows no length (from the decoder, the plug-in's track
+  // information or the record). lengthMs gets the length to time it by (0 = unknown, only
+  // with sound: the decoder then says when it ends).
   bool open(const CodecLoader& codecs, const TrackRecord& record, bool allowSound, std::uint32_t& lengthMs);
   void close();
 

@@ -1,0 +1,459 @@
+// The real player from the install folder, driven from outside as the suite's programs drive it:
+// through the common set, the queue files and the play-queue commands. The player runs with a
+// fast clock (/clockspeed:) so that whole tracks pass in a fraction of a second.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/file_helpers.h"
+#include "foundation/play_queue.h"
+#include "foundation/player_link.h"
+#include "foundation/portable/text.h"
+#include "foundation/settings_store.h"
+#include "foundation/standard_paths.h"
+#include "player/amp_window.h"
+#include "testing/win32/test_support.h"
+
+namespace orvane {
+namespace {
+
+using testing::CleanSettings;
+using testing::TempFolder;
+using testing::installDir;
+using testing::pumpUntil;
+using testing::readFileBytes;
+using testing::writeFileBytes;
+using namespace std::chrono_literals;
+
+constexpr unsigned kSampleRate = 2000;  // 8-bit mono: 2 KB per second keeps long tracks small
+constexpr unsigned kSpeed = 20;
+
+std::string userFile(void (*builder)(paths::PathBuffer&, bool)) {
+  paths::PathBuffer path;
+  builder(path, true);
+  return path;
+}
+
+void writeWav(const std::string& path, unsigned seconds) {
+  const std::uint32_t data = kSampleRate * seconds;
+  std::vector<std::uint8_t> bytes(44 + data, 128);
+  auto put32 = [&](std::size_t at, std::uint32_t v) { std::memcpy(&bytes[at], &v, 4); };
+  auto put16 = [&](std::size_t at, std::uint16_t v) { std::memcpy(&bytes[at], &v, 2); };
+  std::memcpy(&bytes[0], "RIFF", 4);
+  put32(4, 36 + data);
+  std::memcpy(&bytes[8], "WAVEfmt ", 8);
+  put32(16, 16);
+  put16(20, 1);
+  put16(22, 1);
+  put32(24, kSampleRate);
+  put32(28, kSampleRate);
+  put16(32, 1);
+  put16(34, 8);
+  std::memcpy(&bytes[36], "data", 4);
+  put32(40, data);
+  ASSERT_TRUE(writeFileBytes(path, bytes.data(), bytes.size()));
+}
+
+TrackRecord recordFor(const std::string& path, std::uint8_t preference = 9) {
+  TrackRecord r{};
+  copyBounded(r.path, path);
+  copyBounded(r.title, path.substr(path.rfind('\\') + 1));
+  r.preference = preference;
+  r.volumeBoost = kVolumeBoostAuto;
+  return r;
+}
+
+std::vector<std::string> pathsOf(const std::vector<std::uint8_t>& bytes) {
+  std::vector<std::string> paths;
+  for (std::size_t at = 0; at + kTrackRecordSize <= bytes.size(); at += kTrackRecordSize) {
+    TrackRecord r;
+    std::memcpy(&r, bytes.data() + at, kTrackRecordSize);
+    paths.emplace_back(fieldText(r.path));
+  }
+  return paths;
+}
+
+class PlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    settings_ = std::make_unique<CleanSettings>(installDir());
+    resetLink();
+    removeUserFiles();
+    collection_ = temp_.file("music.mcc");
+    settings::writeText(collection_.c_str(), "ActiveMusicCollection");
+    resetPreviousCounter();
+    resetPlayNowClock();
+  }
+
+  void TearDown() override {
+    stopPlayer();
+    removeUserFiles();
+    resetLink();
+  }
+
+  static void resetLink() {
+    CommonSet& link = commonSet();
+    for (NamedEvent* e : {&link.evtOvClose, &link.evtOvPlay, &link.evtOvPause, &link.evtOvSkip,
+                          &link.evtOvMyMusicRandom, &link.evtOvMute, &link.evtOvEqOn, &link.evtOvEqPosChanged}) {
+      e->reset();
+    }
+    const TrackRecord none{};
+    link.OvTrackShouldPlay.set(&none);
+    link.OvTrackPlaying.set(&none);
+    const AmpLiveUpdate noUpdate{};
+    link.OvAMPLiveUpdate.set(&noUpdate);
+    link.OvSkipToPos.setNumber(0);
+    link.OvSelectorSwitch.setNumber(0);
+    link.OvMPLastSetTSP.setNumber(0);
+  }
+
+  static void removeUserFiles() {
+    for (auto builder : {paths::queueFile, paths::priorityQueueFile, paths::previouslyPlayedFile,
+                         paths::selectivePlayCache}) {
+      ::DeleteFileA(userFile(builder).c_str());
+    }
+  }
+
+  void startPlayer(unsigned speed = kSpeed) {
+    ASSERT_FALSE(commonSet().evtOvAMPRunning.test()) << "a player of an earlier test still runs";
+    process_ = testing::startProcess(installDir() + "amp.exe", "/clockspeed:" + std::to_string(speed));
+    ASSERT_NE(process_, nullptr);
+    ASSERT_TRUE(pumpUntil([] { return commonSet().evtOvAMPRunning.test(); }, 15s));
+  }
+
+  void stopPlayer() {
+    if (process_ == nullptr) return;
+    commonSet().evtOvClose.set();
+    const DWORD waited = ::WaitForSingleObject(process_, 10000);
+    EXPECT_EQ(waited, WAIT_OBJECT_0) << "evtOvClose ends the player";
+    if (waited != WAIT_OBJECT_0) testing::endProcess(process_, 0ms);
+    ::CloseHandle(process_);
+    process_ = nullptr;
+    EXPECT_FALSE(commonSet().evtOvAMPRunning.test()) << "evtOvAMPRunning is reset on the way out";
+    commonSet().evtOvClose.reset();
+  }
+
+  std::string music(const char* name, unsigned seconds) {
+    const std::string path = temp_.file(name);
+    writeWav(path, seconds);
+    return path;
+  }
+
+  static std::string playing() {
+    TrackRecord r{};
+    commonSet().OvTrackPlaying.get(&r);
+    return std::string(fieldText(r.path));
+  }
+
+  static TrackTime trackTime() {
+    TrackTime t{};
+    commonSet().OvTrackTime.get(&t);
+    return t;
+  }
+
+  static bool waitPlaying(const std::string& path, std::chrono::milliseconds limit = 10s) {
+    return pumpUntil([&] { return playing() == path; }, limit);
+  }
+
+  static bool waitStopped(std::chrono::milliseconds limit = 10s) {
+    return pumpUntil([] { return playing().empty() && !commonSet().evtOvPlay.test(); }, limit);
+  }
+
+  static std::vector<std::string> history() { return pathsOf(readFileBytes(userFile(paths::previouslyPlayedFile))); }
+
+  void writeCollection(const std::vector<TrackRecord>& records) {
+    ASSERT_TRUE(writeFileBytes(collection_, records.data(), records.size() * kTrackRecordSize));
+  }
+
+  std::unique_ptr<CleanSettings> settings_;
+  TempFolder temp_;
+  std::string collection_;
+  HANDLE process_ = nullptr;
+};
+
+TEST_F(PlayerTest, StartsSetsRunningAndEndsOnClose) {
+  startPlayer();
+  EXPECT_EQ(trackTime().state, kPlayerStopped);
+  EXPECT_TRUE(playing().empty());
+  stopPlayer();
+}
+
+TEST_F(PlayerTest, TwoStartsAtOnceGiveOnePlayer) {
+  HANDLE first = testing::startProcess(installDir() + "amp.exe", "/clockspeed:20");
+  HANDLE second = testing::startProcess(installDir() + "amp.exe", "/clockspeed:20");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  ASSERT_TRUE(pumpUntil([] { return commonSet().evtOvAMPRunning.test(); }, 15s));
+  HANDLE both[] = {first, second};
+  const DWORD ended = ::WaitForMultipleObjects(2, both, FALSE, 10000);
+  ASSERT_TRUE(ended == WAIT_OBJECT_0 || ended == WAIT_OBJECT_0 + 1) << "the second player gives way";
+  DWORD code = 1;
+  ::GetExitCodeProcess(both[ended - WAIT_OBJECT_0], &code);
+  EXPECT_EQ(code, 0u);
+  process_ = both[1 - (ended - WAIT_OBJECT_0)];
+  ::CloseHandle(both[ended - WAIT_OBJECT_0]);
+  EXPECT_EQ(::WaitForSingleObject(process_, 300), static_cast<DWORD>(WAIT_TIMEOUT)) << "the first one plays on";
+  EXPECT_TRUE(commonSet().evtOvAMPRunning.test());
+}
+
+TEST_F(PlayerTest, PlayNowStartsAtOnceAndInterruptsTheTrackPlaying) {
+  const std::string first = music("first.wav", 600);
+  const std::string second = music("second.wav", 600);
+  startPlayer();
+  const std::int32_t changes = commonSet().OvPlayListChanged.number();
+  ASSERT_TRUE(playNow(recordFor(first)));
+  ASSERT_TRUE(waitPlaying(first));
+  TrackRecord should{};
+  commonSet().OvTrackShouldPlay.get(&should);
+  EXPECT_EQ(should.path[0], '\0') << "taking the record empties its path";
+  EXPECT_GT(commonSet().OvPlayListChanged.number(), changes);
+  EXPECT_TRUE(pumpUntil([] { return trackTime().elapsedMs > 0; }));
+  EXPECT_EQ(trackTime().lengthMs, 600000u);
+  EXPECT_EQ(trackTime().state, kPlayerPlaying);
+
+  resetPlayNowClock();
+  ASSERT_TRUE(playNow(recordFor(second)));
+  ASSERT_TRUE(waitPlaying(second));
+  EXPECT_EQ(history(), (std::vector<std::string>{second, first})) << "each start goes first";
+}
+
+TEST_F(PlayerTest, TakesThePriorityQueueThenTheQueueAndStopsWhenEmpty) {
+  const std::string a = music("a.wav", 2);
+  const std::string b = music("b.wav", 2);
+  const std::string c = music("c.wav", 2);
+  ASSERT_TRUE(enqueue(b.c_str()));
+  ASSERT_TRUE(enqueue(c.c_str()));
+  ASSERT_TRUE(appendQueueBlock(userFile(paths::priorityQueueFile).c_str(), blockFromPath(a)));
+  startPlayer();
+  play();
+  ASSERT_TRUE(pumpUntil([] { return history().size() == 3; }));
+  EXPECT_TRUE(waitStopped()) << "with nothing left, playback is no longer requested";
+  EXPECT_EQ(history(), (std::vector<std::string>{c, b, a}));
+  EXPECT_EQ(fileSizeOf(userFile(paths::queueFile).c_str()), 0u) << "every track block was removed";
+  EXPECT_EQ(fileSizeOf(userFile(paths::priorityQueueFile).c_str()), 0u);
+  EXPECT_EQ(trackTime().state, kPlayerStopped);
+}
+
+TEST_F(PlayerTest, PlaylistBlockPlaysItsEntriesInTurn) {
+  music("one.wav", 600);
+  music("two.wav", 600);
+  music("three.wav", 600);
+  const std::string list = temp_.file("mix.m3u");
+  const std::string text = "#EXTM3U\r\none.wav\r\ntwo.wav\r\nthree.wav\r\n";
+  ASSERT_TRUE(writeFileBytes(list, text.data(), text.size()));
+  ASSERT_TRUE(enqueue(list.c_str()));
+  startPlayer();
+  play();
+  const std::string queue = userFile(paths::queueFile);
+  for (const char* entry : {"one.wav", "two.wav"}) {
+    ASSERT_TRUE(waitPlaying(temp_.file(entry))) << entry;
+    const auto blocks = readQueueFile(queue.c_str());
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0].playlistPosition, entry[1] == 'n' ? 1u : 2u) << "one step per entry taken";
+    commonSet().evtOvSkip.set();
+    EXPECT_TRUE(pumpUntil([] { return !commonSet().evtOvSkip.test(); })) << "the player resets evtOvSkip";
+  }
+  ASSERT_TRUE(waitPlaying(temp_.file("three.wav")));
+  EXPECT_TRUE(readQueueFile(queue.c_str()).empty()) << "used up, the block is gone";
+}
+
+TEST_F(PlayerTest, PreviousStepsAPlaylistBackByTwo) {
+  music("one.wav", 600);
+  music("two.wav", 600);
+  music("three.wav", 600);
+  const std::string list = temp_.file("mix.pls");
+  const std::string text = "[playlist]\r\nFile1=one.wav\r\nFile2=two.wav\r\nFile3=three.wav\r\nNumberOfEntries=3\r\n";
+  ASSERT_TRUE(writeFileBytes(list, text.data(), text.size()));
+  ASSERT_TRUE(enqueue(list.c_str()));
+  startPlayer();
+  play();
+  ASSERT_TRUE(waitPlaying(temp_.file("one.wav")));
+  commonSet().evtOvSkip.set();
+  ASSERT_TRUE(waitPlaying(temp_.file("two.wav")));
+  ASSERT_LE(trackTime().elapsedMs, 5000u);
+  previous();
+  ASSERT_TRUE(waitPlaying(temp_.file("one.wav")));
+  const auto blocks = readQueueFile(userFile(paths::queueFile).c_str());
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_EQ(blocks[0].playlistPosition, 1u);
+}
+
+TEST_F(PlayerTest, PreviousPlaysTheOneBeforeAndRestartsLaterInATrack) {
+  const std::string a = music("a.wav", 600);
+  const std::string b = music("b.wav", 600);
+  startPlayer();
+  ASSERT_TRUE(playNow(recordFor(a)));
+  ASSERT_TRUE(waitPlaying(a));
+  resetPlayNowClock();
+  ASSERT_TRUE(playNow(recordFor(b)));
+  ASSERT_TRUE(waitPlaying(b));
+
+  previous();  // within 5 s of b: the record at index 1, a
+  ASSERT_TRUE(waitPlaying(a));
+  EXPECT_EQ(history(), (std::vector<std::string>{a, b, a}));
+
+  ASSERT_TRUE(pumpUntil([] { return trackTime().elapsedMs > 8000; }));
+  previous();  // later in the track: restart it
+  EXPECT_TRUE(pumpUntil([] { return commonSet().OvSkipToPos.number() == 0; })) << "reset after acting";
+  const TrackTime t = trackTime();
+  EXPECT_LT(t.elapsedMs, 8000u);
+  EXPECT_EQ(playing(), a);
+}
+
+TEST_F(PlayerTest, PauseHoldsThePositionAndSeekMovesIt) {
+  const std::string a = music("a.wav", 600);
+  startPlayer();
+  ASSERT_TRUE(playNow(recordFor(a)));
+  ASSERT_TRUE(waitPlaying(a));
+  commonSet().evtOvPause.set();
+  ASSERT_TRUE(pumpUntil([] { return trackTime().state == kPlayerPaused; }));
+  const std::uint32_t held = trackTime().elapsedMs;
+  ::Sleep(300);
+  EXPECT_EQ(trackTime().elapsedMs, held) << "paused, the clock stands";
+
+  commonSet().OvSkipToPos.setNumber(51);  // 50 percent
+  ASSERT_TRUE(pumpUntil([] { return commonSet().OvSkipToPos.number() == 0; }));
+  EXPECT_TRUE(pumpUntil([] { return trackTime().elapsedMs == 300000; })) << "seeking while paused stays there";
+
+  commonSet().evtOvPause.reset();
+  ASSERT_TRUE(pumpUntil([] { return trackTime().state == kPlayerPlaying && trackTime().elapsedMs > 300000; }));
+  EXPECT_LT(trackTime().elapsedMs, 400000u);
+}
+
+TEST_F(PlayerTest, SkipTakesTheNextTrackAndStopEndsPlayback) {
+  const std::string a = music("a.wav", 600);
+  const std::string b = music("b.wav", 600);
+  startPlayer();
+  ASSERT_TRUE(playNow(recordFor(a)));
+  ASSERT_TRUE(waitPlaying(a));
+  ASSERT_TRUE(enqueue(b.c_str()));
+  commonSet().evtOvSkip.set();
+  ASSERT_TRUE(waitPlaying(b));
+  EXPECT_FALSE(commonSet().evtOvSkip.test());
+  commonSet().evtOvPlay.reset();
+  EXPECT_TRUE(pumpUntil([] { return playing().empty() && trackTime().state == kPlayerStopped; }));
+}
+
+TEST_F(PlayerTest, OnlyTheMultiplayerSelectorPlaysFromTheQueue) {
+  const std::string a = music("a.wav", 600);
+  ASSERT_TRUE(enqueue(a.c_str()));
+  commonSet().OvSelectorSwitch.setNumber(kSelectorRadio);
+  commonSet().evtOvPlay.set();
+  startPlayer();
+  ::Sleep(500);
+  EXPECT_TRUE(playing().empty());
+  EXPECT_EQ(readQueueFile(userFile(paths::queueFile).c_str()).size(), 1u);
+  play();  // switches to the Multiplayer
+  EXPECT_TRUE(waitPlaying(a));
+}
+
+TEST_F(PlayerTest, PlayCountsArriveThroughLiveUpdate) {
+  const std::string full = music("full.wav", 4);
+  const std::string skipped = music("skipped.wav", 600);
+  std::vector<TrackRecord> records = {recordFor(skipped), recordFor(full)};
+  records[1].timesPlayed = 3;
+  writeCollection(records);
+  startPlayer();
+  ASSERT_TRUE(playNow(recordFor(skipped)));
+  ASSERT_TRUE(waitPlaying(skipped));
+  commonSet().evtOvPlay.reset();  // stopped long before half of it
+  ASSERT_TRUE(pumpUntil([] { return playing().empty(); }));
+
+  ASSERT_TRUE(playNow(recordFor(full)));
+  ASSERT_TRUE(pumpUntil([&] {
+    AmpLiveUpdate u{};
+    commonSet().OvAMPLiveUpdate.get(&u);
+    return fieldText(u.path) == full;
+  }));
+  AmpLiveUpdate update{};
+  commonSet().OvAMPLiveUpdate.get(&update);
+  EXPECT_NE(update.playCountRaised, 0);
+  EXPECT_EQ(update.volumeBoost, kVolumeBoostAuto);
+
+  ASSERT_TRUE(waitStopped());
+  const auto bytes = readFileBytes(collection_);
+  ASSERT_EQ(bytes.size(), 2 * kTrackRecordSize);
+  TrackRecord back[2];
+  std::memcpy(back, bytes.data(), sizeof(back));
+  EXPECT_EQ(back[0].timesPlayed, 0u) << "a track left before half its length is not counted";
+  EXPECT_EQ(back[1].timesPlayed, 4u) << "counted once";
+}
+
+TEST_F(PlayerTest, RandomPlayDrawsOnlyActiveTracksNeverPlayedBefore) {
+  std::vector<TrackRecord> records;
+  for (const char* name : {"r0.wav", "r1.wav", "r2.wav", "r3.wav", "r4.wav"}) records.push_back(recordFor(music(name, 2)));
+  writeCollection(records);
+  const std::uint32_t active[] = {1, 3, 4};
+  ASSERT_TRUE(writeFileBytes(userFile(paths::selectivePlayCache), active, sizeof(active)));
+  commonSet().evtOvMyMusicRandom.set();
+  startPlayer();
+  play();
+  ASSERT_TRUE(pumpUntil([] { return history().size() == 3; }));
+  EXPECT_TRUE(waitStopped()) << "once every active track was played, the rule finds none";
+  std::vector<std::string> played = history();
+  std::sort(played.begin(), played.end());
+  EXPECT_EQ(played, (std::vector<std::string>{temp_.file("r1.wav"), temp_.file("r3.wav"), temp_.file("r4.wav")}));
+}
+
+TEST_F(PlayerTest, BadQueueEntriesAreSkipped) {
+  const std::string good = music("good.wav", 2);
+  const std::string queue = userFile(paths::queueFile);
+  ASSERT_TRUE(enqueue(temp_.file("missing.wav").c_str()));
+  ASSERT_TRUE(enqueue(temp_.file("missing.m3u").c_str()));
+  const std::string junk = temp_.file("junk.wav");
+  ASSERT_TRUE(writeFileBytes(junk, "not a wave file", 15));
+  ASSERT_TRUE(enqueue(junk.c_str()));
+  QueueBlock damaged = blockFromPath("");
+  std::memset(damaged.record.path, 'x', kPathChars);
+  ASSERT_TRUE(appendQueueBlock(queue.c_str(), damaged));
+  ASSERT_TRUE(enqueue(good.c_str()));
+  startPlayer();
+  play();
+  ASSERT_TRUE(pumpUntil([] { return !history().empty(); }));
+  EXPECT_TRUE(waitStopped());
+  EXPECT_EQ(history(), (std::vector<std::string>{good}));
+  EXPECT_EQ(fileSizeOf(queue.c_str()), 0u);
+}
+
+TEST_F(PlayerTest, ShowAmpShowsTheTrackAndTheState) {
+  const std::string a = music("shown.wav", 600);
+  NamedEvent showAmp("evtOvShowAmp");
+  startPlayer();
+  ASSERT_TRUE(playNow(recordFor(a)));
+  ASSERT_TRUE(waitPlaying(a));
+  for (NamedEvent* e : {&commonSet().evtShowOpenMusic, &commonSet().evtReloadKeyMappings, &commonSet().evtOvVisHideShow}) {
+    e->set();
+  }
+  showAmp.set();
+  HWND window = nullptr;
+  ASSERT_TRUE(pumpUntil([&] {
+    window = ::FindWindowA(kAmpWindowClass, kAmpWindowTitle);
+    return window != nullptr && ::IsWindowVisible(window);
+  }));
+  EXPECT_FALSE(showAmp.test()) << "the request is taken";
+  for (NamedEvent* e : {&commonSet().evtShowOpenMusic, &commonSet().evtReloadKeyMappings, &commonSet().evtOvVisHideShow}) {
+    EXPECT_FALSE(e->test());
+  }
+  auto text = [&](int id) {
+    char buffer[300] = {};
+    ::GetDlgItemTextA(window, id, buffer, sizeof(buffer));
+    return std::string(buffer);
+  };
+  EXPECT_EQ(text(kAmpTrackText), "shown.wav");
+  EXPECT_EQ(text(kAmpStateText).rfind("Playing", 0), 0u) << text(kAmpStateText);
+  EXPECT_NE(text(kAmpAboutText).find("Visual outputs and key mappings"), std::string::npos);
+
+  commonSet().evtOvPause.set();
+  EXPECT_TRUE(pumpUntil([&] { return text(kAmpStateText).rfind("Paused", 0) == 0; }));
+  ::SendMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(::IsWindowVisible(window)) << "closing hides it";
+  EXPECT_TRUE(commonSet().evtOvAMPRunning.test()) << "and the player runs on";
+}
+
+}  // namespace
+}  // namespace orvane
