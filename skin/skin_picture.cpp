@@ -7,6 +7,7 @@
 
 #include "foundation/file.h"
 #include "foundation/standard_paths.h"
+#include "skin/portable/picture_header.h"
 #include "skin/portable/region_file.h"
 
 namespace orvane {
@@ -75,6 +76,8 @@ std::string skinFilePath(const char* skinFileName) {
 
 UniqueBitmap loadPictureFromMemory(const void* data, std::size_t size, bool replaceBackground) {
   if (data == nullptr || size == 0 || size > kMaxPictureFileBytes) return {};
+  // The system loader overruns its buffers on some gigantic frame sizes; such files never reach it.
+  if (!pictureSizeAcceptable(static_cast<const std::uint8_t*>(data), size, kMaxPictureSide)) return {};
   // The stream owns the movable block and frees it on release.
   HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
   if (block == nullptr) return {};
@@ -102,8 +105,9 @@ UniqueBitmap loadPictureFromMemory(const void* data, std::size_t size, bool repl
   if (FAILED(picture.p->get_Width(&himetricWidth)) || FAILED(picture.p->get_Height(&himetricHeight))) return {};
 
   ScreenDc screen;
-  long long width = static_cast<long long>(himetricWidth) * ::GetDeviceCaps(screen.dc, LOGPIXELSX) / 2540;
-  long long height = static_cast<long long>(himetricHeight) * ::GetDeviceCaps(screen.dc, LOGPIXELSY) / 2540;
+  // Rounded: 0.01 mm units are coarser than pixels, and a cut-off quotient loses the last row or column.
+  long long width = ::MulDiv(himetricWidth, ::GetDeviceCaps(screen.dc, LOGPIXELSX), 2540);
+  long long height = ::MulDiv(himetricHeight, ::GetDeviceCaps(screen.dc, LOGPIXELSY), 2540);
   if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return {};
 
   UniqueBitmap bitmap(::CreateCompatibleBitmap(screen.dc, static_cast<int>(width), static_cast<int>(height)));
@@ -159,12 +163,13 @@ bool applyRegion(HWND window, const char* path) {
   }
   std::vector<RegionPoint> corners;
   if (!parseRegionPoints(bytes.data(), bytes.size(), corners)) return false;
+  // Fewer than three corners enclose nothing; an empty region would make the window invisible,
+  // so such a file leaves the window rectangular like a missing one.
+  if (corners.size() < 3) return false;
   std::vector<POINT> points;
   points.reserve(corners.size());
   for (const auto& c : corners) points.push_back({c.x, c.y});
-  // An empty polygon gives an empty region: the file says the window has no visible area.
-  HRGN region = points.empty() ? ::CreateRectRgn(0, 0, 0, 0)
-                               : ::CreatePolygonRgn(points.data(), static_cast<int>(points.size()), ALTERNATE);
+  HRGN region = ::CreatePolygonRgn(points.data(), static_cast<int>(points.size()), ALTERNATE);
   if (region == nullptr) return false;
   // The window owns the region from here on.
   if (::SetWindowRgn(window, region, TRUE) == 0) {

@@ -30,7 +30,7 @@ UniqueBitmap loadPictureResource(HINSTANCE instance, const char* name, const cha
 SIZE bitmapSize(HBITMAP bitmap);  // 0 x 0 for none
 
 // Gives the window the polygon of the region file (alternate fill). False, leaving the window as it
-// was, when the file is missing, unreadable or too large.
+// was, when the file is missing, unreadable, too large or has fewer than three corners.
 bool applyRegion(HWND window, const char* path);
 
 // count colours from a colour file; found (if given) tells whether the file could be read. A

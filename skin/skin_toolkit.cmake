@@ -5,7 +5,8 @@ orvane_portable_library(skin_portable
     ${CMAKE_CURRENT_LIST_DIR}/portable/region_file.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/colour_file.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/skin_names.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/portable/text_fitting.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/portable/text_fitting.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/portable/picture_header.cpp)
 
 orvane_win32_library(skin
   SOURCES
@@ -28,6 +29,7 @@ orvane_test(skin_portable_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/skin_names_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/list_scroll_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/text_fitting_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/picture_header_test.cpp
   DEPS skin_portable)
 
 if(WIN32)
@@ -46,6 +48,21 @@ orvane_test(skin_win32_tests WIN32
 orvane_fuzzer(skin_region_fuzzer
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/region_fuzzer.cpp
   DEPS skin_portable)
+orvane_fuzzer(skin_picture_header_fuzzer
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/picture_header_fuzzer.cpp
+  DEPS skin_portable)
 orvane_fuzzer(skin_colour_fuzzer
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/colour_fuzzer.cpp
   DEPS skin_portable)
+
+if(WIN32 AND TARGET skin_win32_tests)
+  # A JPEG backdrop for the picture tests, made by ImageMagick when the build is configured.
+  set(test_jpeg ${CMAKE_CURRENT_BINARY_DIR}/skin_test_picture.jpg)
+  find_program(ORVANE_IMAGEMAGICK_CONVERT convert)
+  if(ORVANE_IMAGEMAGICK_CONVERT AND NOT EXISTS ${test_jpeg})
+    execute_process(COMMAND ${ORVANE_IMAGEMAGICK_CONVERT} -size 64x48 xc:red -fill blue -type TrueColor
+                            -draw "rectangle 32,0 63,47" -quality 95 ${test_jpeg})
+  endif()
+  string(REPLACE "/" "\\\\" test_jpeg_windows "Z:${test_jpeg}")
+  target_compile_definitions(skin_win32_tests PRIVATE SKIN_TEST_JPEG="${test_jpeg_windows}")
+endif()

@@ -667,6 +667,8 @@ const std::vector<CatalogueEntry>& catalogue() {
   return entries;
 }
 
+bool sameSkinName(const std::string& a, const std::string& b) { return equalNoCase(a, b); }
+
 const CatalogueEntry* findEntry(const std::string& name) {
   for (const CatalogueEntry& e : catalogue()) {
     if (equalNoCase(e.name, name)) return &e;

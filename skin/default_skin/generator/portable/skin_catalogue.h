@@ -44,6 +44,7 @@ struct CatalogueEntry {
 
 const std::vector<CatalogueEntry>& catalogue();
 const CatalogueEntry* findEntry(const std::string& name);  // case-insensitive, as Windows finds files
+bool sameSkinName(const std::string& a, const std::string& b);
 
 struct GeneratedFile {
   std::string name;

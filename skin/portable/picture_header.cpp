@@ -1,0 +1,76 @@
+#include "skin/portable/picture_header.h"
+
+namespace orvane {
+
+namespace {
+
+std::uint32_t le16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
+std::int32_t le32(const std::uint8_t* p) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+                                   (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
+}
+std::uint32_t be16(const std::uint8_t* p) { return (p[0] << 8) | p[1]; }
+
+bool isJpeg(const std::uint8_t* data, std::size_t size) { return size >= 3 && data[0] == 0xFF && data[1] == 0xD8; }
+bool isBmp(const std::uint8_t* data, std::size_t size) { return size >= 2 && data[0] == 'B' && data[1] == 'M'; }
+
+PictureHeader bmpHeader(const std::uint8_t* data, std::size_t size) {
+  PictureHeader header;
+  if (size < 18) return header;
+  std::uint32_t infoSize = static_cast<std::uint32_t>(le32(data + 14));
+  if (infoSize == 12 && size >= 26) {  // the old core header: 16-bit sides
+    header = {true, le16(data + 18), le16(data + 20)};
+  } else if (infoSize >= 40 && size >= 26) {
+    std::int64_t width = le32(data + 18);
+    std::int64_t height = le32(data + 22);
+    header = {true, width < 0 ? -width : width, height < 0 ? -height : height};
+  }
+  return header;
+}
+
+bool isFrameMarker(std::uint8_t m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; }
+
+PictureHeader jpegHeader(const std::uint8_t* data, std::size_t size) {
+  std::size_t i = 2;
+  while (i + 1 < size) {
+    if (data[i] != 0xFF) return {};
+    std::uint8_t marker = data[i + 1];
+    if (marker == 0xFF) {  // fill byte
+      ++i;
+      continue;
+    }
+    if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+      i += 2;
+      continue;
+    }
+    if (marker == 0xD9 || marker == 0xDA) return {};  // image data before any frame header
+    if (i + 3 >= size) return {};
+    std::uint32_t length = be16(data + i + 2);
+    if (length < 2) return {};
+    if (isFrameMarker(marker)) {
+      if (i + 8 >= size) return {};
+      return {true, be16(data + i + 7), be16(data + i + 5)};
+    }
+    i += 2 + length;
+  }
+  return {};
+}
+
+}  // namespace
+
+PictureHeader readPictureHeader(const std::uint8_t* data, std::size_t size) {
+  if (data == nullptr) return {};
+  if (isBmp(data, size)) return bmpHeader(data, size);
+  if (isJpeg(data, size)) return jpegHeader(data, size);
+  return {};
+}
+
+bool pictureSizeAcceptable(const std::uint8_t* data, std::size_t size, std::int64_t maxSide) {
+  if (data == nullptr) return false;
+  PictureHeader header = readPictureHeader(data, size);
+  if (isJpeg(data, size) && !header.known) return false;
+  if (!header.known) return true;
+  return header.width <= maxSide && header.height <= maxSide;
+}
+
+}  // namespace orvane
