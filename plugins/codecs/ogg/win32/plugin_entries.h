@@ -28,7 +28,8 @@ struct PluginIdentity {
 inline std::string boundedPath(const char* path) {
   if (path == nullptr) return {};
   const void* nul = std::memchr(path, 0, kCodecPathChars);
-  return std::string(path, nul ? static_cast<const char*>(nul) - path : kCodecPathChars);
+  std::size_t length = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - path) : std::size_t{kCodecPathChars};
+  return std::string(path, length);
 }
 
 inline int whatFormats(const PluginIdentity& id, int index, char* extension, char* description) {
