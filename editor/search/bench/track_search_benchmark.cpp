@@ -64,6 +64,18 @@ void BM_SearchManyWordsRareMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchManyWordsRareMatch)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
+// Common letters in a combination no name holds: the character sketch cannot rule records out,
+// so every field is searched.
+void BM_SearchCommonLettersNoMatch(benchmark::State& state) {
+  const auto& records = collection(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    SearchQuery query("rowrowrowrow tal", SearchFields{});
+    benchmark::DoNotOptimize(findMatchingRow(records, query, 0));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SearchCommonLettersNoMatch)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
 // Full-width fields, the most text a record can hold.
 void BM_SearchFullFields(benchmark::State& state) {
   std::vector<TrackRecord> records(static_cast<std::size_t>(state.range(0)));

@@ -1,5 +1,7 @@
 #include "editor/search/portable/track_search.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "foundation/portable/text.h"
@@ -7,11 +9,59 @@
 namespace orvane::search {
 namespace {
 
-// Upper-cases a fixed-width field into buffer and returns its text.
-std::string_view upperField(const char (&field)[kTagChars], char (&buffer)[kTagChars]) {
-  std::string_view text = fieldText(field);
-  for (std::size_t i = 0; i < text.size(); ++i) buffer[i] = upperAscii(text[i]);
-  return {buffer, text.size()};
+// ASCII upper case of every byte, as the suite compares names.
+struct FoldTable {
+  unsigned char upper[256];
+  constexpr FoldTable() : upper() {
+    for (int c = 0; c < 256; ++c) upper[c] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  }
+};
+constexpr FoldTable kFold;
+
+// A 64-bit sketch of which characters a text holds (letter case folded). A word can only occur
+// in a record whose fields hold all its characters, which rules out most records after one
+// pass over their text.
+struct CharBits {
+  std::uint64_t bit[256];
+  constexpr CharBits() : bit() {
+    for (int c = 0; c < 256; ++c) bit[c] = std::uint64_t{1} << (FoldTable().upper[c] % 64);
+  }
+};
+constexpr CharBits kCharBits;
+
+// The text of a field up to its NUL (or its whole width), adding its characters to bits.
+std::string_view scanField(const char* field, std::size_t width, std::uint64_t& bits) {
+  const void* nul = std::memchr(field, '\0', width);
+  const std::size_t n = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - field) : width;
+  const auto* t = reinterpret_cast<const unsigned char*>(field);
+  // Two chains of ORs instead of one keep the loop from waiting on itself.
+  std::uint64_t a = 0, b = 0;
+  std::size_t i = 0;
+  for (; i + 1 < n; i += 2) {
+    a |= kCharBits.bit[t[i]];
+    b |= kCharBits.bit[t[i + 1]];
+  }
+  if (i < n) a |= kCharBits.bit[t[i]];
+  bits |= a | b;
+  return {field, n};
+}
+
+// Whether the upper-cased word occurs in the text in any letter case, searched in place (no copy
+// of the field). Testing the first and last character before the rest rejects most places at
+// once; every place is tested on its own so the loop pipelines well on short texts.
+bool containsFolded(std::string_view text, std::string_view word) {
+  const std::size_t m = word.size();
+  if (m > text.size()) return false;
+  const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* w = reinterpret_cast<const unsigned char*>(word.data());
+  const unsigned char first = w[0], last = w[m - 1];
+  for (std::size_t i = 0, end = text.size() - m; i <= end; ++i) {
+    if (kFold.upper[t[i]] != first || kFold.upper[t[i + m - 1]] != last) continue;
+    std::size_t j = 1;
+    while (j + 1 < m && kFold.upper[t[i + j]] == w[j]) ++j;
+    if (j + 1 >= m) return true;
+  }
+  return false;
 }
 
 template <typename Row>
@@ -41,28 +91,27 @@ SearchQuery::SearchQuery(std::string_view text, SearchFields fields) : fields_(f
     if (blank > at) words_.push_back(upper.substr(at, blank - at));
     at = blank + 1;
   }
+  // Every word must be found, so the longest, most telling word goes first and ends most
+  // records' tests early.
+  std::stable_sort(words_.begin(), words_.end(),
+                   [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  for (const std::string& word : words_)
+    for (char ch : word) wordBits_ |= kCharBits.bit[static_cast<unsigned char>(ch)];
 }
 
 bool SearchQuery::matches(const TrackRecord& record) const {
   if (!fields_.any()) return false;
   if (words_.empty()) return true;
-  // Upper-case each field once, only when a word needs it.
-  char artist[kTagChars], title[kTagChars], album[kTagChars];
   std::string_view texts[3];
-  bool ready[3] = {false, false, false};
-  const bool searched[3] = {fields_.artist, fields_.title, fields_.album};
-  const char (*fields[3])[kTagChars] = {&record.artist, &record.title, &record.album};
-  char (*buffers[3])[kTagChars] = {&artist, &title, &album};
+  std::uint64_t bits = 0;
+  int count = 0;
+  if (fields_.artist) texts[count++] = scanField(record.artist, kTagChars, bits);
+  if (fields_.title) texts[count++] = scanField(record.title, kTagChars, bits);
+  if (fields_.album) texts[count++] = scanField(record.album, kTagChars, bits);
+  if ((wordBits_ & bits) != wordBits_) return false;
   for (const std::string& word : words_) {
     bool found = false;
-    for (int f = 0; f < 3 && !found; ++f) {
-      if (!searched[f]) continue;
-      if (!ready[f]) {
-        texts[f] = upperField(*fields[f], *buffers[f]);
-        ready[f] = true;
-      }
-      found = texts[f].find(word) != std::string_view::npos;
-    }
+    for (int f = 0; f < count && !found; ++f) found = containsFolded(texts[f], word);
     if (!found) return false;
   }
   return true;

@@ -3,6 +3,7 @@
 // it on every keystroke, so a query is parsed once and then tested against many records.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,7 +33,8 @@ class SearchQuery {
   bool matches(const TrackRecord& record) const;
 
  private:
-  std::vector<std::string> words_;  // upper-cased, the empty ones left out
+  std::vector<std::string> words_;  // upper-cased, the empty ones left out, longest first
+  std::uint64_t wordBits_ = 0;       // every character of the words, sketched (see the .cpp)
   SearchFields fields_;
 };
 
