@@ -32,4 +32,6 @@ orvane_test(player_win32_tests WIN32
 if(WIN32 AND TARGET player_win32_tests)
   # The tests start the installed player with the installed codec plug-ins.
   add_dependencies(player_win32_tests amp)
+  set_tests_properties(player_win32_tests PROPERTIES
+    ENVIRONMENT "ALSA_CONFIG_PATH=${CMAKE_CURRENT_LIST_DIR}/tests/testdata/asound-null.conf")
 endif()

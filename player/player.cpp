@@ -23,6 +23,8 @@ constexpr const char* kEqOnSetting = "AmpEqOn";
 // Starting a track can fail for bad input; this many tries per look keeps the loop alive.
 constexpr int kTakeAttempts = 32;
 
+constexpr std::uint64_t kStalledDeviceMs = 5000;
+
 std::string displayName(const TrackRecord& r) {
   const std::string_view artist = fieldText(r.artist);
   const std::string_view title = fieldText(r.title);
@@ -79,6 +81,7 @@ bool Player::start(HINSTANCE instance) {
   if (settings::readNumber(kEqOnSetting) != 0) link.evtOvEqOn.set();
   link.evtOvEqPosChanged.set();  // apply the block as it stands
 
+  evtOvShowAmp_.create("evtOvShowAmp");
   window_.create(instance);
   publish();
   started_ = true;
@@ -106,9 +109,8 @@ void Player::takeSideEvents() {
   for (NamedEvent* e : {&link.evtShowOpenMusic, &link.evtReloadKeyMappings, &link.evtOvVisHideShow}) {
     if (e->test()) e->reset();
   }
-  static NamedEvent showAmp("evtOvShowAmp");
-  if (showAmp.test()) {
-    showAmp.reset();
+  if (evtOvShowAmp_.test()) {
+    evtOvShowAmp_.reset();
     window_.show();
   }
 }
@@ -229,9 +231,15 @@ bool Player::tick() {
         link.OvSkipToPos.setNumber(0);
         if (timeline_.applySkipRequest(skipTo, t)) output_.seek(timeline_.elapsed(t));
       }
+      // With sound the device says when the last sample has played; the clock alone would cut
+      // off what is still in its buffers. A device that stalls is given up on a while later.
       if (output_.pump()) timeline_.finish(t);
+      const bool over = output_.withSound() ? timeline_.finished() ||
+                                                  (timeline_.length() != 0 &&
+                                                   timeline_.unclampedElapsed(t) >= timeline_.length() + kStalledDeviceMs)
+                                            : timeline_.ended(t);
       if (timeline_.takePlayedMark(t)) recordPlay(current_.path, true, kVolumeBoostAuto);
-      if (timeline_.ended(t)) leaveTrack();
+      if (over) leaveTrack();
     }
   }
 

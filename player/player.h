@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/collection/portable/track_record.h"
+#include "foundation/named_event.h"
 #include "foundation/unique_handle.h"
 #include "player/amp_window.h"
 #include "player/codec_loader.h"
@@ -46,6 +47,7 @@ class Player {
   TrackOutput output_;
   TrackTimeline timeline_;
   AmpWindow window_;
+  NamedEvent evtOvShowAmp_;  // opened by the player itself: not part of the common set
   UniqueMutex instanceMutex_;
   bool started_ = false;
   bool playing_ = false;

@@ -29,6 +29,9 @@ class TrackTimeline {
   void finish(std::uint64_t now);
 
   std::uint32_t elapsed(std::uint64_t now) const;
+  // The clock's view without holding the position at the end: how far past it the clock ran.
+  std::uint64_t unclampedElapsed(std::uint64_t now) const { return rawElapsed(now); }
+  bool finished() const { return finished_; }
   std::uint32_t length() const { return lengthMs_; }
   bool ended(std::uint64_t now) const;
 

@@ -183,6 +183,54 @@ TEST_F(PlayerTest, StartsSetsRunningAndEndsOnClose) {
   stopPlayer();
 }
 
+TEST_F(PlayerTest, KeepsTheLevelsBetweenRunsAndAppliesEqualizerChanges) {
+  startPlayer();
+  EXPECT_EQ(commonSet().OvVolume.number(), 100) << "a first run publishes full volume, not silence";
+  EXPECT_EQ(commonSet().OvBalance.number(), 50);
+  commonSet().OvVolume.setNumber(35);
+  commonSet().OvBalance.setNumber(70);
+  std::int32_t eq[22] = {1, -20, 200, -200};
+  commonSet().OvEqPositions.set(eq);
+  commonSet().evtOvEqOn.set();
+  commonSet().evtOvEqPosChanged.set();
+  EXPECT_TRUE(pumpUntil([] { return !commonSet().evtOvEqPosChanged.test(); })) << "the player takes the change";
+  stopPlayer();
+
+  commonSet().OvVolume.setNumber(0);
+  const std::int32_t cleared[22] = {};
+  commonSet().OvEqPositions.set(cleared);
+  commonSet().evtOvEqOn.reset();
+  startPlayer();
+  EXPECT_EQ(commonSet().OvVolume.number(), 35);
+  EXPECT_EQ(commonSet().OvBalance.number(), 70);
+  std::int32_t back[22] = {};
+  commonSet().OvEqPositions.get(back);
+  EXPECT_EQ(std::memcmp(back, eq, sizeof(eq)), 0);
+  EXPECT_TRUE(commonSet().evtOvEqOn.test());
+}
+
+// ctest gives this binary a null sound device, so this runs the wave-out path; without one the
+// player falls back to its clock and the track ends all the same.
+TEST_F(PlayerTest, AtRealSpeedATrackPlaysToItsEndWithOrWithoutASoundDevice) {
+  const std::string a = music("real.wav", 1);
+  writeCollection({recordFor(a)});
+  std::int32_t eq[22] = {1, -10, 120, 0, -80, 200};
+  commonSet().OvEqPositions.set(eq);
+  commonSet().evtOvEqOn.set();
+  commonSet().evtOvMute.set();
+  startPlayer(1);
+  commonSet().evtOvMute.reset();
+  commonSet().OvBalance.setNumber(10);
+  ASSERT_TRUE(playNow(recordFor(a)));
+  ASSERT_TRUE(waitPlaying(a));
+  EXPECT_TRUE(waitStopped(15s));
+  const auto bytes = readFileBytes(collection_);
+  ASSERT_EQ(bytes.size(), kTrackRecordSize);
+  TrackRecord back;
+  std::memcpy(&back, bytes.data(), kTrackRecordSize);
+  EXPECT_EQ(back.timesPlayed, 1u);
+}
+
 TEST_F(PlayerTest, TwoStartsAtOnceGiveOnePlayer) {
   HANDLE first = testing::startProcess(installDir() + "amp.exe", "/clockspeed:20");
   HANDLE second = testing::startProcess(installDir() + "amp.exe", "/clockspeed:20");
@@ -217,8 +265,11 @@ TEST_F(PlayerTest, PlayNowStartsAtOnceAndInterruptsTheTrackPlaying) {
   EXPECT_EQ(trackTime().state, kPlayerPlaying);
 
   resetPlayNowClock();
-  ASSERT_TRUE(playNow(recordFor(second)));
+  TrackRecord boosted = recordFor(second);
+  boosted.volumeBoost = 600;
+  ASSERT_TRUE(playNow(boosted));
   ASSERT_TRUE(waitPlaying(second));
+  EXPECT_EQ(commonSet().OvMPVolBoost.number(), 600) << "the record's boost is in force";
   EXPECT_EQ(history(), (std::vector<std::string>{second, first})) << "each start goes first";
 }
 

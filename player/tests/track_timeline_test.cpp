@@ -13,6 +13,8 @@ TEST(TrackTimeline, RunsWithTheClockAndEndsAtItsLength) {
   EXPECT_FALSE(t.ended(14999));
   EXPECT_TRUE(t.ended(15000));
   EXPECT_EQ(t.elapsed(99999), 10000u) << "the position is held at the end";
+  EXPECT_EQ(t.unclampedElapsed(99999), 94999u);
+  EXPECT_FALSE(t.finished()) << "only the decoder finishes a track";
 }
 
 TEST(TrackTimeline, PauseStopsTheClockAndResumeGoesOnFromThere) {
