@@ -75,3 +75,27 @@ TEST(TrackInfo, StringInfoLines) {
 
 }  // namespace
 }  // namespace orvane::codec
+
+#include "plugins/codecs/common/portable/silent_clock.h"
+
+namespace orvane::codec {
+namespace {
+
+TEST(SilentClock, PausesSkipsAndEnds) {
+  SilentClock clock(1000, 50000);
+  EXPECT_EQ(clock.position(50400), 400u);
+  clock.pause(50400);
+  EXPECT_EQ(clock.position(90000), 400u);  // time stands while paused
+  clock.resume(90000);
+  EXPECT_FALSE(clock.ended(90500));
+  EXPECT_TRUE(clock.ended(90600));
+  clock.skipTo(100, 90600);
+  EXPECT_EQ(clock.position(90700), 200u);
+  clock.skipTo(5000, 90700);  // past the end: the end
+  EXPECT_TRUE(clock.ended(90700));
+  SilentClock empty(0, 7);
+  EXPECT_TRUE(empty.ended(7));
+}
+
+}  // namespace
+}  // namespace orvane::codec

@@ -38,8 +38,9 @@ Bytes frame(int major, std::string_view id, const Bytes& body, std::uint16_t fla
 }
 
 Bytes text(std::uint8_t encoding, std::string_view raw) {
-  Bytes out{encoding};
-  out.insert(out.end(), raw.begin(), raw.end());
+  Bytes out(raw.size() + 1);
+  out[0] = encoding;
+  std::copy(raw.begin(), raw.end(), out.begin() + 1);
   return out;
 }
 

@@ -78,7 +78,9 @@ TEST(MpegFrame, LengthFromStreamSizeOrVbrHeaders) {
     auto file = readMp3(source);
     ASSERT_TRUE(file.info.recognised) << c.shows;
     EXPECT_EQ(file.info.lengthMs, c.lengthMs) << c.shows;
-    if (c.kbps != 0) EXPECT_EQ(file.info.bitrateKbps, c.kbps) << c.shows;
+    if (c.kbps != 0) {
+      EXPECT_EQ(file.info.bitrateKbps, c.kbps) << c.shows;
+    }
   }
 }
 

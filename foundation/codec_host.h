@@ -1,0 +1,87 @@
+#pragma once
+// The codec plug-in host: the libraries in "Multiplayer\Input\", the formats they offer, and
+// the track information read through them. One registry per process, built on first use and
+// kept until exit, when every library is freed.
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/collection/portable/track_record.h"
+#include "foundation/unique_handle.h"
+#include "plugins/codecs/codec_plugin.h"
+
+namespace orvane {
+
+inline constexpr std::size_t kCodecExtensionWidth = 100;
+inline constexpr std::size_t kCodecDescriptionWidth = 260;
+
+struct CodecPlugin {
+  char file[kPathChars] = {};
+  UniqueModule module;
+  // Each entry is null when the library does not export it.
+  CodecWhatFormats whatFormats = nullptr;
+  CodecGetTrackInfo getTrackInfo = nullptr;
+  CodecCreateANewDecoderObject createANewDecoderObject = nullptr;
+  CodecDeleteADecoderObject deleteADecoderObject = nullptr;
+  CodecOutputWantsABlockOfData outputWantsABlockOfData = nullptr;
+  CodecShowAboutOptionsPage showAboutOptionsPage = nullptr;
+  CodecSkipTo skipTo = nullptr;
+  CodecSetVolume setVolume = nullptr;
+  CodecPause pause = nullptr;
+  CodecUnPause unPause = nullptr;
+  CodecGetStringInfo getStringInfo = nullptr;
+  CodecSetIDTagElement setIDTagElement = nullptr;
+  CodecGetIDTagElement getIDTagElement = nullptr;
+};
+
+struct CodecFormat {
+  char extension[kCodecExtensionWidth] = {};  // with its leading dot
+  char description[kCodecDescriptionWidth] = {};
+  char pluginFile[kPathChars] = {};
+};
+
+class CodecRegistry {
+ public:
+  // The process's registry over the codec plug-in folder of the install folder.
+  static CodecRegistry& instance();
+  // A registry over another folder (ending in "\"), for tools and tests.
+  explicit CodecRegistry(std::string folder);
+  ~CodecRegistry() = default;
+  CodecRegistry(const CodecRegistry&) = delete;
+  CodecRegistry& operator=(const CodecRegistry&) = delete;
+
+  void ensureLoaded();
+
+  const std::vector<std::unique_ptr<CodecPlugin>>& plugins();
+  const std::vector<CodecFormat>& formats();
+
+  // The plug-in that offers the extension (".mp3", any case); the first listed wins.
+  const CodecPlugin* pluginForExtension(std::string_view extension);
+  const CodecPlugin* pluginForPath(std::string_view path);
+  bool isSupported(std::string_view extension);
+  bool isSupportedPath(std::string_view path);
+
+  // "*.mp3;*.mp2;..." for the first entry of an open-file filter.
+  std::string extensionList();
+  // description, NUL, "*" + extension, NUL, for every format (the rest of a filter).
+  std::string filterPairs();
+
+  // Reads the file at record.path into the record unless it already has an artist or title
+  // (see the description of the fill); errorText holds kCodecErrorChars when given.
+  void fillTrackInfo(TrackRecord& record, char* errorText = nullptr);
+
+ private:
+  std::string folder_;
+  bool loaded_ = false;
+  std::vector<std::unique_ptr<CodecPlugin>> plugins_;
+  std::vector<CodecFormat> formats_;
+};
+
+// The name rule for a track without tags: "Artist - Title" from the file name, else the title.
+void trackNamesFromPath(std::string_view path, char (&artist)[kTagChars], char (&title)[kTagChars]);
+
+}  // namespace orvane
