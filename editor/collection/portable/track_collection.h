@@ -1,0 +1,92 @@
+#pragma once
+// "My Music Collection" in memory: the ordered records (row i of the list is record i, and the
+// i-th record of the ".mcc" file), the artist and album names, the genre table, the type texts
+// and the sort state. The file formats are read and written here through byte streams; the
+// Windows layer (collection_files.h) supplies the files, the registry and the messages.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/collection/portable/byte_stream.h"
+#include "editor/collection/portable/collection_view.h"
+#include "editor/collection/portable/genre_table.h"
+#include "editor/collection/portable/track_sort.h"
+#include "editor/collection/portable/type_text.h"
+
+namespace orvane {
+
+using NameSet = std::set<std::string, std::less<>>;
+
+class TrackCollection {
+ public:
+  TrackCollection() = default;
+  TrackCollection(const TrackCollection&) = delete;
+  TrackCollection& operator=(const TrackCollection&) = delete;
+
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  TrackRecord& record(std::size_t index) { return entries_[index]->record; }
+  const TrackRecord& record(std::size_t index) const { return entries_[index]->record; }
+  const std::string& typeText(std::size_t index) const { return *entries_[index]->typeText; }
+  // Row of the first record whose path equals path without regard to case, or -1.
+  long long findPath(std::string_view path) const;
+
+  // clearCollection: frees every record and both name sets; the view shows no rows.
+  void clear();
+  // addRecord: appends a copy, feeding the name sets, clearing TRACK_MISSING and giving it its
+  // type text. Returns the stored record.
+  TrackRecord& addRecord(const TrackRecord& record);
+  void removeRecord(std::size_t index);
+
+  const NameSet& artistNames() const { return artistNames_; }
+  const NameSet& albumNames() const { return albumNames_; }
+
+  GenreTable& genres() { return genres_; }
+  const GenreTable& genres() const { return genres_; }
+  SortState& sortState() { return sortState_; }
+  CollectionView& view() { return view_; }
+  TypeTextCache& typeTexts() { return typeTexts_; }
+
+  // Step 3 of loading: appends every whole 648-byte record of the source. Returns the count.
+  std::size_t loadRecords(ByteSource& source);
+  // Writes every record in order (genre ids cleaned first when a genre table exists), with the
+  // type text slot as 0. False when the sink fails.
+  bool writeRecords(ByteSink& sink);
+
+  // refreshActiveFlags over the indexes of a ".dpc" file: with at least one index every track is
+  // inactive except those listed; with none every track is active.
+  void applyActiveList(ByteSource& indexes);
+  std::size_t activeCount() const { return activeCount_; }
+
+  // sortCollection: first..last inclusive, (-1, -1) for all.
+  void sortCollection(long long first, long long last, bool repaint, bool keepFocus);
+  // The sort before a save: the whole collection by Artist in the current direction.
+  void sortForSave();
+
+  // Records in row order, for code that walks them (tests, the Windows layer).
+  const std::vector<std::unique_ptr<TrackEntry>>& entries() const { return entries_; }
+
+ private:
+  void noteNames(const TrackRecord& record);
+  void sortRange(long long first, long long last, const SortState& state);
+
+  std::vector<std::unique_ptr<TrackEntry>> entries_;
+  NameSet artistNames_;
+  NameSet albumNames_;
+  GenreTable genres_;
+  SortState sortState_;
+  CollectionView view_;
+  TypeTextCache typeTexts_;
+  std::size_t activeCount_ = 0;
+};
+
+// The main window's caption: "Orvane - Music Collection '<name>'", with " [Selective Play]" or
+// " [Selective Play: <settings name>]" when selective play is in force.
+std::string windowTitleText(std::string_view collectionPath, bool selectivePlay, std::string_view settingsName);
+
+}  // namespace orvane

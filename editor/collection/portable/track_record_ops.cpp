@@ -1,0 +1,41 @@
+#include "editor/collection/portable/track_record_ops.h"
+
+#include <cstring>
+
+#include "foundation/portable/text.h"
+
+namespace orvane {
+
+void collapseDoubledBackslashes(char (&path)[kPathChars]) {
+  std::size_t length = fieldText(path).size();
+  std::size_t out = length < 2 ? length : 2;
+  for (std::size_t in = out; in < length; ++in) {
+    if (path[in] == '\\' && out > 2 && path[out - 1] == '\\') continue;
+    path[out++] = path[in];
+  }
+  std::memset(path + out, 0, kPathChars - out);
+  path[kPathChars - 1] = '\0';
+}
+
+void normalizeLoadedRecord(TrackRecord& record) {
+  // Readers elsewhere treat these as C strings; a damaged file must not run them into the next field.
+  record.artist[kTagChars - 1] = '\0';
+  record.title[kTagChars - 1] = '\0';
+  record.album[kTagChars - 1] = '\0';
+  collapseDoubledBackslashes(record.path);
+  if (static_cast<std::int32_t>(record.flags) < 0) record.flags = 0;
+  record.flags &= ~std::uint32_t{TRACK_MISSING};
+}
+
+void setSpecialState(TrackRecord& record, int state) {
+  record.flags &= ~std::uint32_t{TRACK_SPECIAL_MASK};
+  if (state >= 1 && state <= 4) record.flags |= TRACK_SPECIAL1 << (state - 1);
+}
+
+int specialState(const TrackRecord& record) {
+  for (int state = 1; state <= 4; ++state)
+    if (record.flags & (TRACK_SPECIAL1 << (state - 1))) return state;
+  return 0;
+}
+
+}  // namespace orvane

@@ -1,0 +1,49 @@
+#pragma once
+// Building track records for tests.
+
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/text.h"
+
+namespace orvane::testing {
+
+struct TrackSpec {
+  const char* artist = "";
+  const char* title = "";
+  const char* album = "";
+  const char* path = "c:\\music\\a.mp3";
+  int preference = 0;
+  int year = 0;
+  std::initializer_list<std::uint16_t> genres = {};
+  int trackNumber = 0;
+  std::uint32_t flags = 0;
+};
+
+inline TrackRecord makeTrack(const TrackSpec& spec) {
+  TrackRecord r{};
+  copyBounded(r.artist, spec.artist);
+  copyBounded(r.title, spec.title);
+  copyBounded(r.album, spec.album);
+  copyBounded(r.path, spec.path);
+  r.preference = static_cast<std::uint8_t>(spec.preference);
+  r.year = static_cast<std::int16_t>(spec.year);
+  r.trackNumber = static_cast<std::uint8_t>(spec.trackNumber);
+  r.flags = spec.flags;
+  r.volumeBoost = 500;
+  std::size_t slot = 0;
+  for (std::uint16_t id : spec.genres)
+    if (slot < kMaxGenresPerTrack) r.genreIds[slot++] = id;
+  return r;
+}
+
+inline std::vector<std::uint8_t> bytesOf(const std::vector<TrackRecord>& records) {
+  std::vector<std::uint8_t> bytes(records.size() * sizeof(TrackRecord));
+  if (!records.empty()) std::memcpy(bytes.data(), records.data(), bytes.size());
+  return bytes;
+}
+
+}  // namespace orvane::testing

@@ -1,0 +1,133 @@
+#include "editor/collection/portable/track_sort.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+
+#include "editor/collection/tests/track_fixture.h"
+
+namespace orvane {
+namespace {
+
+using testing::makeTrack;
+using testing::TrackSpec;
+
+std::vector<std::unique_ptr<TrackEntry>> entriesOf(std::initializer_list<TrackSpec> specs) {
+  std::vector<std::unique_ptr<TrackEntry>> entries;
+  for (const TrackSpec& spec : specs) {
+    entries.push_back(std::make_unique<TrackEntry>());
+    entries.back()->record = makeTrack(spec);
+  }
+  return entries;
+}
+
+std::vector<std::string> titlesAfterSort(std::vector<std::unique_ptr<TrackEntry>>& entries, SortState state,
+                                         const GenreTable* genres = nullptr) {
+  if (!entries.empty()) sortTracks(entries.data(), 0, static_cast<std::ptrdiff_t>(entries.size()) - 1, state, genres);
+  std::vector<std::string> titles;
+  for (auto& e : entries) titles.push_back(e->record.title);
+  return titles;
+}
+
+TEST(SortTracks, ArtistTwiceIsDescendingWithTitlesAscending) {
+  auto entries = entriesOf({{.artist = "b", .title = "2"}, {.artist = "A", .title = "3"},
+                            {.artist = "B", .title = "1"}, {.artist = "a", .title = "4"}});
+  using V = std::vector<std::string>;
+  EXPECT_EQ(titlesAfterSort(entries, {kColumnArtist, false, -1}), (V{"3", "4", "1", "2"}));
+  EXPECT_EQ(titlesAfterSort(entries, {kColumnArtist, true, -1}), (V{"1", "2", "3", "4"}));
+}
+
+TEST(SortTracks, AlbumByTrackNumberOrBySecondaryArtist) {
+  auto entries = entriesOf({{.artist = "Zed", .title = "z2", .album = "Same", .trackNumber = 2},
+                            {.artist = "Amy", .title = "a2", .album = "Same", .trackNumber = 2},
+                            {.artist = "Zed", .title = "z1", .album = "Same", .trackNumber = 1},
+                            {.artist = "Amy", .title = "a1", .album = "Same", .trackNumber = 1},
+                            {.artist = "Amy", .title = "x", .album = "Other", .trackNumber = 9}});
+  using V = std::vector<std::string>;
+  // Automatic: Album, then Track Number; the order within a number comes from the Artist pass
+  // only where the quicksort happens to keep it, so check the numbers.
+  titlesAfterSort(entries, {kColumnAlbum, false, -1});
+  EXPECT_STREQ(entries[0]->record.title, "x");
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(entries[i]->record.trackNumber, i <= 2 ? 1 : 2) << i;
+  // "MMC2ndSortOn" = 2 means secondary Artist: then Track Number only within one artist.
+  EXPECT_EQ(titlesAfterSort(entries, {kColumnAlbum, false, kColumnArtist}), (V{"x", "a1", "a2", "z1", "z2"}));
+}
+
+TEST(CompareByColumn, TypesAndSignedness) {
+  TrackEntry a{makeTrack({})}, b{makeTrack({})};
+  struct Case {
+    int column;
+    void (*set)(TrackRecord& lower, TrackRecord& higher);
+  } cases[] = {
+      {kColumnChannels, [](TrackRecord& l, TrackRecord& h) { l.channels = 0xFF; h.channels = 1; }},  // signed byte
+      {kColumnPreference, [](TrackRecord& l, TrackRecord& h) { l.preference = 1; h.preference = 0xFF; }},
+      {kColumnKhz, [](TrackRecord& l, TrackRecord& h) { l.sampleRate = 0x80000000u; h.sampleRate = 1; }},
+      {kColumnLength, [](TrackRecord& l, TrackRecord& h) { l.lengthMs = 1; h.lengthMs = 0x80000000u; }},
+      {kColumnYear, [](TrackRecord& l, TrackRecord& h) { l.year = -5; h.year = 1990; }},
+      {kColumnDateAdded, [](TrackRecord& l, TrackRecord& h) { l.dateAdded = 5; h.dateAdded = 1ull << 63; }},
+      {kColumnState, [](TrackRecord& l, TrackRecord& h) { l.flags = TRACK_SPECIAL4; h.flags = TRACK_MISSING; }},
+      {kColumnState, [](TrackRecord& l, TrackRecord& h) { l.flags = TRACK_NEW | TRACK_SPECIAL1; h.flags = TRACK_INACTIVE; }},
+      {kColumnState, [](TrackRecord& l, TrackRecord& h) { l.flags = TRACK_INACTIVE; h.flags = TRACK_SPECIAL1; }},
+      {kColumnFilename, [](TrackRecord& l, TrackRecord& h) { copyBounded(l.path, "C:\\a_"); copyBounded(h.path, "c:\\AB"); }},
+  };
+  for (const Case& c : cases) {
+    a.record = makeTrack({});
+    b.record = makeTrack({});
+    c.set(a.record, b.record);
+    ColumnOrder ab = compareByColumn(c.column, a, b, nullptr);
+    ColumnOrder ba = compareByColumn(c.column, b, a, nullptr);
+    EXPECT_TRUE(ab.less && !ab.equal && !ba.less) << c.column;
+  }
+  EXPECT_TRUE(compareByColumn(kColumnArtist, a, a, nullptr).equal);
+}
+
+TEST(CompareByColumn, GenreWithoutTableIsNeitherLessNorEqual) {
+  TrackEntry a{makeTrack({.genres = {1}})}, b{makeTrack({.genres = {2}})};
+  ColumnOrder order = compareByColumn(kColumnGenre, a, b, nullptr);
+  EXPECT_FALSE(order.less);
+  EXPECT_FALSE(order.equal);
+}
+
+// Descending by Genre without a table makes every comparison true: the sort must stay inside
+// its range and end.
+TEST(SortTracks, InconsistentComparisonStaysInRange) {
+  std::vector<std::unique_ptr<TrackEntry>> entries;
+  for (int i = 0; i < 200; ++i) {
+    entries.push_back(std::make_unique<TrackEntry>());
+    entries.back()->record = makeTrack({.title = "t"});
+  }
+  titlesAfterSort(entries, {kColumnGenre, true, -1});
+  EXPECT_EQ(entries.size(), 200u);
+  for (auto& e : entries) EXPECT_NE(e, nullptr);
+}
+
+TEST(SortTracks, MatchesAnOrderingSortOnRandomInput) {
+  std::mt19937 random(7);
+  std::vector<std::unique_ptr<TrackEntry>> entries;
+  for (int i = 0; i < 3000; ++i) {
+    entries.push_back(std::make_unique<TrackEntry>());
+    std::string artist = "artist" + std::to_string(random() % 50);
+    std::string title = "title" + std::to_string(i);
+    entries.back()->record = makeTrack({.artist = artist.c_str(), .title = title.c_str(), .year = int(random() % 30)});
+  }
+  SortState state{kColumnYear, true, -1};
+  titlesAfterSort(entries, state);
+  TrackLess less(kColumnYear, true, -1, nullptr);
+  for (std::size_t i = 1; i < entries.size(); ++i) ASSERT_FALSE(less(*entries[i], *entries[i - 1])) << i;
+}
+
+TEST(SortTracks, SortedAndReversedInputOfManyRecordsDoNotRecurseDeeply) {
+  std::vector<std::unique_ptr<TrackEntry>> entries;
+  for (int i = 0; i < 100000; ++i) {
+    entries.push_back(std::make_unique<TrackEntry>());
+    entries.back()->record = makeTrack({.trackNumber = (i * 7919) % 256, .flags = 0});
+    entries.back()->record.fileSize = static_cast<std::uint32_t>(100000 - i);
+  }
+  titlesAfterSort(entries, {kColumnSize, false, -1});
+  for (std::size_t i = 1; i < entries.size(); ++i) ASSERT_LE(entries[i - 1]->record.fileSize, entries[i]->record.fileSize);
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,25 @@
+// Damaged ".dps" rules, ".mcg" table and ".mcc" records: every track gets a decision, nothing overruns.
+#include <cstddef>
+#include <cstdint>
+
+#include "editor/selective_play/portable/selective_rule.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace orvane;
+  if (size < 2) return 0;
+  // The first two bytes split the rest into rules, genre entries and records.
+  std::size_t rest = size - 2;
+  std::size_t rulesSize = rest * data[0] / 255;
+  std::size_t genresSize = (rest - rulesSize) * data[1] / 255;
+  const std::uint8_t* p = data + 2;
+  MemorySource rulesSource(p, rulesSize);
+  MemorySource genreSource(p + rulesSize, genresSize);
+  MemorySource collection(p + rulesSize + genresSize, rest - rulesSize - genresSize);
+  SelectiveRules rules(readRules(rulesSource));
+  GenreTable genres;
+  genres.load(genreSource);
+  rules.useGenres((data[1] & 1) ? &genres : nullptr);
+  std::size_t read = 0;
+  decideActiveTracks(collection, rules, read);
+  return 0;
+}

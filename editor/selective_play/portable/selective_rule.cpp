@@ -1,0 +1,145 @@
+#include "editor/selective_play/portable/selective_rule.h"
+
+#include <cstring>
+
+#include "foundation/portable/text.h"
+
+namespace orvane {
+namespace {
+
+std::int32_t numberAt(const SelectiveRule& rule, std::size_t offset) {
+  std::int32_t value;
+  std::memcpy(&value, reinterpret_cast<const char*>(&rule) + offset, sizeof value);
+  return value;
+}
+
+void setNumberAt(SelectiveRule& rule, std::size_t offset, std::int32_t value) {
+  std::memcpy(reinterpret_cast<char*>(&rule) + offset, &value, sizeof value);
+}
+
+}  // namespace
+
+std::int32_t ruleValue(const SelectiveRule& rule) { return numberAt(rule, 4); }
+std::int32_t ruleYearFrom(const SelectiveRule& rule) { return numberAt(rule, 4); }
+std::int32_t ruleYearTo(const SelectiveRule& rule) { return numberAt(rule, 20); }
+
+SelectiveRule makeTextRule(RuleKind kind, std::string_view text) {
+  SelectiveRule rule{};
+  rule.kind = kind;
+  copyBounded(rule.text, text);
+  return rule;
+}
+
+SelectiveRule makePreferenceRule(std::int32_t minimum) {
+  SelectiveRule rule{};
+  rule.kind = RULE_MIN_PREFERENCE;
+  setNumberAt(rule, 4, minimum);
+  return rule;
+}
+
+SelectiveRule makeYearRule(std::int32_t from, std::int32_t to) {
+  SelectiveRule rule{};
+  rule.kind = RULE_YEAR_RANGE;
+  setNumberAt(rule, 4, from);
+  setNumberAt(rule, 20, to);
+  return rule;
+}
+
+std::vector<SelectiveRule> readRules(ByteSource& source) {
+  std::vector<SelectiveRule> rules;
+  readBlocks(source, sizeof(SelectiveRule), [&](const std::uint8_t* block) {
+    SelectiveRule rule;
+    std::memcpy(&rule, block, sizeof rule);
+    rules.push_back(rule);
+  });
+  return rules;
+}
+
+SelectiveRules::SelectiveRules(std::vector<SelectiveRule> rules) : rules_(std::move(rules)) {
+  for (const SelectiveRule& rule : rules_) {
+    switch (rule.kind) {
+      case RULE_ARTIST_OFF:
+        anyArtistRule_ = true;
+        offArtists_.emplace(fieldText(rule.text));
+        break;
+      case RULE_GENRE_EXCLUDE:
+      case RULE_GENRE_INDETERMINATE:
+        anyGenreRule_ = true;
+        break;
+      case RULE_MIN_PREFERENCE:
+        minPreference_ = ruleValue(rule);
+        break;
+      case RULE_YEAR_RANGE:
+        if (ruleYearFrom(rule) != 0) from_ = ruleYearFrom(rule);
+        if (ruleYearTo(rule) != 0) to_ = ruleYearTo(rule);
+        break;
+      default:
+        break;
+    }
+  }
+  // Scanning the rules in file order for one genre name always gives the same answer: an
+  // exclusion ends the scan, each indeterminate rule met before it counts once.
+  for (const SelectiveRule& rule : rules_) {
+    if (rule.kind != RULE_GENRE_EXCLUDE && rule.kind != RULE_GENRE_INDETERMINATE) continue;
+    GenreVerdict& verdict = genreVerdicts_[std::string(fieldText(rule.text))];
+    if (verdict.excluded) continue;
+    if (rule.kind == RULE_GENRE_EXCLUDE)
+      verdict.excluded = true;
+    else
+      ++verdict.indeterminate;
+  }
+}
+
+SelectiveRules::GenreVerdict SelectiveRules::verdictFor(std::string_view genreName) const {
+  auto it = genreVerdicts_.find(std::string(genreName));
+  return it == genreVerdicts_.end() ? GenreVerdict{} : it->second;
+}
+
+void SelectiveRules::useGenres(const GenreTable* genres) {
+  genresLoaded_ = genres != nullptr;
+  verdictById_.assign(genres ? 65536 : 0, GenreVerdict{});
+  if (genres == nullptr) return;
+  // Backwards, so that of two entries with one id the first one wins, as a lookup by id finds it.
+  const auto& entries = genres->entries();
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) verdictById_[it->id] = verdictFor(fieldText(it->name));
+}
+
+bool SelectiveRules::trackPasses(const TrackRecord& record) const {
+  if (record.year < from_ || record.year > to_) return false;
+  if (static_cast<std::int32_t>(record.preference) < minPreference_) return false;
+  std::string_view artist = fieldText(record.artist);
+  if (artist.empty() && anyArtistRule_) return false;
+  if (anyArtistRule_ && offArtists_.find(artist) != offArtists_.end()) return false;
+  if (!anyGenreRule_) return true;
+
+  bool anyGenre = false;
+  for (std::uint16_t id : record.genreIds) anyGenre = anyGenre || id != 0;
+  if (!anyGenre) return false;
+  int counted = 0;
+  int indeterminate = 0;
+  bool excluded = false;
+  for (std::uint16_t id : record.genreIds) {
+    if (id == 0 || !genresLoaded_) continue;
+    ++counted;
+    // An id without an entry has the empty verdict: it counts as an included genre.
+    const GenreVerdict& verdict = verdictById_[id];
+    if (verdict.excluded) excluded = true;
+    indeterminate += verdict.indeterminate;
+  }
+  return !excluded && indeterminate != counted;
+}
+
+std::vector<std::uint32_t> decideActiveTracks(ByteSource& collection, const SelectiveRules& rules,
+                                              std::size_t& recordsRead) {
+  std::vector<std::uint32_t> passing;
+  std::uint32_t index = 0;
+  recordsRead = readBlocks(collection, kTrackRecordSize, [&](const std::uint8_t* block) {
+    TrackRecord record;
+    std::memcpy(&record, block, sizeof record);
+    if (rules.trackPasses(record)) passing.push_back(index);
+    ++index;
+  });
+  return passing;
+}
+
+}  // namespace orvane
