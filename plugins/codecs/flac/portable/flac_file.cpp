@@ -66,7 +66,7 @@ bool readFlac(ByteSource& source, FlacFile& out) {
 
   std::uint64_t pos = out.magicOffset + 4;
   bool haveStreamInfo = false;
-  for (;;) {
+  while (out.blocks.size() < kMaxBlocks) {
     std::uint8_t header[4];
     if (!source.readExact(pos, header, 4)) break;
     MetadataBlock block{static_cast<std::uint8_t>(header[0] & 0x7F), pos, be24(header + 1)};

@@ -2,6 +2,7 @@
 // A native FLAC file: its metadata blocks, STREAMINFO and first VORBIS_COMMENT, and where the
 // audio frames begin.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ enum BlockType : std::uint8_t {
 
 inline constexpr std::uint32_t kStreamInfoLength = 34;
 inline constexpr std::uint32_t kMaxBlockLength = 0xFFFFFF;  // 24-bit length field
+// Real files have a few metadata blocks; past this many the metadata counts as not whole.
+inline constexpr std::size_t kMaxBlocks = 4096;
 
 struct StreamInfo {
   std::uint16_t minBlockSize = 0;

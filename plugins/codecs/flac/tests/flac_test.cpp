@@ -210,6 +210,18 @@ TEST(FlacBadInput, ReadsNoMoreThanIsThere) {
   }
 }
 
+TEST(FlacBadInput, EndlessEmptyBlocksEndTheWalk) {
+  std::vector<std::uint8_t> bytes = streamInfoFile(34, false);
+  for (int i = 0; i < 100000; ++i) bytes.insert(bytes.end(), {kApplication, 0, 0, 0});
+  MemorySource source(bytes);
+  FlacFile file;
+  ASSERT_TRUE(readFlac(source, file));
+  EXPECT_EQ(file.blocks.size(), kMaxBlocks);
+  EXPECT_FALSE(file.metadataComplete);
+  CommentWritePlan plan;
+  EXPECT_FALSE(planCommentWrite(source, file, file.comment, plan));
+}
+
 // The sample files of two public tag libraries, when the shared folder is there.
 TEST(FlacOracle, SampleFilesReadAsExpected) {
   std::string dir = oracleDir();

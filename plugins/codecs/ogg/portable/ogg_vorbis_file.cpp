@@ -28,16 +28,19 @@ bool parseIdentification(const std::vector<std::uint8_t>& packet, VorbisInfo& in
 std::uint64_t findLastGranule(ByteSource& source, std::uint32_t serial) {
   constexpr std::size_t kChunk = 64 * 1024;
   std::uint64_t size = source.size();
-  // Look at most at the last few chunks; a stream's last page is near the end.
-  for (std::uint64_t end = size, rounds = 0; end > 0 && rounds < 16; ++rounds) {
+  // Look at most at the last few chunks, and check only so many candidate pages: a stream's
+  // last page is near the end, and a file full of fake page headers must not cost minutes.
+  int candidates = 0;
+  for (std::uint64_t end = size, rounds = 0; end > 0 && rounds < 16 && candidates < 64; ++rounds) {
     std::uint64_t start = end > kChunk ? end - kChunk : 0;
     std::vector<std::uint8_t> bytes = source.bytesAt(start, static_cast<std::size_t>(end - start + 3));
     for (std::size_t i = bytes.size() >= 4 ? bytes.size() - 4 : 0;; --i) {
       if (i + 4 <= bytes.size() && std::memcmp(bytes.data() + i, "OggS", 4) == 0) {
         Page page;
-        if (readPageHeader(source, start + i, page) && page.serial == serial && page.granule != kNoGranule &&
-            pageCrcMatches(readPageBytes(source, page)))
-          return page.granule;
+        if (readPageHeader(source, start + i, page) && page.serial == serial && page.granule != kNoGranule) {
+          if (pageCrcMatches(readPageBytes(source, page))) return page.granule;
+          if (++candidates >= 64) return 0;
+        }
       }
       if (i == 0) break;
     }

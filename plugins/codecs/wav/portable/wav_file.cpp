@@ -73,6 +73,10 @@ bool readWav(ByteSource& source, WavFile& out) {
   std::uint64_t pos = 12;
   out.chunksWhole = true;
   while (pos < out.fileSize) {
+    if (out.chunks.size() == kMaxChunks) {
+      out.chunksWhole = false;
+      break;
+    }
     std::uint8_t h[8];
     if (!source.readExact(pos, h, 8)) {
       out.chunksWhole = false;  // stray bytes after the last chunk

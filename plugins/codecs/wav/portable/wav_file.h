@@ -2,6 +2,7 @@
 // A RIFF WAVE file: its chunks, the "fmt " format (PCM, IEEE float, extensible), the data
 // chunk and the first LIST/INFO chunk.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,6 +51,10 @@ struct WavFile {
   std::uint32_t lengthMs() const;
   std::uint32_t bitrateKbps() const;
 };
+
+// Real files have a handful of chunks; a walk stops after this many (and the file then counts
+// as damaged for writing), so that a file of tiny chunks cannot make us list millions.
+inline constexpr std::size_t kMaxChunks = 4096;
 
 // False for a file that is not RIFF WAVE.
 bool readWav(ByteSource& source, WavFile& out);

@@ -179,6 +179,17 @@ TEST(WavBadInput, ReadsNoMoreThanIsThere) {
     TechnicalInfo info;
     TagElements tags;
     EXPECT_EQ(readWavTags(source, info, tags), c.recognised) << c.what;
+    if (c.recognised) {
+      WavFile file;
+      readWav(source, file);
+      std::vector<std::uint8_t> store;
+      std::vector<FilePiece> pieces;
+      std::vector<InfoField> fields = file.info;
+      setInfoElement(fields, "TITLE", "x");
+      EXPECT_EQ(planInfoRewrite(file, fields, store, pieces), file.chunksWhole) << c.what;
+      for (const FilePiece& piece : pieces)
+        EXPECT_LE(piece.offset + piece.length, c.bytes.size()) << c.what;  // never past the end
+    }
     WavDecoder decoder;
     bool opened = decoder.open(std::make_unique<MemorySource>(c.bytes));
     EXPECT_EQ(opened, c.decodable) << c.what;
@@ -191,6 +202,16 @@ TEST(WavBadInput, ReadsNoMoreThanIsThere) {
       EXPECT_EQ(total, 8u) << c.what;  // only the bytes that are there
     }
   }
+}
+
+TEST(WavBadInput, MillionsOfTinyChunksAreNotListed) {
+  std::vector<std::uint8_t> bytes = riff({});
+  for (int i = 0; i < 100000; ++i) bytes.insert(bytes.end(), {'j', 'u', 'n', 'k', 0, 0, 0, 0});
+  MemorySource source(bytes);
+  WavFile file;
+  ASSERT_TRUE(readWav(source, file));
+  EXPECT_EQ(file.chunks.size(), kMaxChunks);
+  EXPECT_FALSE(file.chunksWhole);
 }
 
 TEST(WavOracle, SampleFilesReadAsExpected) {
