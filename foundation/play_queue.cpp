@@ -338,9 +338,12 @@ bool shuffleQueue(const RandomBelow& random) {
   bool done = false;
   {
     File temp(tempPath, File::kReadWrite, File::kOpenExisting);
-    if (temp.isOpen()) {
+    // The queue file is held from its read to its rewrite, and the priority file emptied while
+    // held, so that a block another program appends meanwhile is never dropped unseen. Taking the
+    // queue file first means the priority blocks always have somewhere to go.
+    File queue;
+    if (temp.isOpen() && openForWriting(queue, userFile(paths::queueFile).c_str(), File::kOpenAlways)) {
       {
-        // Emptied while still held, so that a block appended meanwhile is never deleted unseen.
         File priority;
         if (openForWriting(priority, userFile(paths::priorityQueueFile).c_str(), File::kOpenExisting)) {
           const std::string bytes = readAll(priority);
@@ -349,23 +352,18 @@ bool shuffleQueue(const RandomBelow& random) {
           appendExpanded(bytes, temp);
         }
       }
-      // The queue file stays held from its read to its rewrite for the same reason.
-      File queue;
-      if (openForWriting(queue, userFile(paths::queueFile).c_str(), File::kOpenAlways)) {
-        appendExpanded(readAll(queue), temp);
-        const std::string staged = readAll(temp);
-        const std::size_t count = staged.size() / kQueueBlockSize;
-        std::vector<std::size_t> order(count);
-        for (std::size_t i = 0; i < count; ++i) order[i] = i;
-        for (std::size_t i = count; i > 1; --i)
-          std::swap(order[i - 1], order[random(static_cast<std::uint32_t>(i))]);
-        std::string shuffled;
-        shuffled.reserve(count * kQueueBlockSize);
-        for (std::size_t i : order) shuffled.append(staged, i * kQueueBlockSize, kQueueBlockSize);
-        done = (shuffled.empty() || queue.write(shuffled.data(), static_cast<std::uint32_t>(shuffled.size()),
-                                                File::kFromStart)) &&
-               queue.truncate(static_cast<std::int64_t>(shuffled.size()));
-      }
+      appendExpanded(readAll(queue), temp);
+      const std::string staged = readAll(temp);
+      const std::size_t count = staged.size() / kQueueBlockSize;
+      std::vector<std::size_t> order(count);
+      for (std::size_t i = 0; i < count; ++i) order[i] = i;
+      for (std::size_t i = count; i > 1; --i) std::swap(order[i - 1], order[random(static_cast<std::uint32_t>(i))]);
+      std::string shuffled;
+      shuffled.reserve(count * kQueueBlockSize);
+      for (std::size_t i : order) shuffled.append(staged, i * kQueueBlockSize, kQueueBlockSize);
+      done = (shuffled.empty() ||
+              queue.write(shuffled.data(), static_cast<std::uint32_t>(shuffled.size()), File::kFromStart)) &&
+             queue.truncate(static_cast<std::int64_t>(shuffled.size()));
     }
   }
   ::DeleteFileA(tempPath);

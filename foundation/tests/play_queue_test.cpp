@@ -222,6 +222,26 @@ TEST_F(PlayQueueTest, SeveralProgramsAppendingAtOnceLoseNoBlock) {
   EXPECT_EQ(distinct.size(), std::size_t{kPrograms * kEach});
 }
 
+TEST_F(PlayQueueTest, ShufflingWhileOthersAppendLosesNoBlock) {
+  std::vector<QueueBlock> start;
+  for (int i = 0; i < 10; ++i) start.push_back(blockFromPath("C:\\start\\" + std::to_string(i) + ".mp3"));
+  writeAll(queue, start);
+  std::vector<HANDLE> running;
+  for (int id = 0; id < 3; ++id) {
+    HANDLE process = testing::startProcess(testing::besideThisProgram("queue_appender.exe"),
+                                           "\"" + queue + "\" s" + std::to_string(id) + " 20");
+    ASSERT_NE(process, nullptr);
+    running.push_back(process);
+  }
+  while (::WaitForMultipleObjects(static_cast<DWORD>(running.size()), running.data(), TRUE, 0) == WAIT_TIMEOUT)
+    ASSERT_TRUE(shuffleQueue());
+  for (HANDLE process : running) ::CloseHandle(process);
+  ASSERT_TRUE(shuffleQueue());
+  auto paths = pathsOf(readQueueFile(queue.c_str()));
+  EXPECT_EQ(paths.size(), 70u);
+  EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()).size(), 70u);
+}
+
 TEST_F(PlayQueueTest, AppendingAfterACutOffBlockKeepsTheFileInStep) {
   std::vector<QueueBlock> blocks = {blockFromPath("C:\\a.mp3")};
   std::string bytes(reinterpret_cast<const char*>(blocks.data()), kQueueBlockSize);
