@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "foundation/file.h"
+#include "foundation/play_queue.h"
 #include "foundation/standard_paths.h"
 #include "playlist/portable/playlist_format.h"
 
@@ -38,6 +39,23 @@ void loadPlaylist(PlaylistModel& playlist) {
 
 bool savePlaylist(const PlaylistModel& playlist) {
   return savePlaylistFile(playlistFileOf(playlist).c_str(), playlist.copyEntries());
+}
+
+bool newPlaylist(PlaylistModel& playlist) {
+  const bool saved = savePlaylist(playlist);
+  playlist.clear();
+  playlist.setCurrentPlaylistPath("");
+  return saved;
+}
+
+bool playPlaylist(const PlaylistModel& playlist) {
+  const bool saved = savePlaylist(playlist);
+  return playNow(playlistFileOf(playlist).c_str()) && saved;
+}
+
+bool enqueuePlaylist(const PlaylistModel& playlist) {
+  const bool saved = savePlaylist(playlist);
+  return enqueue(playlistFileOf(playlist).c_str()) && saved;
 }
 
 }  // namespace orvane

@@ -20,5 +20,10 @@ std::string playlistFileOf(const PlaylistModel& playlist);
 void loadPlaylist(PlaylistModel& playlist);
 // SavePlaylist: writes every entry to the playlist's file.
 bool savePlaylist(const PlaylistModel& playlist);
+// NewPlaylist: saves, then empties the list and makes it untitled.
+bool newPlaylist(PlaylistModel& playlist);
+// PlayPlaylist / EnqueuePlaylist: save, then hand the playlist's file to the player.
+bool playPlaylist(const PlaylistModel& playlist);
+bool enqueuePlaylist(const PlaylistModel& playlist);
 
 }  // namespace orvane

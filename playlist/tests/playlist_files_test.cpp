@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "foundation/play_queue.h"
+#include "foundation/player_link.h"
 #include "foundation/standard_paths.h"
 #include "testing/win32/test_support.h"
 
@@ -54,6 +56,39 @@ TEST(PlaylistFiles, AnUntitledPlaylistUsesTheUsersDefaultFile) {
   loadPlaylist(reloaded);
   ASSERT_EQ(reloaded.size(), 1u);
   EXPECT_EQ(reloaded.at(0).pathText(), folder.file("x.mp3"));
+}
+
+TEST(PlaylistFiles, PlayAndEnqueueHandTheSavedFileToThePlayer) {
+  TempFolder folder;
+  CleanSettings clean(folder.path());
+  commonSet().evtOvAMPRunning.set();  // so that play does not look for a player
+  resetPlayNowClock();
+  PlaylistModel playlist;
+  const std::string path = folder.file("mine.pls");
+  playlist.setCurrentPlaylistPath(path);
+  playlist.append(makePlaylistEntry(folder.file("a.mp3"), "A"));
+
+  ASSERT_TRUE(enqueuePlaylist(playlist));
+  paths::PathBuffer queue;
+  paths::queueFile(queue);
+  auto blocks = readQueueFile(queue);
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_EQ(recordPath(blocks[0].record), path);
+  EXPECT_EQ(blocks[0].playlistPosition, 0u);
+  EXPECT_EQ(loadPlaylistFile(path.c_str()).size(), 1u);
+
+  ASSERT_TRUE(playPlaylist(playlist));
+  TrackRecord should{};
+  commonSet().OvTrackShouldPlay.get(&should);
+  EXPECT_EQ(recordPath(should), path);
+
+  ASSERT_TRUE(newPlaylist(playlist));
+  EXPECT_EQ(playlist.size(), 0u);
+  EXPECT_TRUE(playlist.currentPlaylistPath().empty());
+  const TrackRecord none{};
+  commonSet().OvTrackShouldPlay.set(&none);
+  commonSet().evtOvAMPRunning.reset();
+  commonSet().evtOvPlay.reset();
 }
 
 }  // namespace
