@@ -64,6 +64,22 @@ CleanSettings::~CleanSettings() {
   paths::forgetInstallFolder();
 }
 
+bool copyFolder(const std::string& from, const std::string& to) {
+  auto doubleNul = [](std::string path) {
+    while (!path.empty() && path.back() == '\\') path.pop_back();
+    path.push_back('\0');
+    path.push_back('\0');
+    return path;
+  };
+  const std::string source = doubleNul(from), target = doubleNul(to);
+  SHFILEOPSTRUCTA op{};
+  op.wFunc = FO_COPY;
+  op.pFrom = source.c_str();
+  op.pTo = target.c_str();
+  op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT | FOF_NOCONFIRMMKDIR;
+  return ::SHFileOperationA(&op) == 0 && !op.fAnyOperationsAborted;
+}
+
 bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!done()) {

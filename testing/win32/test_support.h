@@ -38,6 +38,9 @@ class CleanSettings {
   CleanSettings& operator=(const CleanSettings&) = delete;
 };
 
+// Copies a folder with everything in it to a new place.
+bool copyFolder(const std::string& from, const std::string& to);
+
 // Pumps messages until done() is true or the time is up; returns done().
 bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10));
 

@@ -1,0 +1,135 @@
+#include "histview/histview_app.h"
+
+#include <objbase.h>
+
+#include "foundation/play_queue.h"
+#include "foundation/player_link.h"
+#include "foundation/settings_store.h"
+#include "foundation/standard_paths.h"
+#include "histview/histview_window.h"
+#include "histview/portable/window_placement.h"
+
+namespace orvane {
+namespace {
+
+constexpr UINT_PTR kTimerId = 1;
+constexpr UINT kTimerMilliseconds = 2000;
+
+RECT workArea() {
+  RECT area{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+  ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+  return area;
+}
+
+void moveTop(HWND window, int left, int top) {
+  ::SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Handles pending messages for a while, so the window paints during a slide.
+void pumpFor(DWORD milliseconds) {
+  const DWORD start = ::GetTickCount();
+  do {
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) continue;
+      ::TranslateMessage(&message);
+      ::DispatchMessageA(&message);
+    }
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  } while (::GetTickCount() - start < milliseconds);
+}
+
+}  // namespace
+
+void connectToPlayer(HistviewWindow& window) {
+  window.onPlay = [](const TrackRecord& record) { playNow(record); };
+  window.onEnque = [&window](const TrackRecord& record) {
+    paths::PathBuffer queue;
+    paths::queueFile(queue);
+    appendQueueBlock(queue, blockFromRecord(record));
+    play();
+    // Our own change must not make the list reload.
+    window.setLastChangeCount(commonSet().OvPlayListChanged.number());
+  };
+  window.reloadPreviouslyPlayed = readPreviouslyPlayed;
+}
+
+int runHistview(HINSTANCE instance) {
+  settings::setDefaults(HKEY_CURRENT_USER, settings::kSettingsKey);
+  ::CoInitialize(nullptr);
+  openCommonSet();
+  CommonSet& link = commonSet();
+  const HistoryMode mode = historyModeFromSetting(settings::readNumber("HistviewLastSel"));
+
+  HistoryLists lists = readHistoryLists();
+  const RECT area = workArea();
+  HistviewWindow window;
+  if (!window.open(instance, mode, std::move(lists), area.left, area.bottom)) return 1;
+  window.setLastChangeCount(link.OvPlayListChanged.number());
+
+  RECT frame{};
+  ::GetWindowRect(window.hwnd(), &frame);
+  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  POINT pointer{};
+  ::GetCursorPos(&pointer);
+  const Place target = histviewPlace(pointer.x, pointer.y, width, height, {area.left, area.top, area.right, area.bottom},
+                                     static_cast<int>(settings::readNumber("Vrx-Histview-X")),
+                                     static_cast<int>(settings::readNumber("Vrx-Histview-Y")));
+
+  bool closing = false;
+  connectToPlayer(window);
+  window.onClose = [&](HistviewClose why) {
+    if (closing) return;
+    closing = true;
+    if (why == HistviewClose::kByUser) {
+      settings::writeNumber(0, "Vrx-Histview-X");
+    } else {
+      RECT place{};
+      ::GetWindowRect(window.hwnd(), &place);
+      settings::writeNumber(static_cast<std::uint32_t>(place.left), "Vrx-Histview-X");
+      settings::writeNumber(static_cast<std::uint32_t>(place.top), "Vrx-Histview-Y");
+    }
+    ::PostQuitMessage(0);
+  };
+
+  // Slide up from the bottom edge of the work area.
+  int top = area.bottom;
+  moveTop(window.hwnd(), target.x, top);
+  ::ShowWindow(window.hwnd(), SW_SHOWNOACTIVATE);
+  window.show();
+  ::SetForegroundWindow(window.hwnd());
+  while (top > target.y) {
+    top = slideUpStep(top, target.y);
+    moveTop(window.hwnd(), target.x, top);
+    pumpFor(kSlideStepMilliseconds);
+  }
+
+  ::SetTimer(window.hwnd(), kTimerId, kTimerMilliseconds, nullptr);
+  MSG message;
+  while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
+    if (message.message == WM_TIMER && message.hwnd == window.hwnd() && message.wParam == kTimerId) {
+      window.onTimerTick(link.OvPlayListChanged.number(), link.evtOvClose.test());
+      continue;
+    }
+    ::TranslateMessage(&message);
+    ::DispatchMessageA(&message);
+  }
+
+  ::KillTimer(window.hwnd(), kTimerId);
+  if (window.tooltips()) window.tooltips()->hide();
+  RECT place{};
+  ::GetWindowRect(window.hwnd(), &place);
+  for (int y = place.top; y < area.bottom;) {
+    y = std::min<int>(y + kSlideStepPixels, area.bottom);
+    moveTop(window.hwnd(), place.left, y);
+    pumpFor(kSlideStepMilliseconds);
+  }
+  const HistoryMode last = window.mode();
+  window.destroy();
+  settings::writeNumber(static_cast<std::uint32_t>(last), "HistviewLastSel");
+  closeCommonSet();
+  ::CoUninitialize();
+  return 0;
+}
+
+}  // namespace orvane

@@ -1,0 +1,276 @@
+#include "histview/histview_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "foundation/play_queue.h"
+#include "foundation/player_link.h"
+#include "foundation/settings_store.h"
+#include "foundation/standard_paths.h"
+#include "histview/histview_app.h"
+#include "skin/portable/list_scroll.h"
+#include "testing/win32/test_support.h"
+
+namespace orvane {
+namespace {
+
+TrackRecord track(int i, const char* title = "Title") {
+  TrackRecord r{};
+  std::snprintf(r.artist, sizeof(r.artist), "Artist %d", i);
+  std::snprintf(r.title, sizeof(r.title), "%s %d", title, i);
+  std::snprintf(r.path, sizeof(r.path), "C:\\Music\\%d.mp3", i);
+  r.timesPlayed = static_cast<std::uint32_t>(i);
+  return r;
+}
+
+TrackList tracks(int count, const char* title = "Title") {
+  TrackList list;
+  for (int i = 0; i < count; ++i) list.push_back(track(i, title));
+  return list;
+}
+
+bool sameRecord(const TrackRecord& a, const TrackRecord& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
+
+LPARAM at(int x, int y) { return MAKELPARAM(x, y); }
+int rowY(int row) { return 47 + 14 * row + 6; }
+
+// An install folder of its own with the built skins, so no real player is started.
+class HistviewTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    installFolder = new testing::TempFolder;
+    skinsCopied = testing::copyFolder(testing::installDir() + "Skins", installFolder->file("Skins"));
+  }
+  static void TearDownTestSuite() {
+    delete installFolder;
+    installFolder = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(skinsCopied);
+    ASSERT_TRUE(openCommonSet());
+    TrackRecord empty{};
+    commonSet().OvTrackShouldPlay.set(&empty);
+    resetPlayNowClock();
+    commonSet().evtOvAMPRunning.reset();
+    commonSet().evtOvClose.reset();
+  }
+
+  void openWindow(HistoryLists lists, HistoryMode mode = HistoryMode::kPreviouslyPlayed) {
+    ASSERT_TRUE(window.open(::GetModuleHandleA(nullptr), mode, std::move(lists), 50, 50));
+    connectToPlayer(window);
+    window.onClose = [this](HistviewClose why) { closes.push_back(why); };
+    ::ShowWindow(window.hwnd(), SW_SHOWNOACTIVATE);
+    // Keep the real cursor away, so only the messages sent here move the hover.
+    ::SetCursorPos(1500, 1100);
+  }
+
+  void writePreviouslyPlayed(const TrackList& list) {
+    paths::PathBuffer path;
+    paths::previouslyPlayedFile(path);
+    ASSERT_TRUE(testing::writeFileBytes(path, list.data(), list.size() * sizeof(TrackRecord)));
+  }
+
+  static inline testing::TempFolder* installFolder = nullptr;
+  static inline bool skinsCopied = false;
+  testing::TempFolder& install = *installFolder;
+  testing::CleanSettings settings{install.path()};
+  HistviewWindow window;
+  std::vector<HistviewClose> closes;
+};
+
+TEST_F(HistviewTest, ClickOnARowPlaysThatExactRecordAndCloses) {
+  HistoryLists lists;
+  lists.previouslyPlayed = tracks(5);
+  const TrackRecord expected = lists.previouslyPlayed[2];
+  openWindow(std::move(lists));
+  ::SendMessageA(window.hwnd(), WM_MOUSEMOVE, 0, at(100, rowY(2)));
+  EXPECT_EQ(window.hoverIndex(), 2);
+  ::SendMessageA(window.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at(100, rowY(2)));
+  ::SendMessageA(window.hwnd(), WM_LBUTTONUP, 0, at(100, rowY(2)));
+  TrackRecord shouldPlay{};
+  commonSet().OvTrackShouldPlay.get(&shouldPlay);
+  EXPECT_TRUE(sameRecord(shouldPlay, expected)) << shouldPlay.path;
+  EXPECT_TRUE(commonSet().evtOvPlay.test());
+  EXPECT_EQ(closes, std::vector<HistviewClose>{HistviewClose::kByUser});
+}
+
+TEST_F(HistviewTest, ClickBelowTheLastEntryDoesNothing) {
+  HistoryLists lists;
+  lists.previouslyPlayed = tracks(3);
+  openWindow(std::move(lists));
+  ::SendMessageA(window.hwnd(), WM_MOUSEMOVE, 0, at(100, rowY(7)));
+  EXPECT_EQ(window.hoverIndex(), -1) << "hovering past the end highlights nothing";
+  ::SendMessageA(window.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at(100, rowY(7)));
+  ::SendMessageA(window.hwnd(), WM_LBUTTONUP, 0, at(100, rowY(7)));
+  TrackRecord shouldPlay{};
+  commonSet().OvTrackShouldPlay.get(&shouldPlay);
+  EXPECT_STREQ(shouldPlay.path, "");
+  EXPECT_TRUE(closes.empty());
+}
+
+TEST_F(HistviewTest, EnqueNoHideAppendsOneBlockAndDoesNotReloadItself) {
+  HistoryLists lists;
+  lists.previouslyPlayed = tracks(4);
+  writePreviouslyPlayed(lists.previouslyPlayed);
+  const TrackRecord expected = lists.previouslyPlayed[1];
+  openWindow(std::move(lists));
+  window.setLastChangeCount(commonSet().OvPlayListChanged.number());
+
+  ::SendMessageA(window.hwnd(), WM_MOUSEMOVE, 0, at(100, rowY(1)));
+  ::SendMessageA(window.hwnd(), WM_COMMAND, MAKEWPARAM(kCommandEnqueNoHide, 0), 0);
+  paths::PathBuffer queue;
+  paths::queueFile(queue);
+  std::vector<std::uint8_t> bytes = testing::readFileBytes(queue);
+  ASSERT_EQ(bytes.size(), kQueueBlockSize);
+  QueueBlock block;
+  std::memcpy(&block, bytes.data(), sizeof(block));
+  EXPECT_TRUE(sameRecord(block.record, expected));
+  EXPECT_EQ(block.playlistPosition, 0u);
+  EXPECT_TRUE(closes.empty()) << "the window stays";
+
+  // The program's own change is not a reason to reload; another program's is.
+  writePreviouslyPlayed(tracks(2, "Changed"));
+  window.onTimerTick(commonSet().OvPlayListChanged.number(), false);
+  EXPECT_EQ(window.shownList().size(), 4u);
+  bumpChangeCounter();
+  window.onTimerTick(commonSet().OvPlayListChanged.number(), false);
+  ASSERT_EQ(window.shownList().size(), 2u);
+  EXPECT_STREQ(window.shownList()[0].title, "Changed 0");
+}
+
+TEST_F(HistviewTest, ScrollingStaysWithinTheList) {
+  HistoryLists lists;
+  lists.previouslyPlayed = tracks(30);
+  lists.mostPlayed = tracks(10);
+  openWindow(std::move(lists));
+  ::SendMessageA(window.hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-360)), at(0, 0));
+  EXPECT_EQ(window.firstVisibleRow(), 3);
+  ::SendMessageA(window.hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-130)), at(0, 0));
+  EXPECT_EQ(window.firstVisibleRow(), 5) << "a partial notch scrolls a whole row";
+  window.setFirstVisibleRow(100);
+  EXPECT_EQ(window.firstVisibleRow(), 12) << "no further than n - 18";
+  ::SendMessageA(window.hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, 120 * 20), at(0, 0));
+  EXPECT_EQ(window.firstVisibleRow(), 0);
+  // The column below the thumb pages down by 18 rows.
+  ::SendMessageA(window.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at(240, 280));
+  ::SendMessageA(window.hwnd(), WM_LBUTTONUP, 0, at(240, 280));
+  EXPECT_EQ(window.firstVisibleRow(), 12);
+
+  window.setMode(HistoryMode::kMostPlayed);
+  EXPECT_EQ(window.firstVisibleRow(), 0);
+  ::SendMessageA(window.hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), at(0, 0));
+  EXPECT_EQ(window.firstVisibleRow(), 0) << "ten entries never scroll";
+}
+
+TEST_F(HistviewTest, DrawsTheHoverRowHighlightedAndTheThumbInPlace) {
+  HistoryLists lists;
+  lists.previouslyPlayed = tracks(36);
+  openWindow(std::move(lists));
+  ::SendMessageA(window.hwnd(), WM_MOUSEMOVE, 0, at(100, rowY(3)));
+  ASSERT_EQ(window.hoverRow(), 3);
+
+  auto rowHas = [](const testing::WindowPicture& picture, int row, COLORREF colour) {
+    for (int y = 47 + 14 * row; y < 47 + 14 * (row + 1); ++y)
+      for (int x = 55; x < 230; ++x)
+        if (picture.pixel(x, y) == colour) return true;
+    return false;
+  };
+  testing::WindowPicture picture(window.hwnd());
+  EXPECT_TRUE(rowHas(picture, 3, window.highlightColour()));
+  EXPECT_FALSE(rowHas(picture, 2, window.highlightColour()));
+  EXPECT_FALSE(rowHas(picture, 4, window.highlightColour()));
+
+  // 36 entries: the thumb covers half the track, from 63 to 63 + 18 * 218 / 36.
+  EXPECT_EQ(picture.pixel(237, 63), window.normalColour());
+  EXPECT_EQ(picture.pixel(237, 63 + 109 - 1), window.normalColour());
+  window.setFirstVisibleRow(18);
+  testing::WindowPicture scrolled(window.hwnd());
+  EXPECT_EQ(scrolled.pixel(237, 63 + 109), window.normalColour());
+  EXPECT_EQ(scrolled.pixel(237, 280), window.normalColour());
+  EXPECT_NE(scrolled.pixel(240, 70), window.normalColour()) << "the thumb left the top";
+}
+
+TEST_F(HistviewTest, ToggleButtonCyclesTheLists) {
+  HistoryLists lists;
+  lists.previouslyPlayed = tracks(20);
+  lists.mostPlayed = tracks(3);
+  openWindow(std::move(lists));
+  window.setFirstVisibleRow(2);
+  for (HistoryMode expected : {HistoryMode::kMostPlayed, HistoryMode::kNewest, HistoryMode::kPreviouslyPlayed}) {
+    ::SendMessageA(window.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at(192, 16));
+    ::SendMessageA(window.hwnd(), WM_LBUTTONUP, 0, at(192, 16));
+    EXPECT_EQ(window.mode(), expected);
+    EXPECT_EQ(window.firstVisibleRow(), 0);
+  }
+}
+
+// The real program: start-up place, and what each way of closing stores.
+class HistviewProgramTest : public HistviewTest {
+ protected:
+  static void SetUpTestSuite() { HistviewTest::SetUpTestSuite(); }
+  static void TearDownTestSuite() { HistviewTest::TearDownTestSuite(); }
+  void SetUp() override {
+    HistviewTest::SetUp();
+    ASSERT_TRUE(::CopyFileA((testing::installDir() + "Histview.exe").c_str(), install.file("Histview.exe").c_str(), FALSE));
+  }
+  HWND startAndWait() {
+    process = testing::startProcess(install.file("Histview.exe"));
+    HWND found = nullptr;
+    testing::pumpUntil([&] { return (found = ::FindWindowA(kHistviewClass, nullptr)) != nullptr && ::IsWindowVisible(found); });
+    return found;
+  }
+  RECT settledPlace(HWND w) {
+    RECT a{}, b{};
+    ::GetWindowRect(w, &b);
+    do {  // until the slide has finished
+      a = b;
+      ::Sleep(150);
+      ::GetWindowRect(w, &b);
+    } while (a.top != b.top);
+    return b;
+  }
+  bool waitForExit() {
+    const bool ended = ::WaitForSingleObject(process, 15000) == WAIT_OBJECT_0;
+    ::CloseHandle(process);
+    process = nullptr;
+    return ended;
+  }
+  void TearDown() override {
+    if (process) testing::endProcess(process, std::chrono::milliseconds(100));
+    commonSet().evtOvClose.reset();
+  }
+  HANDLE process = nullptr;
+};
+
+TEST_F(HistviewProgramTest, EscapeForgetsThePlaceAndTheSuiteClosingKeepsIt) {
+  settings::writeNumber(300, "Vrx-Histview-X");
+  settings::writeNumber(200, "Vrx-Histview-Y");
+  settings::writeNumber(2, "HistviewLastSel");
+  HWND w = startAndWait();
+  ASSERT_NE(w, nullptr);
+  RECT place = settledPlace(w);
+  EXPECT_EQ(place.left, 300);
+  EXPECT_EQ(place.top, 200);
+  ::PostMessageA(w, WM_KEYDOWN, VK_ESCAPE, 0);
+  ASSERT_TRUE(waitForExit());
+  EXPECT_EQ(settings::readNumber("Vrx-Histview-X"), 0u);
+  EXPECT_EQ(settings::readNumber("HistviewLastSel"), 2u) << "the list shown is kept";
+
+  // With no stored place the window centres on the pointer; the suite's close keeps where it is.
+  ::SetCursorPos(700, 500);
+  w = startAndWait();
+  ASSERT_NE(w, nullptr);
+  place = settledPlace(w);
+  EXPECT_EQ((place.left + place.right) / 2, 700);
+  commonSet().evtOvClose.set();
+  ASSERT_TRUE(waitForExit());
+  EXPECT_EQ(static_cast<int>(settings::readNumber("Vrx-Histview-X")), place.left);
+  EXPECT_EQ(static_cast<int>(settings::readNumber("Vrx-Histview-Y")), place.top);
+}
+
+}  // namespace
+}  // namespace orvane
