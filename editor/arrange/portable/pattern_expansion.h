@@ -31,16 +31,21 @@ struct ExpansionContext {
 };
 
 // The target of a track: root (with "\" ensured) + the expanded pattern, with the extension of
-// the record's path when the name does not already end in it.
+// the record's path when the name does not already end in it. The same target serves "Arrange
+// Files" and the moving of tracks as they are added; it already carries the extension.
 //
 // Guarantees, whatever the tags and the pattern hold: every folder and file name below the root
 // is cleaned (cleanName) and non-empty, so no name is "." or "..", ends in a dot or a blank, or
 // is a device name; the target stays under root; the whole target fits 260 characters with its
-// NUL and no name passes kMaxNameChars. Over-long names are cut longest first, never below one
-// character, the extension kept whole (see the .cpp).
+// NUL and no name passes kMaxNameChars. A folder name that cleans to nothing is left out; a file
+// name that does becomes "_".
+//
+// How long names are cut: all names share one cap, the largest that lets the whole target fit,
+// so short names stay whole and long ones give way evenly; the extension is never cut, and a cut
+// name is cleaned again (a cut may uncover a trailing blank or a device word).
 //
 // False when no such target exists: an empty root, a root that leaves no room, or too many
-// folders to fit. The caller then leaves the file where it is.
+// folders to fit even at one character each. The caller then leaves the file where it is.
 bool arrangedTarget(std::string_view root, std::string_view pattern, const TrackRecord& record,
                     std::string_view genreText, const ExpansionContext& context, std::string& target);
 
