@@ -1,6 +1,6 @@
-// Real-world playlists kept outside the project, read by this suite's rules (which differ from
-// the program they were collected for: keys are case-sensitive, a line that does not begin
-// with "#" is a path, and every path without a drive or "\\" is relative to the playlist).
+// Real-world playlists kept outside the project, read by this suite's rules: keys are
+// case-sensitive, a line that does not begin with "#" is a path, and every path without a drive
+// or "\\" is relative to the playlist.
 #include <gtest/gtest.h>
 
 #include <fstream>
