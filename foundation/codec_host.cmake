@@ -10,7 +10,7 @@ orvane_test(foundation_codec_host_tests WIN32
 if(WIN32 AND ORVANE_TESTS)
   # Small stand-in plug-ins the host tests put into a temporary "Multiplayer\Input\" folder.
   foreach(variant alpha beta bare)
-    add_library(codec_host_test_${variant} SHARED ${CMAKE_CURRENT_LIST_DIR}/tests/codec_host_test_plugin.cpp)
+    add_library(codec_host_test_${variant} SHARED ${CMAKE_CURRENT_LIST_DIR}/tests/codec_host_stub_plugin_test.cpp)
     target_include_directories(codec_host_test_${variant} PRIVATE ${ORVANE_SOURCE_ROOT})
     string(TOUPPER ${variant} upper)
     target_compile_definitions(codec_host_test_${variant} PRIVATE TEST_PLUGIN_${upper}=1)

@@ -99,6 +99,12 @@ std::vector<std::string> filesIn(const std::string& folder, const std::vector<st
   return files;
 }
 
+std::string conformanceFolder() {
+  fs::path folder = fs::path(ORVANE_SOURCE_ROOT) / ".." / "shared" / "oracle" / "audio";
+  std::error_code ec;
+  return fs::is_directory(folder, ec) ? fs::canonical(folder, ec).string() : std::string();
+}
+
 std::vector<unsigned char> readWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};

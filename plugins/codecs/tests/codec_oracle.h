@@ -22,6 +22,9 @@ OracleFacts oracleFacts(const std::string& path);
 // Every regular file in folder whose name ends with one of the suffixes (any case), sorted.
 std::vector<std::string> filesIn(const std::string& folder, const std::vector<std::string>& suffixes);
 
+// The outside sample corpus (../shared/oracle/audio beside the source tree), or "" when absent.
+std::string conformanceFolder();
+
 std::vector<unsigned char> readWholeFile(const std::string& path);
 void copyFile(const std::string& from, const std::string& to);
 

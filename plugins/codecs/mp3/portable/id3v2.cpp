@@ -154,8 +154,10 @@ std::optional<FrameText> frameText(const Id3Tag& tag, const Id3Frame& frame) {
         value = number > 0 ? std::to_string(number) : std::string();
       }
       if (c.element == kElementYear) {
+        // A year frame must hold digits; a broken one is kept in the file but not shown.
         int year = yearOf(value);
-        if (year > 0) value = std::to_string(year);
+        if (year == 0) return std::nullopt;
+        value = std::to_string(year);
       }
       return FrameText{std::string(c.element), value};
     }
@@ -255,17 +257,25 @@ TagElements id3Elements(const Id3Tag& tag) {
   for (const auto& frame : tag.frames) {
     if (auto text = frameText(tag, frame)) texts.push_back(std::move(*text));
   }
-  TagElements elements;
-  for (const auto& c : kCommon) {
-    for (const auto& t : texts) {
-      if (t.name == c.element && !t.value.empty()) {
-        elements.add(t.name, t.value);
-        break;
-      }
+  // A frame repeated (two TPE1 frames) is one element whose values are joined, as in a list.
+  std::vector<FrameText> merged;
+  for (auto& t : texts) {
+    if (t.value.empty()) continue;
+    auto same = std::find_if(merged.begin(), merged.end(), [&](const FrameText& m) { return m.name == t.name; });
+    if (same == merged.end()) {
+      merged.push_back(std::move(t));
+    } else if (same->name != kElementYear && same->name != kElementTrack && same->name != kElementGenre) {
+      same->value += "/" + t.value;
     }
   }
-  for (const auto& t : texts) {
-    if (!elements.has(t.name) && !t.value.empty()) elements.add(t.name, t.value);
+  TagElements elements;
+  for (const auto& c : kCommon) {
+    for (const auto& t : merged) {
+      if (t.name == c.element) elements.add(t.name, t.value);
+    }
+  }
+  for (const auto& t : merged) {
+    if (!elements.has(t.name)) elements.add(t.name, t.value);
   }
   return elements;
 }

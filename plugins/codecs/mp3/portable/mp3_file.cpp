@@ -94,8 +94,24 @@ Mp3File readMp3(ByteSource& source) {
   }
   readTrailingTags(source, layout);
 
+  std::uint64_t searchEnd = std::min(layout.audioEnd, layout.frontEnd + kSyncSearchBytes);
+  auto first = findFirstFrame(source, layout.frontEnd, std::max(searchEnd, layout.frontEnd));
+  if (!layout.front && first && first->offset > 0) {
+    // Junk before a tag: a whole tag that ends before the first frame still counts.
+    auto junk = source.bytesAt(0, static_cast<std::size_t>(std::min<std::uint64_t>(first->offset, kSyncSearchBytes)));
+    for (std::size_t i = 0; i + kId3HeaderBytes <= junk.size(); ++i) {
+      if (junk[i] != 'I') continue;
+      auto header = parseId3Header(std::span<const std::uint8_t>(junk).subspan(i));
+      if (header && i + header->totalSize() <= first->offset) {
+        layout.front = *header;
+        layout.frontOffset = i;
+        break;
+      }
+    }
+  }
+
   if (layout.front) {
-    file.id3 = readTagAt(source, 0, *layout.front);
+    file.id3 = readTagAt(source, layout.frontOffset, *layout.front);
   } else if (layout.back) {
     file.id3 = readTagAt(source, layout.backOffset, *layout.back);
   }
@@ -115,10 +131,7 @@ Mp3File readMp3(ByteSource& source) {
   }
   if (layout.apeOffset) file.tagVersions += file.tagVersions.empty() ? "APE" : " + APE";
 
-  std::uint64_t searchEnd = std::min(layout.audioEnd, layout.frontEnd + kSyncSearchBytes);
-  auto first = findFirstFrame(source, layout.frontEnd, std::max(searchEnd, layout.frontEnd));
   if (!first) return file;
-  // A chain of frames confirmed right at the end of the search window may continue past it.
   layout.firstFrame = first->offset;
   const FrameHeader& h = first->header;
   TechnicalInfo& info = file.info;
@@ -131,14 +144,15 @@ Mp3File readMp3(ByteSource& source) {
   auto vbr = readVbrHeader(frame, h);
   bool variable = vbr && vbr->kind != VbrHeader::Kind::Info;
   if (vbr && vbr->frames > 0) {
-    info.lengthMs = static_cast<std::uint64_t>(vbr->frames) * h.samplesPerFrame * 1000 / h.sampleRate;
+    // Frames times samples, rounded; the encoder's delay and padding are not taken off.
+    info.lengthMs = (static_cast<std::uint64_t>(vbr->frames) * h.samplesPerFrame * 1000 + h.sampleRate / 2) / h.sampleRate;
     std::uint64_t bytes = vbr->bytes > 0 ? vbr->bytes : audioBytes;
     info.bitrateKbps = info.lengthMs > 0 ? static_cast<std::uint32_t>(bytes * 8 / info.lengthMs) : h.bitrateKbps;
   } else if (vbr) {
     info.bitrateKbps = h.bitrateKbps;  // a VBR header without a frame count says nothing of the length
   } else {
     info.bitrateKbps = h.bitrateKbps;
-    info.lengthMs = audioBytes * 8 / h.bitrateKbps;
+    info.lengthMs = (audioBytes * 8 + h.bitrateKbps / 2) / h.bitrateKbps;
   }
 
   info.addFact("Format", std::string("MPEG ") + versionName(h.version) + " Layer " + (h.layer == 1 ? "I" : h.layer == 2 ? "II" : "III"));
@@ -177,9 +191,9 @@ bool setMp3Element(const std::string& path, std::string_view name, std::string_v
     std::uint64_t room = layout.front->totalSize();
     auto inPlace = serializeId3Tag(tag, 0);
     // The leading tag's size is bounded by the file, so room fits in memory here.
-    if (room <= layout.fileSize && inPlace.size() <= room) {
+    if (layout.frontOffset + room <= layout.fileSize && inPlace.size() <= room) {
       inPlace = serializeId3Tag(tag, static_cast<std::size_t>(room));
-      if (!patchFile(path, 0, inPlace, error)) return false;
+      if (!patchFile(path, layout.frontOffset, inPlace, error)) return false;
       return !v1Changed || patchFile(path, *layout.v1Offset, v1, error);
     }
   }
@@ -192,7 +206,11 @@ bool setMp3Element(const std::string& path, std::string_view name, std::string_v
     std::span<const std::uint8_t> with;
   };
   std::vector<Cut> cuts;
-  cuts.push_back({0, layout.front ? std::min(layout.front->totalSize(), layout.fileSize) : 0, head});
+  if (layout.front) {
+    cuts.push_back({layout.frontOffset, std::min(layout.frontOffset + layout.front->totalSize(), layout.fileSize), head});
+  } else {
+    cuts.push_back({0, 0, head});
+  }
   if (!layout.front && layout.back) cuts.push_back({layout.backOffset, layout.backOffset + layout.back->totalSize(), {}});
   if (v1Changed) cuts.push_back({*layout.v1Offset, *layout.v1Offset + kId3v1Bytes, v1});
   std::sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.from < b.from; });

@@ -16,7 +16,8 @@ namespace orvane::codec::mp3 {
 
 struct Mp3Layout {
   std::uint64_t fileSize = 0;
-  std::optional<Id3Header> front;  // the tag at offset 0
+  std::optional<Id3Header> front;  // the leading tag: at offset 0, or after junk
+  std::uint64_t frontOffset = 0;
   std::uint64_t frontEnd = 0;      // where the bytes after all leading tags begin
   std::optional<Id3Header> back;   // a tag appended with a footer
   std::uint64_t backOffset = 0;

@@ -71,7 +71,7 @@ TEST(MpegFrame, LengthFromStreamSizeOrVbrHeaders) {
       {"Xing", xingFile("Xing", 1000, 500000), 26122, 153},
       {"Info", xingFile("Info", 1000, 0), 26122, 0},
       {"Xing without frame count", xingFile("Xing", 0, 0), 0, 128},
-      {"VBRI", vbriFile(2000, 1000000), 52244, 153},
+      {"VBRI", vbriFile(2000, 1000000), 52245, 153},
   };
   for (auto& c : cases) {
     MemorySource source(c.file);
