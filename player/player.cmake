@@ -35,3 +35,11 @@ if(WIN32 AND TARGET player_win32_tests)
   set_tests_properties(player_win32_tests PROPERTIES
     ENVIRONMENT "ALSA_CONFIG_PATH=${CMAKE_CURRENT_LIST_DIR}/tests/testdata/asound-null.conf")
 endif()
+
+orvane_fuzzer(player_sound_fuzzer
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/player_sound_fuzzer.cpp
+  DEPS player_portable)
+
+orvane_benchmark(player_sound_bench
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench/sound_shaping_bench.cpp
+  DEPS player_portable)

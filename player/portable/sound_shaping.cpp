@@ -67,7 +67,8 @@ ChannelGains channelGains(const OutputLevels& levels) {
   const double volume = std::clamp(levels.volume, 0, 100) / 100.0;
   double boost = 1.0;
   if (levels.volumeBoost != 4000) {
-    const double db = std::clamp((levels.volumeBoost - 500) / 50.0, -40.0, 20.0);
+    // In double: any program may write any 32-bit number to the shared value.
+    const double db = std::clamp((static_cast<double>(levels.volumeBoost) - 500.0) / 50.0, -40.0, 20.0);
     boost = dbToGain(db);
   }
   const int balance = std::clamp(levels.balance, 0, 100);

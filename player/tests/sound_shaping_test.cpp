@@ -26,6 +26,7 @@ TEST(ChannelGains, FollowVolumeBalanceMuteAndBoost) {
       {{100, 50, false, 600}, 1.2589, 1.2589, "600 is +2 dB"},
       {{100, 50, false, 32000}, 10.0, 10.0, "a damaged boost is held to +20 dB"},
       {{250, -30, false, 4000}, 1.0, 0.0, "out-of-range volume and balance are held"},
+      {{100, 50, false, INT32_MIN}, 0.01, 0.01, "the lowest 32-bit boost is -40 dB, without overflow"},
   };
   for (const Case& c : cases) {
     const ChannelGains g = channelGains(c.levels);
