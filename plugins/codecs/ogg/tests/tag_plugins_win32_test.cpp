@@ -228,6 +228,13 @@ TEST(TagPlugins, WavEntriesReadWriteAndDecode) {
   EXPECT_STREQ(name, "ALBUM");
   EXPECT_STREQ(value, "Harbour Lights");
   EXPECT_EQ(setElement(path.c_str(), "Not four letters", "x"), 0);
+  // A Windows-1252 file name survives the write through a temporary file and the rename.
+  std::string accented = folder.file("Caf\xe9 Song.wav");
+  ASSERT_TRUE(writeFile(accented, original));
+  ASSERT_EQ(setElement(accented.c_str(), "COMMENT", "x"), 1);
+  ASSERT_EQ(getElement(accented.c_str(), 4, name, value), 1);
+  EXPECT_STREQ(name, "COMMENT");
+  EXPECT_EQ(GetFileAttributesA(accented.c_str()) != INVALID_FILE_ATTRIBUTES, true);
   std::vector<std::uint8_t> now = readFile(path);
   EXPECT_TRUE(std::equal(original.begin() + 44, original.begin() + 44 + 44100 * 4, now.begin() + 44));  // samples
 
@@ -326,9 +333,10 @@ TEST(TagPlugins, AboutDialogShowsTheLibraryAndClosesOnOk) {
     std::thread shower([show] { show(); });
     std::string caption = std::string("About ") + p.name;
     HWND dialog = nullptr;
-    for (int i = 0; i < 200 && dialog == nullptr; ++i) {
+    // The dialog is found while it is still being made; it counts once it shows.
+    for (int i = 0; i < 200 && !(dialog && IsWindowVisible(dialog)); ++i) {
       dialog = FindWindowA(nullptr, caption.c_str());
-      if (!dialog) Sleep(25);
+      Sleep(25);
     }
     ASSERT_NE(dialog, nullptr) << caption;
     EXPECT_TRUE(IsWindowVisible(dialog));
