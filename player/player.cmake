@@ -32,6 +32,20 @@ orvane_test(player_win32_tests WIN32
 if(WIN32 AND TARGET player_win32_tests)
   # The tests start the installed player with the installed codec plug-ins.
   add_dependencies(player_win32_tests amp)
+  # FLAC and Ogg Vorbis tracks, made at build time: the plug-ins give no wave data for them.
+  find_program(ORVANE_SOX sox)
+  if(ORVANE_SOX)
+    set(fixtures ${CMAKE_CURRENT_BINARY_DIR}/player-fixtures)
+    add_custom_command(OUTPUT ${fixtures}/minute.flac ${fixtures}/minute.ogg
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${fixtures}
+      COMMAND ${ORVANE_SOX} -n -r 8000 -c 1 ${fixtures}/minute.flac trim 0 60
+      COMMAND ${ORVANE_SOX} -n -r 8000 -c 1 ${fixtures}/minute.ogg trim 0 60
+      VERBATIM)
+    add_custom_target(player_fixtures DEPENDS ${fixtures}/minute.flac ${fixtures}/minute.ogg)
+    add_dependencies(player_win32_tests player_fixtures)
+    string(REPLACE "/" "\\\\" fixtures_windows "Z:${fixtures}")
+    target_compile_definitions(player_win32_tests PRIVATE PLAYER_FIXTURES="${fixtures_windows}\\\\")
+  endif()
   set_tests_properties(player_win32_tests PROPERTIES
     ENVIRONMENT "ALSA_CONFIG_PATH=${CMAKE_CURRENT_LIST_DIR}/tests/testdata/asound-null.conf")
 endif()

@@ -390,6 +390,27 @@ TEST_F(PlayerTest, SkipTakesTheNextTrackAndStopEndsPlayback) {
   EXPECT_TRUE(pumpUntil([] { return playing().empty() && trackTime().state == kPlayerStopped; }));
 }
 
+TEST_F(PlayerTest, FormatsWithoutWaveDataPlayOnTheClock) {
+#ifndef PLAYER_FIXTURES
+  GTEST_SKIP() << "sox was not found at build time";
+#else
+  const std::string flac = temp_.file("minute.flac");
+  const std::string ogg = temp_.file("minute.ogg");
+  ASSERT_TRUE(::CopyFileA(PLAYER_FIXTURES "minute.flac", flac.c_str(), FALSE));
+  ASSERT_TRUE(::CopyFileA(PLAYER_FIXTURES "minute.ogg", ogg.c_str(), FALSE));
+  ASSERT_TRUE(enqueue(flac.c_str()));
+  ASSERT_TRUE(enqueue(ogg.c_str()));
+  startPlayer(200);
+  play();
+  ASSERT_TRUE(waitPlaying(flac));
+  EXPECT_TRUE(pumpUntil([] { return trackTime().lengthMs == 60000; })) << "the length the plug-in reads";
+  ASSERT_TRUE(waitPlaying(ogg));
+  EXPECT_TRUE(pumpUntil([] { const TrackTime t = trackTime(); return t.lengthMs > 59000 && t.lengthMs < 61000; }));
+  EXPECT_TRUE(waitStopped());
+  EXPECT_EQ(history(), (std::vector<std::string>{ogg, flac}));
+#endif
+}
+
 TEST_F(PlayerTest, OnlyTheMultiplayerSelectorPlaysFromTheQueue) {
   const std::string a = music("a.wav", 600);
   ASSERT_TRUE(enqueue(a.c_str()));
