@@ -1,5 +1,6 @@
 // Pattern, tags, path, genre text, root and character replacements from the input; whatever they
 // hold, the target must be a safe path under the root, and the pattern's two forms must agree.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -84,7 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   context.pathExists = [&](const std::string&) { return asked++ < takenNumbers; };
 
   std::string target;
-  if (arrangedTarget(root, pattern, record, parts[5], context, target)) checkTarget(root, target);
+  if (arrangedTarget(root, pattern, record, parts[5], context, target)) {
+    checkTarget(root, target);
+  } else if (parts[6].empty() && std::count(pattern.begin(), pattern.end(), '\\') < 20 &&
+             extensionOf(fieldText(record.path)).size() < 100) {
+    // The default root leaves room for 20 one-character folders and a short extension.
+    fail("no target although one fits", std::string(pattern));
+  }
 
   // Showing a pattern and storing it back keeps what it expands to (brackets aside: ordinary
   // text that looks like an element becomes one).
