@@ -20,7 +20,8 @@ cp -r build/windows/install/. "$install_unix/"
 install_win='C:\Orvane\'
 wine reg add 'HKCU\Software\Kelmora\Orvane' /v InstalledTo /t REG_SZ /d "$install_win" /f >/dev/null 2>&1
 
-scripts/make-demo-music.sh "$install_unix/Demo Music" "$install_unix"
+scripts/make-demo-music.sh "$install_unix/Demo Music"
+wine build/windows/testing/make_collection.exe 'C:\Orvane\Demo Music' 2>/dev/null | tr -d '\r'
 
 started=()
 for program in amp.exe Editor.exe; do

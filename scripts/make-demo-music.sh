@@ -9,8 +9,30 @@ albums=(
   "Tallow Bay|Lanterns at Low Tide|2019|Folk"
   "Copper Meridian|Signal Fires|2021|Electronic"
   "The Wayfarers|Slow Harbour|2016|Jazz"
+  "Juniper Static|Night Transit|2023|Rock"
+  "Mira Okafor|Glass Orchard|2018|Pop"
 )
-titles=("Morning Ferry" "Salt and Cedar" "Lamplight" "Tidewater" "North Wind" "Last Light")
+titles=("Morning Ferry" "Salt and Cedar" "Lamplight" "Tidewater" "North Wind" "Last Light" "Harbour Lights")
+
+# WAV files carry their tags in a LIST/INFO chunk, which sox does not write.
+tag_wav() {
+  /usr/bin/python3 - "$@" <<'PY'
+import struct, sys
+path, title, artist, album, year, track, genre = sys.argv[1:8]
+def sub(key, text):
+    data = text.encode('cp1252', 'replace') + b'\0'
+    if len(data) % 2: data += b'\0'
+    return key + struct.pack('<I', len(data)) + data
+info = b'INFO' + sub(b'INAM', title) + sub(b'IART', artist) + sub(b'IPRD', album) + \
+       sub(b'ICRD', year) + sub(b'ITRK', track) + sub(b'IGNR', genre)
+with open(path, 'r+b') as f:
+    f.seek(0, 2)
+    f.write(b'LIST' + struct.pack('<I', len(info)) + info)
+    size = f.tell()
+    f.seek(4)
+    f.write(struct.pack('<I', size - 8))
+PY
+}
 n=0
 for entry in "${albums[@]}"; do
   IFS='|' read -r artist album year genre <<<"$entry"
@@ -29,7 +51,8 @@ for entry in "${albums[@]}"; do
       1) flac --silent -f -T "TITLE=$title" -T "ARTIST=$artist" -T "ALBUM=$album" -T "DATE=$year" \
            -T "TRACKNUMBER=$track" -T "GENRE=$genre" -o "$base.flac" "$wav" ;;
       2) oggenc --quiet -t "$title" -a "$artist" -l "$album" -d "$year" -N "$track" -G "$genre" -o "$base.ogg" "$wav" ;;
-      3) cp "$wav" "$base.wav" ;;
+      3) cp "$wav" "$base.wav"
+         tag_wav "$base.wav" "$title" "$artist" "$album" "$year" "$track" "$genre" ;;
     esac
     rm -f "$wav"
   done

@@ -13,3 +13,9 @@ if(WIN32 AND TARGET orvane_win32_testing)
   endif()
   target_compile_definitions(orvane_win32_testing PUBLIC ORVANE_TEST_INSTALL_DIR="${install_dir}\\\\")
 endif()
+
+# Builds a collection file from a music folder (the demo and benchmarks use it).
+if(WIN32)
+  add_executable(make_collection ${CMAKE_CURRENT_LIST_DIR}/tools/make_collection.cpp)
+  target_link_libraries(make_collection PRIVATE foundation)
+endif()
