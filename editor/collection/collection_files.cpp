@@ -1,0 +1,143 @@
+#include "editor/collection/collection_files.h"
+
+#include <cstring>
+#include <string>
+
+#include "editor/collection/file_source.h"
+#include "editor/selective_play/active_list.h"
+#include "foundation/file_helpers.h"
+#include "foundation/message_box.h"
+#include "foundation/player_link.h"
+#include "foundation/portable/text.h"
+#include "foundation/settings_store.h"
+#include "foundation/standard_paths.h"
+#include "foundation/unique_handle.h"
+
+namespace orvane {
+namespace {
+
+// The default value of a key of HKEY_CLASSES_ROOT; read only, never creates the key. The user's
+// own classes come first, as in the merged view; asking for them directly also finds them where
+// HKEY_CLASSES_ROOT shows only the machine's classes (as under Wine).
+std::string classesDefaultValue(const std::string& keyName) {
+  HKEY raw = nullptr;
+  std::string userKey = "Software\\Classes\\" + keyName;
+  if (::RegOpenKeyExA(HKEY_CURRENT_USER, userKey.c_str(), 0, KEY_QUERY_VALUE, &raw) != ERROR_SUCCESS &&
+      ::RegOpenKeyExA(HKEY_CLASSES_ROOT, keyName.c_str(), 0, KEY_QUERY_VALUE, &raw) != ERROR_SUCCESS)
+    return {};
+  UniqueKey key(raw);
+  char text[kPathChars] = {};
+  DWORD type = 0;
+  DWORD size = sizeof text - 1;
+  if (::RegQueryValueExA(key.get(), nullptr, nullptr, &type, reinterpret_cast<BYTE*>(text), &size) != ERROR_SUCCESS)
+    return {};
+  if (type != REG_SZ && type != REG_EXPAND_SZ) return {};
+  text[size < sizeof text ? size : sizeof text - 1] = '\0';
+  return std::string(fieldText(text));
+}
+
+bool writeWhole(const char* path, const std::vector<std::uint8_t>& bytes) {
+  return replaceFileAtomically(path, bytes.empty() ? nullptr : bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+std::string registeredTypeDescription(std::string_view extension) {
+  if (extension.empty()) return {};
+  std::string className = classesDefaultValue(std::string(extension));
+  if (className.empty()) return {};
+  return classesDefaultValue(className);
+}
+
+void useRegisteredTypeTexts(TrackCollection& collection) {
+  collection.typeTexts().setLookup(registeredTypeDescription);
+}
+
+void refreshActiveFlags(TrackCollection& collection) {
+  paths::PathBuffer dpc;
+  paths::selectivePlayCache(dpc);
+  File file(dpc, File::kRead, File::kOpenExisting);
+  FileSource source(file);
+  collection.applyActiveList(source);  // a missing file reads as no indexes
+}
+
+std::string windowTitle() {
+  paths::PathBuffer collectionPath;
+  paths::activeCollection(collectionPath);
+  paths::PathBuffer dpc;
+  paths::selectivePlayCache(dpc);
+  bool selective = fileSizeOf(dpc) / sizeof(std::uint32_t) >= 1;
+  return windowTitleText(collectionPath, selective, settings::readText("EditorSelectivePlay"));
+}
+
+void updateWindowTitle(TrackCollection& collection) {
+  std::string title = windowTitle();
+  if (collection.view().titleChanged) collection.view().titleChanged(title);
+}
+
+void loadCollection(TrackCollection& collection) {
+  collection.clear();
+  CollectionView& view = collection.view();
+  ScopedWaitCursor wait(view);
+  collection.genres().discard();
+  AmpLiveUpdate cleared{};
+  commonSet().OvAMPLiveUpdate.set(&cleared);
+
+  paths::PathBuffer path;
+  paths::activeCollection(path);
+  updateWindowTitle(collection);
+  {
+    File file(path, File::kRead, File::kOpenExisting);
+    FileSource source(file);
+    collection.loadRecords(source);
+  }
+  {
+    paths::PathBuffer genrePath;
+    paths::activeGenreFile(genrePath);
+    File file(genrePath, File::kRead, File::kOpenExisting);
+    FileSource source(file);
+    collection.genres().load(source);  // a missing file gives an empty table
+  }
+  if (view.itemCountChanged) view.itemCountChanged(collection.size());
+
+  TrackRecord playing{};
+  if (commonSet().OvTrackPlaying.get(&playing)) {
+    std::string_view playingPath = fieldText(playing.path);
+    long long row = playingPath.empty() ? -1 : collection.findPath(playingPath);
+    if (row >= 0 && view.scrollToRow) view.scrollToRow(static_cast<std::size_t>(row));
+  }
+
+  refreshActiveFlags(collection);
+  if (view.repaint) view.repaint();
+  if (view.statusChanged) view.statusChanged();
+}
+
+bool saveCollection(TrackCollection& collection, bool sortFirst) {
+  CollectionView& view = collection.view();
+  ScopedWaitCursor wait(view);
+  if (sortFirst) collection.sortForSave();
+
+  paths::PathBuffer path;
+  paths::activeCollection(path);
+  // The new file replaces the old one whole, so a crash half-way leaves the old collection.
+  for (;;) {
+    VectorSink sink;
+    if (collection.writeRecords(sink) && writeWhole(path, sink.bytes())) break;
+    std::string text = std::string("Error saving '") + path + "'.";
+    if (showMessage(nullptr, text.c_str(), kCollectionCaption, MB_RETRYCANCEL | MB_ICONSTOP) != IDRETRY) return false;
+  }
+
+  paths::PathBuffer genrePath;
+  paths::activeGenreFile(genrePath);
+  VectorSink genres;
+  collection.genres().save(genres);
+  writeWhole(genrePath, genres.bytes());
+
+  buildActiveList();
+  refreshActiveFlags(collection);
+  if (view.repaint) view.repaint();
+  if (view.statusChanged) view.statusChanged();
+  return true;
+}
+
+}  // namespace orvane

@@ -1,0 +1,296 @@
+#include "editor/collection/collection_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <cstdio>
+#include <random>
+
+#include "editor/collection/tests/track_fixture.h"
+#include "editor/selective_play/portable/selective_rule.h"
+#include "foundation/message_box.h"
+#include "foundation/player_link.h"
+#include "foundation/settings_store.h"
+#include "foundation/standard_paths.h"
+#include "testing/win32/test_support.h"
+
+namespace orvane {
+namespace {
+
+using testing::bytesOf;
+using testing::makeTrack;
+
+std::string pathOf(void (*builder)(paths::PathBuffer&, bool)) {
+  paths::PathBuffer out;
+  builder(out, true);
+  return out;
+}
+
+std::string activeCollectionPath() {
+  paths::PathBuffer out;
+  paths::activeCollection(out);
+  return out;
+}
+
+std::string activeGenrePath() {
+  paths::PathBuffer out;
+  paths::activeGenreFile(out);
+  return out;
+}
+
+template <typename T>
+bool writeArray(const std::string& path, const std::vector<T>& items) {
+  return orvane::testing::writeFileBytes(path, items.data(), items.size() * sizeof(T));
+}
+
+std::vector<TrackRecord> recordsIn(const std::string& path) {
+  std::vector<std::uint8_t> bytes = orvane::testing::readFileBytes(path);
+  std::vector<TrackRecord> records(bytes.size() / sizeof(TrackRecord));
+  if (!records.empty()) std::memcpy(records.data(), bytes.data(), records.size() * sizeof(TrackRecord));
+  return records;
+}
+
+GenreEntry genre(std::uint16_t id, const char* name) {
+  GenreEntry e{};
+  e.id = id;
+  copyBounded(e.name, name);
+  return e;
+}
+
+class CollectionFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TrackRecord none{};
+    commonSet().OvTrackPlaying.set(&none);
+    view().itemCountChanged = [this](std::size_t n) { events.push_back("count " + std::to_string(n)); };
+    view().scrollToRow = [this](std::size_t row) { events.push_back("scroll " + std::to_string(row)); };
+    view().titleChanged = [this](const std::string& t) { events.push_back("title " + t); };
+    view().waitCursor = [this](bool on) { events.push_back(on ? "wait" : "arrow"); };
+  }
+  void TearDown() override { setMessageBoxHook(nullptr); }
+  CollectionView& view() { return collection.view(); }
+
+  orvane::testing::TempFolder folder;
+  orvane::testing::CleanSettings settings{folder.path()};
+  TrackCollection collection;
+  std::vector<std::string> events;
+};
+
+TEST_F(CollectionFilesTest, LoadReadsRecordsGenresActiveFlagsAndFindsThePlayingTrack) {
+  std::vector<TrackRecord> stored = {
+      makeTrack({.artist = "Amy", .path = "c:\\m\\\\a.mp3", .genres = {9}, .flags = TRACK_MISSING}),
+      makeTrack({.artist = "Bob", .path = "\\\\nas\\m\\b.mp3", .flags = TRACK_INACTIVE}),
+      makeTrack({.artist = "Cy", .path = "c:\\m\\c.mp3"}),
+  };
+  std::vector<std::uint8_t> bytes = bytesOf(stored);
+  bytes.resize(bytes.size() + 4, 0x77);  // a torn tail is ignored
+  ASSERT_TRUE(orvane::testing::writeFileBytes(activeCollectionPath(), bytes.data(), bytes.size()));
+  ASSERT_TRUE(writeArray(activeGenrePath(), std::vector<GenreEntry>{genre(9, "Rock")}));
+  ASSERT_TRUE(writeArray(pathOf(paths::selectivePlayCache), std::vector<std::uint32_t>{0, 2}));
+  TrackRecord playing = makeTrack({.path = "C:\\M\\C.MP3"});
+  commonSet().OvTrackPlaying.set(&playing);
+  AmpLiveUpdate stale{};
+  std::memset(&stale, 0x11, sizeof stale);
+  commonSet().OvAMPLiveUpdate.set(&stale);
+
+  loadCollection(collection);
+
+  ASSERT_EQ(collection.size(), 3u);
+  EXPECT_STREQ(collection.record(0).path, "c:\\m\\a.mp3");
+  EXPECT_STREQ(collection.record(1).path, "\\\\nas\\m\\b.mp3");
+  EXPECT_EQ(collection.record(0).flags, 0u);                       // missing cleared, listed: active
+  EXPECT_EQ(collection.record(1).flags, std::uint32_t{TRACK_INACTIVE});  // not listed
+  EXPECT_EQ(collection.record(2).flags, 0u);
+  EXPECT_EQ(collection.activeCount(), 2u);
+  EXPECT_EQ(collection.genres().genreText(collection.record(0).genreIds), "Rock");
+  ASSERT_EQ(events.size(), 6u);
+  EXPECT_EQ(events[0], "count 0");
+  EXPECT_EQ(events[1], "wait");
+  EXPECT_EQ(events[2].rfind("title Orvane - Music Collection '", 0), 0u) << events[2];
+  EXPECT_NE(events[2].find("[Selective Play]"), std::string::npos) << events[2];
+  EXPECT_EQ(events[3], "count 3");
+  EXPECT_EQ(events[4], "scroll 2");
+  EXPECT_EQ(events[5], "arrow");
+  AmpLiveUpdate live{};
+  commonSet().OvAMPLiveUpdate.get(&live);
+  AmpLiveUpdate zero{};
+  EXPECT_EQ(std::memcmp(&live, &zero, sizeof live), 0);
+}
+
+TEST_F(CollectionFilesTest, MissingFilesLoadAsAnEmptyCollectionWithAnEmptyGenreTable) {
+  collection.addRecord(makeTrack({.artist = "Old"}));
+  loadCollection(collection);
+  EXPECT_EQ(collection.size(), 0u);
+  EXPECT_TRUE(collection.artistNames().empty());
+  EXPECT_TRUE(collection.genres().exists());
+  EXPECT_TRUE(collection.genres().entries().empty());
+  EXPECT_NE(std::find(events.begin(), events.end(), "count 0"), events.end());
+}
+
+TEST_F(CollectionFilesTest, SaveWritesCollectionGenresAndTheActiveList) {
+  std::uint16_t rock = collection.genres().findGenre("Rock", true);
+  collection.addRecord(makeTrack({.artist = "Cy", .path = "c:\\c.mp3", .genres = {4321, rock}}));
+  collection.addRecord(makeTrack({.artist = "Amy", .path = "c:\\a.mp3"}));
+  collection.addRecord(makeTrack({.artist = "Bob", .path = "c:\\b.mp3"}));
+  std::vector<SelectiveRule> rules = {makeTextRule(RULE_ARTIST_OFF, "Bob")};
+  ASSERT_TRUE(writeArray(pathOf(paths::selectivePlayFile), rules));
+
+  ASSERT_TRUE(saveCollection(collection, true));
+
+  std::vector<TrackRecord> saved = recordsIn(activeCollectionPath());
+  ASSERT_EQ(saved.size(), 3u);
+  EXPECT_STREQ(saved[0].artist, "Amy");  // sorted by Artist first
+  EXPECT_STREQ(saved[2].artist, "Cy");
+  EXPECT_EQ(saved[2].genreIds[0], rock);  // the unknown id was cleaned out
+  EXPECT_EQ(saved[2].genreIds[1], 0);
+  for (const TrackRecord& r : saved) EXPECT_EQ(r.typeTextSlot, 0u);
+  std::vector<std::uint8_t> genres = orvane::testing::readFileBytes(activeGenrePath());
+  ASSERT_EQ(genres.size(), sizeof(GenreEntry));
+  EXPECT_STREQ(reinterpret_cast<const GenreEntry*>(genres.data())->name, "Rock");
+  std::vector<std::uint8_t> active = orvane::testing::readFileBytes(pathOf(paths::selectivePlayCache));
+  ASSERT_EQ(active.size(), 8u);
+  std::uint32_t indexes[2];
+  std::memcpy(indexes, active.data(), 8);
+  EXPECT_EQ(indexes[0], 0u);
+  EXPECT_EQ(indexes[1], 2u);
+  EXPECT_EQ(collection.record(1).flags & TRACK_INACTIVE, std::uint32_t{TRACK_INACTIVE});  // Bob
+  EXPECT_EQ(collection.activeCount(), 2u);
+
+  // What was saved loads back the same.
+  TrackCollection again;
+  loadCollection(again);
+  ASSERT_EQ(again.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(std::memcmp(&again.record(i), &collection.record(i), sizeof(TrackRecord)), 0);
+}
+
+TEST_F(CollectionFilesTest, AFailedSaveAsksRetryOrCancelAndRetryWritesAgain) {
+  std::string target = folder.path() + "later\\mine.mcc";
+  settings::writeText(target.c_str(), "ActiveMusicCollection");
+  collection.addRecord(makeTrack({.artist = "Amy"}));
+
+  struct Shown {
+    std::string text, caption;
+    UINT type;
+  };
+  std::vector<Shown> shown;
+  setMessageBoxHook([&](HWND, const char* text, const char* caption, UINT type) {
+    shown.push_back({text, caption, type});
+    return shown.size() < 2 ? IDRETRY : IDCANCEL;
+  });
+  EXPECT_FALSE(saveCollection(collection, false));
+  ASSERT_EQ(shown.size(), 2u);  // Retry wrote again and failed again, Cancel gave up
+  EXPECT_EQ(shown[0].text, "Error saving '" + target + "'.");
+  EXPECT_EQ(shown[0].caption, "My Music Collection");
+  EXPECT_EQ(shown[0].type & MB_TYPEMASK, UINT(MB_RETRYCANCEL));
+  EXPECT_EQ(shown[0].type & MB_ICONMASK, UINT(MB_ICONSTOP));
+  EXPECT_EQ(collection.size(), 1u);
+
+  // The folder turns up before Retry: the second attempt succeeds.
+  shown.clear();
+  setMessageBoxHook([&](HWND, const char* text, const char* caption, UINT type) {
+    shown.push_back({text, caption, type});
+    ::CreateDirectoryA((folder.path() + "later").c_str(), nullptr);
+    return IDRETRY;
+  });
+  EXPECT_TRUE(saveCollection(collection, false));
+  EXPECT_EQ(shown.size(), 1u);
+  EXPECT_EQ(recordsIn(target).size(), 1u);
+}
+
+// A file type registered for the user (HKCU\Software\Classes) or for the machine
+// (HKLM\Software\Classes); HKEY_CLASSES_ROOT is the view of both.
+class ScopedClassKey {
+ public:
+  ScopedClassKey(const char* name, const char* value, HKEY root = HKEY_CURRENT_USER)
+      : root_(root), path_(std::string("Software\\Classes\\") + name) {
+    HKEY key = nullptr;
+    if (::RegCreateKeyExA(root_, path_.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+      return;
+    created_ = ::RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                                DWORD(std::strlen(value) + 1)) == ERROR_SUCCESS;
+    ::RegCloseKey(key);
+  }
+  ~ScopedClassKey() { ::RegDeleteTreeA(root_, path_.c_str()); }
+  bool created() const { return created_; }
+
+ private:
+  HKEY root_;
+  std::string path_;
+  bool created_ = false;
+};
+
+TEST_F(CollectionFilesTest, TypeTextComesFromTheRegistryOrTheExtension) {
+  ScopedClassKey extension(".orvtst", "Orvane.TestAudio");
+  ScopedClassKey description("Orvane.TestAudio", "Orvane Test Audio");
+  ScopedClassKey classless(".orvbare", "Orvane.NoSuchClass");
+  EXPECT_EQ(registeredTypeDescription(".orvtst"), "Orvane Test Audio");
+  EXPECT_EQ(registeredTypeDescription(".orvbare"), "");
+  EXPECT_EQ(registeredTypeDescription(".orvnone"), "");
+  {
+    ScopedClassKey machineExtension(".orvmach", "Orvane.MachineAudio", HKEY_LOCAL_MACHINE);
+    ScopedClassKey machineClass("Orvane.MachineAudio", "Machine Audio", HKEY_LOCAL_MACHINE);
+    ScopedClassKey userClass("Orvane.MachineAudio", "User Audio");  // the user's own wins
+    ASSERT_TRUE(machineExtension.created() && machineClass.created());
+    EXPECT_EQ(registeredTypeDescription(".orvmach"), "User Audio");
+  }
+
+  useRegisteredTypeTexts(collection);
+  for (const char* path : {"c:\\a.orvtst", "c:\\b.orvbare", "c:\\c.orvnone", "c:\\noext"})
+    collection.addRecord(makeTrack({.path = path}));
+  EXPECT_EQ(collection.typeText(0), "Orvane Test Audio");
+  EXPECT_EQ(collection.typeText(1), "ORVBARE File");
+  EXPECT_EQ(collection.typeText(2), "ORVNONE File");
+  EXPECT_EQ(collection.typeText(3), "File");
+}
+
+TEST_F(CollectionFilesTest, WindowTitleNamesTheCollectionAndTheSelectivePlaySettings) {
+  settings::writeText("c:\\music\\Party Mix.mcc", "ActiveMusicCollection");
+  EXPECT_EQ(windowTitle(), "Orvane - Music Collection 'Party Mix'");
+  std::string dpc = pathOf(paths::selectivePlayCache);
+  ASSERT_TRUE(orvane::testing::writeFileBytes(dpc, "\0\0\0", 3));  // less than one index
+  EXPECT_EQ(windowTitle(), "Orvane - Music Collection 'Party Mix'");
+  ASSERT_TRUE(writeArray(dpc, std::vector<std::uint32_t>{4}));
+  EXPECT_EQ(windowTitle(), "Orvane - Music Collection 'Party Mix' [Selective Play]");
+  settings::writeText("Calm", "EditorSelectivePlay");
+  updateWindowTitle(collection);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back(), "title Orvane - Music Collection 'Party Mix' [Selective Play: Calm]");
+}
+
+// A save killed at any moment leaves the old collection or the new one whole, never a torn file.
+TEST_F(CollectionFilesTest, ASaveKilledMidWayLeavesAWholeCollection) {
+  std::string target = activeCollectionPath();
+  std::mt19937 random(5);
+  for (int round = 0; round < 8; ++round) {
+    HANDLE saver = orvane::testing::startProcess(orvane::testing::besideThisProgram("collection_saver.exe"));
+    ASSERT_NE(saver, nullptr);
+    ASSERT_TRUE(orvane::testing::pumpUntil([&] { return orvane::testing::readFileBytes(target).size() > 0; }));
+    ::Sleep(random() % 150);
+    ::TerminateProcess(saver, 9);
+    ::WaitForSingleObject(saver, 10000);
+    ::CloseHandle(saver);
+
+    std::vector<TrackRecord> records = recordsIn(target);
+    std::size_t bytes = orvane::testing::readFileBytes(target).size();
+    ASSERT_EQ(bytes % sizeof(TrackRecord), 0u) << round;
+    ASSERT_FALSE(records.empty());
+    // Every record of one save carries that save's generation, and the count belongs to it.
+    std::string generation = records.front().title;
+    int g = std::atoi(generation.c_str());
+    EXPECT_EQ(records.size(), std::size_t(20000 + g % 7 * 1000)) << round;
+    for (const TrackRecord& r : records) ASSERT_EQ(generation, r.title) << round;
+  }
+  // How many kills landed inside a write shows in the temporary files they left behind.
+  WIN32_FIND_DATAA found;
+  int torn = 0;
+  HANDLE find = ::FindFirstFileA((folder.path() + "*.tmp").c_str(), &found);
+  if (find != INVALID_HANDLE_VALUE) {
+    do ++torn;
+    while (::FindNextFileA(find, &found));
+    ::FindClose(find);
+  }
+  std::printf("%d of 8 kills landed mid-write\n", torn);
+}
+
+}  // namespace
+}  // namespace orvane
