@@ -47,7 +47,8 @@ std::uint64_t findFrameSync(ByteSource& source, std::uint64_t offset, std::uint6
 
 std::uint32_t FlacFile::lengthMs() const {
   if (streamInfo.sampleRate == 0) return 0;
-  std::uint64_t ms = streamInfo.totalSamples * 1000 / streamInfo.sampleRate;
+  // Rounded, as the Ogg and WAV readers do.
+  std::uint64_t ms = (streamInfo.totalSamples * 1000 + streamInfo.sampleRate / 2) / streamInfo.sampleRate;
   return ms > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(ms);
 }
 

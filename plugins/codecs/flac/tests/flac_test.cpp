@@ -2,6 +2,7 @@
 // for what it changes (only the comment) and what it must keep (audio, other fields).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "plugins/codecs/flac/portable/flac_tags.h"
@@ -255,6 +256,39 @@ TEST(FlacOracle, SampleFilesReadAsExpected) {
   TagElements tags;
   ASSERT_TRUE(readFlacTags(dir + "/taglib/sinewave.flac", info, tags));
   EXPECT_EQ(info.bitrateKbps, 145u);
+  EXPECT_EQ(info.lengthMs, 3550u);
+  FileSource source(dir + "/taglib/sinewave.flac");
+  FlacFile file;
+  ASSERT_TRUE(readFlac(source, file));
+  EXPECT_EQ(file.streamInfo.totalSamples, 156556u);
+  EXPECT_EQ(file.streamInfo.bitsPerSample, 16);
+  static const std::uint8_t kMd5[16] = {0xcf, 0xe3, 0xd9, 0xda, 0xba, 0xde, 0xab, 0x2c,
+                                        0xbf, 0x2c, 0xa2, 0x35, 0x27, 0x4b, 0x7f, 0x76};
+  EXPECT_EQ(std::memcmp(file.streamInfo.md5, kMd5, 16), 0);
+  FileSource silence(dir + "/mutagen/silence-44-s.flac");
+  ASSERT_TRUE(readFlac(silence, file));
+  EXPECT_EQ(file.blocks.back().type, kPadding);
+  EXPECT_EQ(file.blocks.back().length, 3060u);
+}
+
+TEST(FlacOracle, SecondCommentBlockIsKeptAndTheFirstWritten) {
+  std::string dir = oracleDir();
+  if (dir.empty()) GTEST_SKIP() << "no oracle folder";
+  TempDir temp;
+  std::string path = temp.file("multi.flac");
+  writeBytes(path, readBytes(dir + "/taglib/multiple-vc.flac"));
+  ASSERT_TRUE(setFlacElement(path, "ARTIST", "Artist 3", nullptr));
+  TechnicalInfo info;
+  TagElements tags;
+  ASSERT_TRUE(readFlacTags(path, info, tags));
+  EXPECT_EQ(tags.value("ARTIST"), "Artist 3");
+  FileSource source(path);
+  FlacFile file;
+  ASSERT_TRUE(readFlac(source, file));
+  int comments = 0;
+  for (const MetadataBlock& block : file.blocks) comments += block.type == kVorbisComment;
+  EXPECT_EQ(comments, 2);
+  EXPECT_TRUE(run("flac -s -t " + shellQuoted(path)));
 }
 
 TEST(FlacOracle, TooShortBlockIsRewrittenWhole) {

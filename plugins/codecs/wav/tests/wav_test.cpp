@@ -246,5 +246,34 @@ TEST(WavOracle, SampleFilesReadAsExpected) {
   }
 }
 
+TEST(WavOracle, WritesKeepDuplicatesAndRefuseDamagedFiles) {
+  std::string dir = oracleDir();
+  if (dir.empty()) GTEST_SKIP() << "no oracle folder";
+  TempDir temp;
+  std::string path = temp.file("dup.wav");
+  writeBytes(path, readBytes(dir + "/taglib/duplicate_tags.wav"));
+  std::vector<std::uint8_t> data = dataChunk(path);
+  ASSERT_TRUE(setWavElement(path, "TITLE", "Changed", nullptr));
+  TechnicalInfo info;
+  TagElements tags;
+  ASSERT_TRUE(readWavTags(path, info, tags));
+  EXPECT_EQ(tags.value("TITLE"), "Changed");
+  EXPECT_EQ(tags.value("ARTIST"), "Artist1");
+  std::vector<std::uint8_t> bytes = readBytes(path);
+  std::string text(bytes.begin(), bytes.end());
+  EXPECT_NE(text.find("Title2"), std::string::npos);  // the other chunks are not ours to drop
+  EXPECT_NE(text.find("id3 "), std::string::npos);
+  EXPECT_EQ(dataChunk(path), data);
+
+  for (const char* damaged : {"taglib/invalid-chunk.wav", "taglib/infloop.wav"}) {
+    std::string copy = temp.file("damaged.wav");
+    std::vector<std::uint8_t> original = readBytes(dir + "/" + damaged);
+    writeBytes(copy, original);
+    std::string error;
+    EXPECT_FALSE(setWavElement(copy, "TITLE", "x", &error)) << damaged;
+    EXPECT_EQ(readBytes(copy), original) << damaged;
+  }
+}
+
 }  // namespace
 }  // namespace orvane::codec::wav
