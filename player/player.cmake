@@ -32,6 +32,12 @@ orvane_test(player_win32_tests WIN32
 if(WIN32 AND TARGET player_win32_tests)
   # The tests start the installed player with the installed codec plug-ins.
   add_dependencies(player_win32_tests amp)
+  if(TARGET foundation_peer)
+    # Asks for the player as the programs do (ensurePlayerRunning), from a second process.
+    add_dependencies(player_win32_tests foundation_peer)
+    target_compile_definitions(player_win32_tests PRIVATE PLAYER_PEER="$<TARGET_FILE_NAME:foundation_peer>"
+                                                          PLAYER_PEER_DIR="$<TARGET_FILE_DIR:foundation_peer>")
+  endif()
   # FLAC and Ogg Vorbis tracks, made at build time: the plug-ins give no wave data for them.
   find_program(ORVANE_SOX sox)
   if(ORVANE_SOX)

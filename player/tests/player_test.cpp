@@ -2,6 +2,7 @@
 // through the common set, the queue files and the play-queue commands. The player runs with a
 // fast clock (/clockspeed:) so that whole tracks pass in a fraction of a second.
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,47 @@ TEST_F(PlayerTest, TwoStartsAtOnceGiveOnePlayer) {
   EXPECT_EQ(::WaitForSingleObject(process_, 300), static_cast<DWORD>(WAIT_TIMEOUT)) << "the first one plays on";
   EXPECT_TRUE(commonSet().evtOvAMPRunning.test());
 }
+
+int runningPlayers() {
+  int count = 0;
+  HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof(entry);
+  for (BOOL more = ::Process32First(snapshot, &entry); more; more = ::Process32Next(snapshot, &entry)) {
+    if (_stricmp(entry.szExeFile, "amp.exe") == 0) ++count;
+  }
+  ::CloseHandle(snapshot);
+  return count;
+}
+
+#ifdef PLAYER_PEER
+TEST_F(PlayerTest, TwoProgramsAskingAtOnceStartOnePlayer) {
+  // The peer was built for Unix paths; Wine sees them through Z:.
+  std::string peer = std::string("Z:") + PLAYER_PEER_DIR + "/" + PLAYER_PEER;
+  for (char& c : peer) c = c == '/' ? '\\' : c;
+  HANDLE first = testing::startProcess(peer, "ensure-player");
+  HANDLE second = testing::startProcess(peer, "ensure-player");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  HANDLE both[] = {first, second};
+  ASSERT_EQ(::WaitForMultipleObjects(2, both, TRUE, 30000), WAIT_OBJECT_0);
+  for (HANDLE h : both) {
+    DWORD code = 0;
+    ::GetExitCodeProcess(h, &code);
+    EXPECT_EQ(code, 1u) << "each asker sees the player running";
+    ::CloseHandle(h);
+  }
+  EXPECT_TRUE(commonSet().evtOvAMPRunning.test());
+  ::Sleep(300);
+  EXPECT_EQ(runningPlayers(), 1);
+  // Not started by this test, so it is ended through the suite's switch-off alone.
+  commonSet().evtOvClose.set();
+  EXPECT_TRUE(pumpUntil([] { return runningPlayers() == 0; }));
+  EXPECT_FALSE(commonSet().evtOvAMPRunning.test());
+  commonSet().evtOvClose.reset();
+}
+#endif
 
 TEST_F(PlayerTest, PlayNowStartsAtOnceAndInterruptsTheTrackPlaying) {
   const std::string first = music("first.wav", 600);
