@@ -233,7 +233,7 @@ std::string unescape(const std::string& literal) {
 
 // String literals that look like skin file names: a program's skin folder, one file name, and an
 // extension of a picture, region or colour file. A literal inside a statement that makes a
-// button counts as a button's image.
+// button, or assigned to a button's image field, counts as a button's image.
 std::vector<CodeName> skinNamesIn(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   const std::string text(std::istreambuf_iterator<char>(in), {});
@@ -246,7 +246,9 @@ std::vector<CodeName> skinNamesIn(const std::filesystem::path& file) {
     const std::size_t from = text.find_last_of(";{}", at);
     const std::size_t to = text.find_first_of(";", at);
     const std::string statement = text.substr(from == std::string::npos ? 0 : from, to - (from == std::string::npos ? 0 : from));
-    found.button = statement.find("addButton") != std::string::npos || statement.find("ButtonBar") != std::string::npos;
+    static const std::regex buttonImage(R"(\.\s*image\s*=)");
+    found.button = statement.find("addButton") != std::string::npos || statement.find("ButtonBar") != std::string::npos ||
+                   std::regex_search(statement, buttonImage);
     names.push_back(found);
   }
   return names;
@@ -300,15 +302,18 @@ TEST(SkinFilesInTheCode, ScannerFindsNamesAndButtons) {
     out << "bar.addButton(382, 10, \"Playlist\\\\Close.bmp\", onClose);\n"
            "loadPicture(skinFile(\"PreviouslyPlayed\\\\backdrop.jpg\"));\n"
            "const char* kNotASkinFile = \"Editor\\\\Sub\\\\deeper.bmp\";\n"
-           "const char* kText = \"Playlist\";\n";
+           "const char* kText = \"Playlist\";\n"
+           "ButtonArgs up;\n  up.image = \"Playlist\\\\UpArrow.bmp\";\n";
   }
   const auto names = skinNamesIn(probe);
   std::filesystem::remove(probe);
-  ASSERT_EQ(names.size(), 2u);
+  ASSERT_EQ(names.size(), 3u);
   EXPECT_EQ(names[0].name, "Playlist\\Close.bmp");
   EXPECT_TRUE(names[0].button);
   EXPECT_EQ(names[1].name, "PreviouslyPlayed\\backdrop.jpg");
   EXPECT_FALSE(names[1].button);
+  EXPECT_EQ(names[2].name, "Playlist\\UpArrow.bmp");
+  EXPECT_TRUE(names[2].button) << "assigned to a button's image field";
 }
 
 }  // namespace
