@@ -72,7 +72,8 @@ void renumberPage(std::span<std::uint8_t> pageBytes, std::uint32_t sequence) {
 }
 
 std::vector<std::uint8_t> paginate(const std::vector<std::vector<std::uint8_t>>& packets, std::uint32_t serial,
-                                   std::uint32_t sequence, std::uint64_t granule, std::uint32_t* pageCount) {
+                                   std::uint32_t sequence, std::uint64_t granule, std::uint32_t* pageCount,
+                                   std::uint8_t lastFlags) {
   // Lay out every segment first: (packet, start, length), a packet of n bytes taking n / 255
   // full segments and one shorter (possibly empty) closing segment.
   struct Segment {
@@ -102,6 +103,7 @@ std::vector<std::uint8_t> paginate(const std::vector<std::vector<std::uint8_t>>&
     std::memcpy(h, "OggS", 4);
     h[4] = 0;
     h[5] = continued ? kContinued : 0;
+    if (first + count == segments.size()) h[5] |= lastFlags;
     bool anyEnds = false;
     for (std::size_t i = 0; i < count; ++i) {
       h[kPageHeaderSize + i] = segments[first + i].length;

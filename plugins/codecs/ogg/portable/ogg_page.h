@@ -44,9 +44,10 @@ bool pageCrcMatches(std::span<const std::uint8_t> pageBytes);
 // Puts sequence into a page's bytes and writes its CRC anew.
 void renumberPage(std::span<std::uint8_t> pageBytes, std::uint32_t sequence);
 
-// Builds pages carrying the packets, all closed, from sequence onwards. A page whose last
-// packet ends on it gets granule, one where no packet ends gets kNoGranule.
+// Builds pages carrying the packets, all closed, from sequence onwards. A page on which a
+// packet ends gets granule, one where none ends kNoGranule; the last page also gets lastFlags.
 std::vector<std::uint8_t> paginate(const std::vector<std::vector<std::uint8_t>>& packets, std::uint32_t serial,
-                                   std::uint32_t sequence, std::uint64_t granule, std::uint32_t* pageCount);
+                                   std::uint32_t sequence, std::uint64_t granule, std::uint32_t* pageCount,
+                                   std::uint8_t lastFlags = 0);
 
 }  // namespace orvane::codec::ogg

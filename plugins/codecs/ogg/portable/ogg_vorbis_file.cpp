@@ -106,6 +106,7 @@ bool readOggVorbis(ByteSource& source, OggVorbisFile& out) {
     if (packets.size() > 3 && !tooLarge) {
       out.headersWhole = true;
       out.headerEnd = offset;
+      out.headersEndStream = (page.flags & kEndOfStream) != 0;
     }
   }
   if (packets.size() < 2 || !parseIdentification(packets[0], out.info)) return false;

@@ -33,6 +33,7 @@ struct OggVorbisFile {
   std::uint64_t headerEnd = 0;
   std::uint32_t headerPages = 0;
   std::uint64_t firstPageSize = 0;       // the page that carries the identification header alone
+  bool headersEndStream = false;         // the setup header's page is the stream's last (no audio)
   std::vector<std::uint8_t> setupPacket;  // kept for a rewrite of the header pages
 
   std::uint32_t lengthMs() const;

@@ -76,7 +76,8 @@ bool planCommentRewrite(ByteSource& source, const OggVorbisFile& file, const Vor
   packets[0].push_back(1);  // framing bit
   packets[1] = file.setupPacket;
   std::uint32_t newPages = 0;
-  store = paginate(packets, file.serial, 1, 0, &newPages);
+  // A stream of headers alone keeps its end mark on what is now its last page.
+  store = paginate(packets, file.serial, 1, 0, &newPages, file.headersEndStream ? kEndOfStream : 0);
   std::uint32_t delta = 1 + newPages - file.headerPages;  // wraps like the sequence numbers do
 
   // Where each piece's bytes are: ranges of the original, or spans of store (taken at the end,

@@ -165,7 +165,7 @@ TEST_F(OggFixture, DamagedHeadersAreReportedAndLeftAlone) {
 TEST(OggPages, PaginateClosesPacketsAndSplitsLongOnes) {
   std::vector<std::vector<std::uint8_t>> packets = {std::vector<std::uint8_t>(70000, 7), std::vector<std::uint8_t>(255, 9)};
   std::uint32_t pages = 0;
-  std::vector<std::uint8_t> bytes = paginate(packets, 42, 1, 0, &pages);
+  std::vector<std::uint8_t> bytes = paginate(packets, 42, 1, 0, &pages, kEndOfStream);
   EXPECT_EQ(pages, 2u);  // 275 + 2 segments: 255 on the first page, the rest on the second
   MemorySource source(bytes);
   Page first, second;
@@ -173,6 +173,8 @@ TEST(OggPages, PaginateClosesPacketsAndSplitsLongOnes) {
   ASSERT_TRUE(readPageHeader(source, first.totalSize(), second));
   EXPECT_EQ(first.granule, kNoGranule);  // no packet ends on it
   EXPECT_TRUE(second.flags & kContinued);
+  EXPECT_FALSE(first.flags & kEndOfStream);
+  EXPECT_TRUE(second.flags & kEndOfStream);
   EXPECT_EQ(second.granule, 0u);
   EXPECT_EQ(second.sequence, 2u);
   EXPECT_EQ(second.lacing.back(), 0);  // a 255-byte packet closes with an empty segment
