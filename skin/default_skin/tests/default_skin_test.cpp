@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <map>
 #include <set>
 
@@ -34,21 +35,34 @@ const std::vector<SkinOutput>& skins() {
 
 std::filesystem::path defaultSkin() { return checkedInSkins() / "Default"; }
 
-TEST(GeneratedSkins, CheckedInCopyIsByteIdenticalToAFreshRun) {
-  for (const SkinOutput& skin : skins()) {
-    std::set<std::string> expected;
-    for (const GeneratedFile& file : skin.files) {
-      const auto path = checkedInSkins() / skin.theme.name / diskPath(file.name);
-      expected.insert(path.lexically_normal().string());
-      ASSERT_TRUE(std::filesystem::exists(path)) << path << " is missing; run the regenerate_skins target";
-      EXPECT_TRUE(readBytes(path) == file.bytes) << path << " differs from the generator's output";
-    }
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(checkedInSkins() / skin.theme.name)) {
-      if (entry.is_regular_file()) {
-        EXPECT_TRUE(expected.count(entry.path().lexically_normal().string())) << entry.path() << " is not generated";
-      }
-    }
+// Every regular file under root, by its path relative to root.
+std::map<std::string, std::filesystem::path> filesUnder(const std::filesystem::path& root) {
+  std::map<std::string, std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file()) files.emplace(std::filesystem::relative(entry.path(), root).generic_string(), entry.path());
   }
+  return files;
+}
+
+TEST(GeneratedSkins, CheckedInCopyIsByteIdenticalToAFreshRun) {
+  // Unique per run: other build directories may run this test at the same time.
+  const auto fresh = std::filesystem::temp_directory_path() /
+                     ("orvane_default_skin_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::filesystem::remove_all(fresh);
+  ASSERT_TRUE(writeSkins(fresh, skins()));
+  const auto written = filesUnder(fresh), checkedIn = filesUnder(checkedInSkins());
+  for (const auto& [name, path] : written) {
+    const auto it = checkedIn.find(name);
+    if (it == checkedIn.end()) {
+      ADD_FAILURE() << name << " is missing from the checked-in skins; run the regenerate_skins target";
+      continue;
+    }
+    EXPECT_TRUE(readBytes(path) == readBytes(it->second)) << name << " differs from the generator's output";
+  }
+  for (const auto& [name, path] : checkedIn) {
+    EXPECT_TRUE(written.count(name)) << name << " is checked in but no longer generated";
+  }
+  std::filesystem::remove_all(fresh);
 }
 
 TEST(GeneratedSkins, NamesAreUniqueWithoutRegardToCase) {
