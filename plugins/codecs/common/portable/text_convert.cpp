@@ -55,7 +55,10 @@ std::string utf8ToAnsi(std::span<const std::uint8_t> bytes) {
       cp = cp << 6 | (bytes[i + 1 + taken] & 0x3F);
       ++taken;
     }
-    out.push_back(taken == extra ? codePointToAnsi(cp) : '?');
+    // Overlong forms (C0 80 for NUL) would smuggle characters past the checks; they are invalid.
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    bool valid = taken == extra && cp >= kSmallest[extra] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+    out.push_back(valid ? codePointToAnsi(cp) : '?');
     i += 1 + taken;
   }
   return out;

@@ -25,6 +25,9 @@ TEST(TextConvert, Utf8ToAnsi) {
       {"a\x80z", "a?z", "stray continuation byte"},
       {"\xC3(", "?(", "lead byte without continuation keeps the next character"},
       {"\xEF\xBB\xBFHi", "Hi", "BOM dropped"},
+      {"a\xC0\x80z", "a?z", "overlong NUL is not a NUL"},
+      {"\xE0\x80\xA9", "?", "overlong three-byte form"},
+      {"\xED\xA0\x80", "?", "UTF-16 surrogate encoded in UTF-8"},
       {std::string_view("ab\0cd", 5), "ab", "stops at NUL"},
   };
   for (const auto& c : cases) EXPECT_EQ(utf8ToAnsi(bytesOf(c.input)), c.expected) << c.shows;
