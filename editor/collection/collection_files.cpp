@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/collection/file_source.h"
+#include "editor/collection/replacing_file_sink.h"
 #include "editor/selective_play/active_list.h"
 #include "foundation/file_helpers.h"
 #include "foundation/message_box.h"
@@ -121,8 +122,8 @@ bool saveCollection(TrackCollection& collection, bool sortFirst) {
   paths::activeCollection(path);
   // The new file replaces the old one whole, so a crash half-way leaves the old collection.
   for (;;) {
-    VectorSink sink;
-    if (collection.writeRecords(sink) && writeWhole(path, sink.bytes())) break;
+    ReplacingFileSink sink(path);
+    if (sink.isOpen() && collection.writeRecords(sink) && sink.commit()) break;
     std::string text = std::string("Error saving '") + path + "'.";
     if (showMessage(nullptr, text.c_str(), kCollectionCaption, MB_RETRYCANCEL | MB_ICONSTOP) != IDRETRY) return false;
   }

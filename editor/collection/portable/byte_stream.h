@@ -45,6 +45,7 @@ class VectorSink final : public ByteSink {
     bytes_.insert(bytes_.end(), bytes, bytes + count);
     return true;
   }
+  void reserve(std::size_t size) { bytes_.reserve(size); }
   std::vector<std::uint8_t>& bytes() { return bytes_; }
 
  private:

@@ -105,20 +105,24 @@ void SelectiveRules::useGenres(const GenreTable* genres) {
 }
 
 bool SelectiveRules::trackPasses(const TrackRecord& record) const {
-  if (record.year < from_ || record.year > to_) return false;
-  if (static_cast<std::int32_t>(record.preference) < minPreference_) return false;
-  std::string_view artist = fieldText(record.artist);
+  return trackPasses(fieldText(record.artist), record.year, record.preference, record.genreIds);
+}
+
+bool SelectiveRules::trackPasses(std::string_view artist, std::int16_t year, std::uint8_t preference,
+                                 const std::uint16_t (&genreIds)[kMaxGenresPerTrack]) const {
+  if (year < from_ || year > to_) return false;
+  if (static_cast<std::int32_t>(preference) < minPreference_) return false;
   if (artist.empty() && anyArtistRule_) return false;
   if (anyArtistRule_ && offArtists_.find(artist) != offArtists_.end()) return false;
   if (!anyGenreRule_) return true;
 
   bool anyGenre = false;
-  for (std::uint16_t id : record.genreIds) anyGenre = anyGenre || id != 0;
+  for (std::uint16_t id : genreIds) anyGenre = anyGenre || id != 0;
   if (!anyGenre) return false;
   int counted = 0;
   int indeterminate = 0;
   bool excluded = false;
-  for (std::uint16_t id : record.genreIds) {
+  for (std::uint16_t id : genreIds) {
     if (id == 0 || !genresLoaded_) continue;
     ++counted;
     // An id without an entry has the empty verdict: it counts as an included genre.
@@ -134,9 +138,13 @@ std::vector<std::uint32_t> decideActiveTracks(ByteSource& collection, const Sele
   std::vector<std::uint32_t> passing;
   std::uint32_t index = 0;
   recordsRead = readBlocks(collection, kTrackRecordSize, [&](const std::uint8_t* block) {
-    TrackRecord record;
-    std::memcpy(&record, block, sizeof record);
-    if (rules.trackPasses(record)) passing.push_back(index);
+    std::int16_t year;
+    std::uint16_t genreIds[kMaxGenresPerTrack];
+    std::memcpy(&year, block + offsetof(TrackRecord, year), sizeof year);
+    std::memcpy(genreIds, block + offsetof(TrackRecord, genreIds), sizeof genreIds);
+    std::uint8_t preference = block[offsetof(TrackRecord, preference)];
+    std::string_view artist = fieldText(reinterpret_cast<const char*>(block), kTagChars);
+    if (rules.trackPasses(artist, year, preference, genreIds)) passing.push_back(index);
     ++index;
   });
   return passing;

@@ -59,6 +59,9 @@ class SelectiveRules {
   // The genre table the decisions look names up in; null when no table is loaded.
   void useGenres(const GenreTable* genres);
   bool trackPasses(const TrackRecord& record) const;
+  // The same decision from the fields it looks at, so a file's records need not be copied whole.
+  bool trackPasses(std::string_view artist, std::int16_t year, std::uint8_t preference,
+                   const std::uint16_t (&genreIds)[kMaxGenresPerTrack]) const;
 
  private:
   struct GenreVerdict {
