@@ -214,7 +214,12 @@ void drawIcon(Canvas& c, Icon icon, double cx, double cy, double size, Colour k)
       c.fill(g.poly({{6.55, 2.4}, {14.65, 1.0}, {14.65, 3.6}, {6.55, 5.0}}), k);
       break;
     case Icon::Palette:
-      c.fill(subtract(g.disc(8, 8, 6.8), g.disc(10.6, 11, 1.9)), k);
+    {
+      // A painter's palette: the thumb hole and three paint wells cut out of a disc.
+      Shape palette = subtract(g.disc(8, 8, 6.9), g.disc(10.8, 11.0, 1.9));
+      for (auto [x, y] : {std::pair{4.6, 7.0}, {7.4, 4.2}, {11.2, 5.6}}) palette = subtract(palette, g.disc(x, y, 1.35));
+      c.fill(palette, k);
+    }
       break;
     case Icon::Plug:
       c.fill(g.box(4, 5.5, 12, 10.5, 1.5), k);
