@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "foundation/portable/text.h"
 
@@ -31,18 +30,8 @@ constexpr CharBits kCharBits;
 
 // The text of a field up to its NUL (or its whole width), adding its characters to bits.
 std::string_view scanField(const char* field, std::size_t width, std::uint64_t& bits) {
-  const void* nul = std::memchr(field, '\0', width);
-  const std::size_t n = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - field) : width;
-  const auto* t = reinterpret_cast<const unsigned char*>(field);
-  // Two chains of ORs instead of one keep the loop from waiting on itself.
-  std::uint64_t a = 0, b = 0;
-  std::size_t i = 0;
-  for (; i + 1 < n; i += 2) {
-    a |= kCharBits.bit[t[i]];
-    b |= kCharBits.bit[t[i + 1]];
-  }
-  if (i < n) a |= kCharBits.bit[t[i]];
-  bits |= a | b;
+  std::size_t n = 0;
+  for (; n < width && field[n] != '\0'; ++n) bits |= kCharBits.bit[static_cast<unsigned char>(field[n])];
   return {field, n};
 }
 
@@ -95,23 +84,28 @@ SearchQuery::SearchQuery(std::string_view text, SearchFields fields) : fields_(f
   // records' tests early.
   std::stable_sort(words_.begin(), words_.end(),
                    [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-  for (const std::string& word : words_)
-    for (char ch : word) wordBits_ |= kCharBits.bit[static_cast<unsigned char>(ch)];
+  for (const std::string& word : words_) {
+    std::uint64_t bits = 0;
+    for (char ch : word) bits |= kCharBits.bit[static_cast<unsigned char>(ch)];
+    eachWordBits_.push_back(bits);
+    wordBits_ |= bits;
+  }
 }
 
 bool SearchQuery::matches(const TrackRecord& record) const {
   if (!fields_.any()) return false;
   if (words_.empty()) return true;
   std::string_view texts[3];
-  std::uint64_t bits = 0;
+  std::uint64_t bits[3] = {0, 0, 0};
   int count = 0;
-  if (fields_.artist) texts[count++] = scanField(record.artist, kTagChars, bits);
-  if (fields_.title) texts[count++] = scanField(record.title, kTagChars, bits);
-  if (fields_.album) texts[count++] = scanField(record.album, kTagChars, bits);
-  if ((wordBits_ & bits) != wordBits_) return false;
-  for (const std::string& word : words_) {
+  if (fields_.artist) texts[count] = scanField(record.artist, kTagChars, bits[count]), ++count;
+  if (fields_.title) texts[count] = scanField(record.title, kTagChars, bits[count]), ++count;
+  if (fields_.album) texts[count] = scanField(record.album, kTagChars, bits[count]), ++count;
+  if ((wordBits_ & (bits[0] | bits[1] | bits[2])) != wordBits_) return false;
+  for (std::size_t w = 0; w < words_.size(); ++w) {
     bool found = false;
-    for (int f = 0; f < count && !found; ++f) found = containsFolded(texts[f], word);
+    for (int f = 0; f < count && !found; ++f)
+      found = (eachWordBits_[w] & bits[f]) == eachWordBits_[w] && containsFolded(texts[f], words_[w]);
     if (!found) return false;
   }
   return true;

@@ -34,7 +34,8 @@ class SearchQuery {
 
  private:
   std::vector<std::string> words_;  // upper-cased, the empty ones left out, longest first
-  std::uint64_t wordBits_ = 0;       // every character of the words, sketched (see the .cpp)
+  std::vector<std::uint64_t> eachWordBits_;  // the characters of each word, sketched (see the .cpp)
+  std::uint64_t wordBits_ = 0;               // ...and of all words
   SearchFields fields_;
 };
 
