@@ -92,10 +92,12 @@ void paintMultiBackdrop(Canvas& c, const Theme& t) {
     const int x = 80 + i * 269 / 10;
     c.fillPixels(x, 49, x + 1, i % 5 == 0 ? 53 : 51, t.wellEdge);
   }
-  // Title marquee strip (24, 60) 325 x 20.
-  paintWell(c, t, 22, 58, 351, 80, 5);
-  // Track details and the codec list.
-  paintWell(c, t, 205, 82, 353, 194, 6);
+  // One well under the title marquee strip (24, 60, 325 x 20) and the column of track details
+  // and codecs below its right end: the details are drawn from y 78, where the strip ends.
+  c.fill(roundedRect(22, 58, 353, 81, 6), t.wellEdge);
+  c.fill(roundedRect(205, 58, 353, 194, 6), t.wellEdge);
+  c.fill(roundedRect(23, 59, 352, 80, 5), verticalGradient(58, darken(t.well, 0.04), 194, t.well));
+  c.fill(roundedRect(206, 59, 352, 193, 5), verticalGradient(58, darken(t.well, 0.04), 194, t.well));
   // Transport row.
   c.fill(roundedRect(19, 86, 203, 114, 8), darken(t.faceTop, 0.18), 0.6);
   // Cross fade and gapless switches with their edit boxes.
