@@ -66,6 +66,7 @@ TEST_P(WavFormats, ReadsLikeMutagenAndDecodesToPcm) {
   WavFile file;
   ASSERT_TRUE(readWav(source, file));
   EXPECT_EQ(file.format.formatTag, c.formatTag) << c.what;
+  EXPECT_EQ(file.format.extensible, std::strstr(c.what, "extensible") != nullptr) << c.what;
 
   WavDecoder decoder;
   ASSERT_TRUE(decoder.open(path)) << c.what;
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"8-bit mono", "-b 8 -c 1 -r 8000", kPcm, 1, 8, 8000, 8},
                       FormatCase{"24-bit stereo (extensible)", "-b 24 -c 2 -r 48000", kPcm, 2, 24, 48000, 16},
                       FormatCase{"32-bit float", "-e floating-point -b 32 -c 2 -r 22050", kIeeeFloat, 2, 32, 22050, 16},
-                      FormatCase{"32-bit integer", "-e signed-integer -b 32 -c 1 -r 16000", kPcm, 1, 32, 16000, 16}));
+                      FormatCase{"32-bit integer (extensible)", "-e signed-integer -b 32 -c 1 -r 16000", kPcm, 1, 32, 16000, 16}));
 
 TEST_F(WavFixture, InfoWrittenReadBackAndDataKept) {
   std::string path = dir_.file("t.wav");
