@@ -365,7 +365,7 @@ std::vector<CatalogueEntry> buildCatalogue() {
   });
   listPicture("Editor\\VolBoostBar.bmp", 80, 12, "boost track, 0 dB mark in the middle", [](Canvas& c, const Theme& t) {
     c.fill(roundedRect(0, 4, 80, 8, 2), horizontalGradient(0, t.accentDeep, 80, t.warm));
-    c.fillPixels(39, 1, 41, 11, t.title);
+    c.fillPixels(40, 1, 42, 11, t.title);  // where the pointer of 500 (0 dB) stands: 14 + 500 * 80 / 1000 - 13
   });
   listPicture("Editor\\VolBoostPointer.bmp", 5, 12, "boost pointer", [](Canvas& c, const Theme& t) {
     c.fill(roundedRect(0, 0, 5, 12, 2), t.title);
