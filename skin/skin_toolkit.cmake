@@ -65,4 +65,6 @@ if(WIN32 AND TARGET skin_win32_tests)
   endif()
   string(REPLACE "/" "\\\\" test_jpeg_windows "Z:${test_jpeg}")
   target_compile_definitions(skin_win32_tests PRIVATE SKIN_TEST_JPEG="${test_jpeg_windows}")
+  # The resource script finds the picture there.
+  target_include_directories(skin_win32_tests PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 endif()

@@ -4,9 +4,14 @@
 
 #include <algorithm>
 
+#include "foundation/process.h"
 #include "skin/skin_picture.h"
 
 namespace orvane {
+
+namespace {
+constexpr DWORD kLongestSlide = 10000;
+}  // namespace
 
 SkinnedWindow::~SkinnedWindow() { destroy(); }
 
@@ -99,11 +104,15 @@ void SkinnedWindow::moveAndSize(int x, int y, int width, int height) {
   ::MoveWindow(hwnd(), x, y, width, height, TRUE);
 }
 
-void SkinnedWindow::destroy() {
-  // Threads first: they look at the window and its buttons.
-  tooltips_.reset();
+void SkinnedWindow::stopThreads() {
+  // They look at the window and its buttons, so they end before either goes.
   buttons_.stopRepeating();
   buttons_.attach(hwnd(), instance_, backdrop_.get(), nullptr);
+  tooltips_.reset();
+}
+
+void SkinnedWindow::destroy() {
+  stopThreads();
   buttons_.removeAll();
   parts_.clear();
   if (hwnd() != nullptr) {
@@ -173,6 +182,26 @@ void SkinnedWindow::onPaint(HDC dc, const RECT& area) {
            area.top, SRCCOPY);
 }
 
+void SkinnedWindow::slideTo(int targetTop, const std::function<int(DWORD elapsed)>& topAfter,
+                            DWORD stepMilliseconds) {
+  if (hwnd() == nullptr || !topAfter) return;
+  RECT place{};
+  ::GetWindowRect(hwnd(), &place);
+  int start = place.top;
+  bool upwards = targetTop < start;
+  DWORD began = ::GetTickCount();
+  int top = start;
+  while (top != targetTop && hwnd() != nullptr) {
+    ::Sleep(stepMilliseconds);
+    DWORD elapsed = ::GetTickCount() - began;
+    top = topAfter(elapsed);
+    // A curve that never arrives must not hold the window thread for ever.
+    if ((upwards ? top <= targetTop : top >= targetTop) || elapsed > kLongestSlide) top = targetTop;
+    ::SetWindowPos(hwnd(), nullptr, place.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pumpMessages();
+  }
+}
+
 void SkinnedWindow::beginMove() {
   if (hwnd() == nullptr) return;
   ::GetCursorPos(&moveCursor_);
@@ -190,6 +219,11 @@ void SkinnedWindow::endMove() {
 }
 
 LRESULT SkinnedWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) {
+    // Closed by the system or the program's own DestroyWindow: the threads end with the window.
+    stopThreads();
+    shown_ = false;
+  }
   if (message == WM_MOUSEMOVE && !trackingLeave_) {
     TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd(), 0};
     trackingLeave_ = ::TrackMouseEvent(&track) != FALSE;

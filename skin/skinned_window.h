@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,11 @@ class SkinnedWindow : public WindowBase {
   // Draws backdrop, parts and content into the off-screen picture, then repaints (the area).
   void redraw(const RECT* area = nullptr);
 
+  // Moves the window's top edge step by step until it is at targetTop, handling pending messages
+  // between steps: topAfter gives the top for the milliseconds since the slide began (and is
+  // not followed past the target). For the windows that slide in from a screen edge.
+  void slideTo(int targetTop, const std::function<int(DWORD elapsed)>& topAfter, DWORD stepMilliseconds = 25);
+
   // Window moving by the mouse, for windows that decide themselves where a move may start.
   void beginMove();
   bool isMoving() const { return moving_; }
@@ -93,6 +99,7 @@ class SkinnedWindow : public WindowBase {
 
  private:
   void makeCanvas(int width, int height);
+  void stopThreads();
   void endMove();
 
   std::string className_;

@@ -217,5 +217,35 @@ TEST_F(ButtonWindowTest, DraggingTheBackdropMovesTheWindow) {
   EXPECT_NE(::GetCapture(), window_.hwnd());
 }
 
+TEST_F(ButtonWindowTest, ThreadsEndWhenTheWindowIsDestroyedDirectly) {
+  window_.destroy();
+  SkinnedWindowArgs args;
+  args.className = "SkinButtonThreadsTest";
+  args.exStyle = WS_EX_TOOLWINDOW;
+  args.tooltipDelay = 300;
+  ASSERT_TRUE(window_.create(args));
+  addButton(10, 10, /*repeats=*/true);
+  ASSERT_NE(window_.tooltips(), nullptr);
+  ::DestroyWindow(window_.hwnd());  // as DefWindowProc does on WM_CLOSE
+  EXPECT_EQ(window_.hwnd(), nullptr);
+  EXPECT_EQ(window_.tooltips(), nullptr);  // its thread has ended and destroyed the pop-up
+  EXPECT_EQ(::FindWindowA("TTWindow", nullptr), nullptr);
+}
+
+TEST_F(ButtonWindowTest, SlidesToItsTargetTop) {
+  window_.moveAndSize(100, 500, -1, -1);
+  int calls = 0;
+  window_.slideTo(400, [&](DWORD elapsed) {
+    ++calls;
+    return 500 - 25 * static_cast<int>(elapsed / 25 + 1);
+  });
+  RECT place{};
+  ::GetWindowRect(window_.hwnd(), &place);
+  EXPECT_EQ(place.top, 400);  // arrives exactly, not past it
+  EXPECT_EQ(place.left, 100);
+  EXPECT_GE(calls, 1);
+  EXPECT_LE(calls, 4);
+}
+
 }  // namespace
 }  // namespace orvane

@@ -59,6 +59,14 @@ TEST(SkinPicture, LoadsAJpegBackdrop) {
   EXPECT_TRUE(skintest::closeTo(skintest::bitmapPixel(bitmap.get(), 56, 24), kBlue));
 }
 
+TEST(SkinPicture, LoadsAPictureFromTheProgramsResources) {
+  UniqueBitmap bitmap = loadPictureResource(nullptr, MAKEINTRESOURCEA(102), MAKEINTRESOURCEA(10));  // RT_RCDATA
+  ASSERT_TRUE(bitmap);
+  EXPECT_EQ(bitmapSize(bitmap.get()).cx, 64);
+  EXPECT_TRUE(skintest::closeTo(skintest::bitmapPixel(bitmap.get(), 56, 24), kBlue));
+  EXPECT_FALSE(loadPictureResource(nullptr, MAKEINTRESOURCEA(999), MAKEINTRESOURCEA(10)));
+}
+
 TEST(SkinPicture, ReplacesTheBackgroundColourWithButtonFace) {
   SkinFolder skin;
   // The colour at (0, 0) is the background wherever it appears, not only around the edge.
