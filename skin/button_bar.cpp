@@ -208,21 +208,27 @@ bool ButtonBar::drawItem(const DRAWITEMSTRUCT& item) {
 
 void ButtonBar::onRepeatTick() {
   ++tickCount_;
-  std::vector<BitmapButton*> pressed;
+  // By window: a handler may remove buttons, so each is looked up again before it is clicked.
+  std::vector<HWND> pressed;
   {
     std::lock_guard<std::recursive_mutex> guard(lock_);
     for (auto& b : buttons_) {
-      if (b->repeats() && b->state() == BitmapButton::kPressed) pressed.push_back(b.get());
+      if (b->repeats() && b->state() == BitmapButton::kPressed) pressed.push_back(b->hwnd());
     }
   }
-  for (BitmapButton* b : pressed) {
-    if (!isButton(b->hwnd())) continue;  // an earlier handler removed it
-    if (b->onRepeat) {
-      auto repeat = b->onRepeat;
-      repeat();
-    } else {
-      b->click();
+  for (HWND window : pressed) {
+    BitmapButton* button = nullptr;
+    std::function<void()> repeat;
+    {
+      std::lock_guard<std::recursive_mutex> guard(lock_);
+      for (auto& b : buttons_) {
+        if (b->hwnd() == window) button = b.get();
+      }
+      if (button == nullptr) continue;
+      repeat = button->onRepeat;
     }
+    if (repeat) repeat();
+    else button->click();
   }
   if (tickCount_ % kTicksPerStateUpdate == 0) updateStatesFromCursor();
 }

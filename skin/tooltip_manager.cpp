@@ -172,7 +172,9 @@ void TooltipManager::poll() {
   if (!::GetCursorPos(&cursor)) return;
   POINT client = cursor;
   ::ScreenToClient(owner_, &client);
-  HWND childUnder = ::ChildWindowFromPointEx(owner_, client, CWP_SKIPINVISIBLE);
+  // A hidden or minimised owner has nothing under the cursor, rectangles included.
+  bool ownerShown = ::IsWindowVisible(owner_) && !::IsIconic(owner_);
+  HWND childUnder = ownerShown ? ::ChildWindowFromPointEx(owner_, client, CWP_SKIPINVISIBLE) : nullptr;
   if (childUnder == owner_) childUnder = nullptr;
 
   bool hideNow = false;
@@ -197,7 +199,8 @@ void TooltipManager::poll() {
       int under = -1;
       for (int i = 0; i < static_cast<int>(tools_.size()); ++i) {
         const Tool& t = tools_[i];
-        bool hit = t.control != nullptr ? t.control == childUnder : ::PtInRect(&t.area, client) != FALSE;
+        bool hit = t.control != nullptr ? t.control == childUnder
+                                        : ownerShown && ::PtInRect(&t.area, client) != FALSE;
         if (hit) {
           under = i;
           break;

@@ -170,6 +170,15 @@ TEST_F(TooltipTest, RectangleToolsHideOnceTheCursorMovedOnBothAxes) {
   EXPECT_FALSE(showing());  // removed: never again
 }
 
+TEST_F(TooltipTest, AHiddenOwnerShowsNoRectangleTooltips) {
+  open(300, 300);
+  window_.tooltips()->addRect({0, 0, 200, 100}, "Area");
+  window_.hide();
+  rest(50, 50);
+  wait(std::chrono::milliseconds(kDelay * 2));
+  EXPECT_FALSE(showing());
+}
+
 TEST_F(TooltipTest, HideFromTheWindowThread) {
   open(300, 300);
   addButton(10, 10, "Alpha");
