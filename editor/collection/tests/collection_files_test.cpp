@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <random>
 
+#include "editor/collection/replacing_file_sink.h"
 #include "editor/collection/tests/track_fixture.h"
 #include "editor/selective_play/portable/selective_rule.h"
 #include "foundation/message_box.h"
@@ -255,6 +256,34 @@ TEST_F(CollectionFilesTest, WindowTitleNamesTheCollectionAndTheSelectivePlaySett
   updateWindowTitle(collection);
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.back(), "title Orvane - Music Collection 'Party Mix' [Selective Play: Calm]");
+}
+
+// A write that fails or is abandoned part-way never touches the file it was to replace.
+TEST_F(CollectionFilesTest, AReplacingWriteChangesTheTargetOnlyOnCommit) {
+  std::string target = folder.file("kept.mcc");
+  std::vector<TrackRecord> old = {makeTrack({.title = "old"})};
+  writeArray(target, old);
+  std::vector<std::uint8_t> newer(5 * sizeof(TrackRecord), 0x42);
+  {
+    ReplacingFileSink sink(target.c_str());
+    ASSERT_TRUE(sink.isOpen());
+    ASSERT_TRUE(sink.write(newer.data(), 3 * sizeof(TrackRecord) + 17));  // then the program stops
+  }
+  EXPECT_EQ(orvane::testing::readFileBytes(target), bytesOf(old));
+  WIN32_FIND_DATAA found;
+  HANDLE find = ::FindFirstFileA(folder.file("*.tmp").c_str(), &found);
+  EXPECT_EQ(find, INVALID_HANDLE_VALUE) << "the temporary file is removed";
+  if (find != INVALID_HANDLE_VALUE) ::FindClose(find);
+  {
+    ReplacingFileSink sink(target.c_str());
+    ASSERT_TRUE(sink.write(newer.data(), newer.size()));
+    ASSERT_TRUE(sink.commit());
+  }
+  EXPECT_EQ(orvane::testing::readFileBytes(target), newer);
+  ReplacingFileSink nowhere(folder.file("no such folder\\x.mcc").c_str());
+  EXPECT_FALSE(nowhere.isOpen());
+  EXPECT_FALSE(nowhere.write(newer.data(), 10));
+  EXPECT_FALSE(nowhere.commit());
 }
 
 // A save killed at any moment leaves the old collection or the new one whole, never a torn file.
