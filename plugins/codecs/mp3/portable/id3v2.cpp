@@ -222,6 +222,8 @@ Id3Tag parseId3Tag(const Id3Header& header, std::span<const std::uint8_t> bodyIn
     std::size_t start = at + headerLength;
     std::size_t take = static_cast<std::size_t>(std::min<std::uint64_t>(size, body.size() - start));
     frame.raw.assign(body.begin() + start, body.begin() + start + take);
+    // In ID3v2.4 the tag's flag means every frame is unsynchronised; keep that with the frame.
+    if (header.major == 4 && (header.flags & 0x80)) frame.flags |= 0x0002;
     tag.frames.push_back(std::move(frame));
     if (take < size) break;  // the tag was cut short
     at = start + take;

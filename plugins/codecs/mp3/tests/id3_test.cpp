@@ -87,6 +87,10 @@ TEST(Id3v2, UnsynchronisationExtendedHeaderAndFooter) {
   Bytes v24 = frame(4, "TIT2", text(1, std::string_view("\xFF\x00\xFE" "H\0i\0", 8)), 0x0002);
   EXPECT_EQ(elementsOf(tag(4, v24)).value("TITLE"), "Hi");
 
+  // Tag-level flag of v2.4: the frames are unsynchronised even without their own flag.
+  Bytes v24Tag = frame(4, "TIT2", text(1, std::string_view("\xFF\x00\xFE" "J\0", 6)));
+  EXPECT_EQ(elementsOf(tag(4, v24Tag, 0x80)).value("TITLE"), "J");
+
   // Extended header present (v2.3, 6-byte size field + 6 bytes) and claimed but absent (v2.4).
   Bytes ext = {0, 0, 0, 6, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(elementsOf(tag(3, ext + frame(3, "TIT2", text(0, "E")), 0x40)).value("TITLE"), "E");

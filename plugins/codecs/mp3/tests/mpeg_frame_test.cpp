@@ -72,6 +72,8 @@ TEST(MpegFrame, LengthFromStreamSizeOrVbrHeaders) {
       {"Info", xingFile("Info", 1000, 0), 26122, 0},
       {"Xing without frame count", xingFile("Xing", 0, 0), 0, 128},
       {"VBRI", vbriFile(2000, 1000000), 52245, 153},
+      // Layer II at 192 kbps: 50 frames of 626 bytes.
+      {"MP2", cbrFile({0xFF, 0xFD, 0xA0, 0x04}, 50), 1304, 192},
   };
   for (auto& c : cases) {
     MemorySource source(c.file);
