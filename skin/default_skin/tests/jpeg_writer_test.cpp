@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -33,7 +34,9 @@ std::vector<std::uint8_t> render(const Picture& p) {
 }
 
 std::optional<std::vector<std::uint8_t>> decode(const std::vector<std::uint8_t>& jpeg, const std::string& tag) {
-  const auto path = std::filesystem::temp_directory_path() / ("orvane_jpeg_" + tag + ".jpg");
+  // Unique per run: other build directories may run this test at the same time.
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("orvane_jpeg_" + tag + "_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".jpg");
   {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size()));

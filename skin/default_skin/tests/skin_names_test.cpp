@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -296,7 +297,9 @@ TEST(SkinFilesInTheCode, AreAllInTheDefaultSkin) {
 }
 
 TEST(SkinFilesInTheCode, ScannerFindsNamesAndButtons) {
-  const std::filesystem::path probe = std::filesystem::temp_directory_path() / "orvane_skin_scan_probe.cpp";
+  const std::filesystem::path probe =
+      std::filesystem::temp_directory_path() /
+      ("orvane_skin_scan_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".cpp");
   {
     std::ofstream out(probe);
     out << "bar.addButton(382, 10, \"Playlist\\\\Close.bmp\", onClose);\n"
