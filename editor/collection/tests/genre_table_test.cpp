@@ -64,6 +64,10 @@ TEST(FindGenre, MatchesAnyCaseAndCreatesWithAnUnusedId) {
   EXPECT_EQ(table.findGenre("Blues", true), 42);
   EXPECT_EQ(table.findGenre("blues", false), 42);
   EXPECT_EQ(table.entries().size(), 3u);
+  std::string longName(150, 'n');
+  table.setIdSource([] { return std::uint16_t{77}; });
+  EXPECT_EQ(table.findGenre(longName, true), 77);
+  EXPECT_EQ(std::string(table.entryById(77)->name), std::string(99, 'n'));  // cut to the field
 }
 
 TEST(FindGenre, GivesUpWhenEveryIdIsTaken) {

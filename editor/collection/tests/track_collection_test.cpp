@@ -90,6 +90,20 @@ TEST(CollectionFile, SaveCleansGenreIdsWhenATableExists) {
   EXPECT_EQ(saved.genreIds[2], 0);
 }
 
+TEST(CollectionFile, AnEmptyLoadedGenreTableClearsEveryIdOnSave) {
+  TrackCollection collection;
+  collection.addRecord(makeTrack({.genres = {5, 6}}));
+  VectorSink kept;
+  ASSERT_TRUE(collection.writeRecords(kept));  // no table at all: ids are left alone
+  EXPECT_EQ(reinterpret_cast<const TrackRecord*>(kept.bytes().data())->genreIds[0], 5);
+  MemorySource missing(nullptr, 0);
+  collection.genres().load(missing);  // a missing ".mcg" loads as an empty table
+  VectorSink cleaned;
+  ASSERT_TRUE(collection.writeRecords(cleaned));
+  EXPECT_EQ(reinterpret_cast<const TrackRecord*>(cleaned.bytes().data())->genreIds[0], 0);
+  EXPECT_EQ(collection.record(0).genreIds[1], 0);
+}
+
 TEST(CollectionFile, AFailingWriteIsReported) {
   TrackCollection collection;
   for (int i = 0; i < 600; ++i) collection.addRecord(makeTrack({}));
