@@ -13,7 +13,7 @@ namespace {
 using namespace std::chrono_literals;
 using skintest::SkinFolder;
 
-constexpr DWORD kDelay = 400;
+constexpr DWORD kDelay = 500;
 
 TEST(TooltipPlacement, StaysOnTheDesktop) {
   RECT desktop{0, 0, 1600, 1200};
@@ -118,9 +118,9 @@ TEST_F(TooltipTest, MovingToAnotherControlRestartsTheWait) {
   rest(150, 80);
   wait(150ms);
   rest(20, 20);
-  wait(std::chrono::milliseconds(kDelay * 2 / 3));
+  wait(std::chrono::milliseconds(kDelay * 3 / 5));
   rest(110, 20);  // the wait on Alpha plus this one pass the delay together, but not on one control
-  wait(std::chrono::milliseconds(kDelay * 2 / 3));
+  wait(std::chrono::milliseconds(kDelay * 3 / 5));
   EXPECT_FALSE(showing());
   ASSERT_TRUE(testing::pumpUntil([&] { return showing(); }, 3s));
   EXPECT_EQ(popupText(), "Beta");
