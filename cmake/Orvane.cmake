@@ -136,3 +136,18 @@ function(orvane_write_fuzzer_list)
   string(REPLACE ";" "\n" text "${list}")
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzzers.txt CONTENT "${text}\n")
 endfunction()
+
+# Includes every *.cmake fragment of the calling folder and adds every sub-folder that has a
+# CMakeLists.txt, so each area of a subsystem keeps its targets in its own file.
+macro(orvane_include_areas)
+  file(GLOB _orvane_fragments CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cmake)
+  foreach(_orvane_fragment IN LISTS _orvane_fragments)
+    include(${_orvane_fragment})
+  endforeach()
+  file(GLOB _orvane_children CONFIGURE_DEPENDS LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(_orvane_child IN LISTS _orvane_children)
+    if(IS_DIRECTORY ${_orvane_child} AND EXISTS ${_orvane_child}/CMakeLists.txt)
+      add_subdirectory(${_orvane_child})
+    endif()
+  endforeach()
+endmacro()
