@@ -35,9 +35,9 @@ CodecRegistry& CodecRegistry::instance() {
 
 CodecRegistry::CodecRegistry(std::string folder) : folder_(std::move(folder)) {}
 
-void CodecRegistry::ensureLoaded() {
-  if (loaded_) return;
-  loaded_ = true;
+void CodecRegistry::ensureLoaded() { std::call_once(loaded_, [this] { load(); }); }
+
+void CodecRegistry::load() {
   std::string folder = folder_.empty() ? codecFolder() : folder_;
   if (folder.empty()) return;
   if (folder.back() != '\\') folder += '\\';

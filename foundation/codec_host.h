@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,8 +76,11 @@ class CodecRegistry {
   void fillTrackInfo(TrackRecord& record, char* errorText = nullptr);
 
  private:
+  void load();
+
   std::string folder_;
-  bool loaded_ = false;
+  // The Menu's sound threads may be the first users; the registry is built once.
+  std::once_flag loaded_;
   std::vector<std::unique_ptr<CodecPlugin>> plugins_;
   std::vector<CodecFormat> formats_;
 };

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/portable/text.h"
@@ -78,6 +79,17 @@ TEST_F(CodecHost, FirstListedLibraryWinsAnExtension) {
   EXPECT_EQ(registry_->pluginForExtension(".alp"), pluginNamed("codec_host_test_alpha.dll"));
   EXPECT_EQ(registry_->pluginForExtension(".BET"), pluginNamed("codec_host_test_beta.dll"));
   EXPECT_EQ(registry_->pluginForExtension(".xyz"), nullptr);
+}
+
+TEST_F(CodecHost, FirstUseFromSeveralThreadsBuildsOneRegistry) {
+  CodecRegistry registry(input_);
+  const CodecPlugin* seen[4] = {};
+  std::thread threads[4];
+  for (int i = 0; i < 4; ++i) threads[i] = std::thread([&, i] { seen[i] = registry.pluginForExtension(".alp"); });
+  for (auto& t : threads) t.join();
+  ASSERT_NE(seen[0], nullptr);
+  for (auto* plugin : seen) EXPECT_EQ(plugin, seen[0]);
+  EXPECT_EQ(registry.formats().size(), registry_->formats().size());
 }
 
 TEST_F(CodecHost, SupportAndFilters) {

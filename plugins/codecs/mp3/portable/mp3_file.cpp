@@ -97,12 +97,13 @@ Mp3File readMp3(ByteSource& source) {
   std::uint64_t searchEnd = std::min(layout.audioEnd, layout.frontEnd + kSyncSearchBytes);
   auto first = findFirstFrame(source, layout.frontEnd, std::max(searchEnd, layout.frontEnd));
   if (!layout.front && first && first->offset > 0) {
-    // Junk before a tag: a whole tag that ends before the first frame still counts.
+    // Junk before a tag: a tag that ends right where the frames begin still counts (a looser
+    // rule would let a stray "ID3" in the junk take its place).
     auto junk = source.bytesAt(0, static_cast<std::size_t>(std::min<std::uint64_t>(first->offset, kSyncSearchBytes)));
     for (std::size_t i = 0; i + kId3HeaderBytes <= junk.size(); ++i) {
       if (junk[i] != 'I') continue;
       auto header = parseId3Header(std::span<const std::uint8_t>(junk).subspan(i));
-      if (header && i + header->totalSize() <= first->offset) {
+      if (header && i + header->totalSize() == first->offset) {
         layout.front = *header;
         layout.frontOffset = i;
         break;
