@@ -21,7 +21,6 @@ orvane_program(amp
     ${CMAKE_CURRENT_LIST_DIR}/player.cpp
     ${CMAKE_CURRENT_LIST_DIR}/amp_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/track_output.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/codec_loader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/queue_files.cpp
   DEPS player_portable foundation winmm
   OUTPUT_NAME amp)

@@ -66,9 +66,7 @@ bool Player::start(HINSTANCE instance) {
   });
 
   CommonSet& link = commonSet();
-  paths::PathBuffer folder;
-  paths::codecPluginFolder(folder);
-  codecs_.loadFolder(folder);
+  CodecRegistry::instance().ensureLoaded();
 
   link.OvVolume.setNumber(settings::valueExists(kVolumeSetting)
                               ? static_cast<std::int32_t>(settings::readNumber(kVolumeSetting))
@@ -136,9 +134,15 @@ void Player::readLevels() {
 bool Player::startTrack(TrackRecord record) {
   terminateTexts(record);
   std::uint32_t lengthMs = 0;
-  if (!output_.open(codecs_, record, options_.clockSpeed == 1, lengthMs)) return false;
+  if (!output_.open(CodecRegistry::instance(), record, options_.clockSpeed == 1, lengthMs)) return false;
   CommonSet& link = commonSet();
-  codecs_.fillBareRecord(record);
+  if (record.artist[0] == '\0' && record.title[0] == '\0') {
+    // A record made from a bare path (a queued file, a playlist entry) holds zeros: its boost
+    // is not measured yet, which is "Auto", not 0 (-10 dB). Its tags come from the plug-in so
+    // that "OvTrackPlaying" names more than the path.
+    CodecRegistry::instance().fillTrackInfo(record);
+    record.volumeBoost = kVolumeBoostAuto;
+  }
   if (record.lengthMs == 0) record.lengthMs = lengthMs;
   current_ = record;
   playing_ = true;
@@ -194,7 +198,7 @@ bool Player::tick() {
       ScopedValueLock lock(link.OvTrackShouldPlay);
       if (link.OvTrackShouldPlay.get(&wanted) && wanted.path[0] != '\0') {
         TrackRecord emptied = wanted;
-        emptied.path[0] = '\0';
+        std::memset(emptied.path, 0, sizeof(emptied.path));
         link.OvTrackShouldPlay.set(&emptied);
         taken = true;
       }
@@ -212,6 +216,9 @@ bool Player::tick() {
     link.evtOvSkip.reset();
     leaveTrack();
   }
+  // A position asked for while nothing plays must not move the next track.
+  const std::int32_t skipTo = link.OvSkipToPos.number();
+  if (skipTo != 0) link.OvSkipToPos.setNumber(0);
 
   if (playing_) {
     if (!link.evtOvPlay.test()) {
@@ -226,11 +233,7 @@ bool Player::tick() {
         timeline_.resume(t);
         output_.resume();
       }
-      const std::int32_t skipTo = link.OvSkipToPos.number();
-      if (skipTo != 0) {
-        link.OvSkipToPos.setNumber(0);
-        if (timeline_.applySkipRequest(skipTo, t)) output_.seek(timeline_.elapsed(t));
-      }
+      if (timeline_.applySkipRequest(skipTo, t)) output_.seek(timeline_.elapsed(t));
       // With sound the device says when the last sample has played; the clock alone would cut
       // off what is still in its buffers. A device that stalls is given up on a while later.
       if (output_.pump()) timeline_.finish(t);

@@ -11,7 +11,6 @@
 #include "foundation/named_event.h"
 #include "foundation/unique_handle.h"
 #include "player/amp_window.h"
-#include "player/codec_loader.h"
 #include "player/portable/player_options.h"
 #include "player/portable/sound_shaping.h"
 #include "player/portable/track_timeline.h"
@@ -43,7 +42,6 @@ class Player {
   void publish();
 
   PlayerOptions options_;
-  CodecLoader codecs_;
   TrackOutput output_;
   TrackTimeline timeline_;
   AmpWindow window_;

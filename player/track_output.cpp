@@ -6,7 +6,7 @@
 
 namespace orvane {
 
-bool TrackOutput::open(const CodecLoader& codecs, const TrackRecord& record, bool allowSound,
+bool TrackOutput::open(CodecRegistry& codecs, const TrackRecord& record, bool allowSound,
                        std::uint32_t& lengthMs) {
   close();
   lengthMs = 0;
@@ -14,13 +14,14 @@ bool TrackOutput::open(const CodecLoader& codecs, const TrackRecord& record, boo
   std::memcpy(path, record.path, kPathChars);
   path[kPathChars - 1] = '\0';
   if (!fileExists(path)) return false;
-  const DecoderEntries* entries = codecs.forPath(path);
-  if (entries == nullptr || !entries->canDecode()) {
+  const CodecPlugin* plugin = codecs.pluginForPath(path);
+  if (plugin == nullptr || plugin->createANewDecoderObject == nullptr || plugin->deleteADecoderObject == nullptr ||
+      plugin->outputWantsABlockOfData == nullptr) {
     // Without a decoder the track plays on the clock, timed by what is known of its length.
     lengthMs = record.lengthMs;
-    if (entries != nullptr && entries->trackInfo != nullptr) {
+    if (plugin != nullptr && plugin->getTrackInfo != nullptr) {
       std::uint32_t known = 0;
-      entries->trackInfo(path, nullptr, nullptr, nullptr, &known, nullptr, nullptr, nullptr, nullptr, nullptr,
+      plugin->getTrackInfo(path, nullptr, nullptr, nullptr, &known, nullptr, nullptr, nullptr, nullptr, nullptr,
                          nullptr, nullptr);
       if (known != 0) lengthMs = known;
     }
@@ -28,12 +29,12 @@ bool TrackOutput::open(const CodecLoader& codecs, const TrackRecord& record, boo
   }
 
   CodecDecoderInfo info{};
-  void* decoder = entries->create(path, &info);
+  void* decoder = plugin->createANewDecoderObject(path, &info);
   if (decoder == nullptr || info.error != 0) {
-    if (decoder != nullptr) entries->destroy(decoder);
+    if (decoder != nullptr) plugin->deleteADecoderObject(decoder);
     return false;
   }
-  entries_ = entries;
+  plugin_ = plugin;
   decoder_ = decoder;
   lengthMs = info.lengthMs != 0 ? info.lengthMs : record.lengthMs;
 
@@ -71,7 +72,7 @@ bool TrackOutput::open(const CodecLoader& codecs, const TrackRecord& record, boo
 }
 
 void TrackOutput::closeDecoder() {
-  if (decoder_ != nullptr && entries_ != nullptr) entries_->destroy(decoder_);
+  if (decoder_ != nullptr && plugin_ != nullptr) plugin_->deleteADecoderObject(decoder_);
   decoder_ = nullptr;
 }
 
@@ -86,13 +87,13 @@ void TrackOutput::close() {
     device_ = nullptr;
   }
   closeDecoder();
-  entries_ = nullptr;
+  plugin_ = nullptr;
   endReached_ = false;
 }
 
 bool TrackOutput::fill(Buffer& b) {
   std::int32_t end = 0;
-  std::uint32_t got = entries_->output(decoder_, b.data.data(), static_cast<std::uint32_t>(b.data.size()), &end);
+  std::uint32_t got = plugin_->outputWantsABlockOfData(decoder_, b.data.data(), static_cast<std::uint32_t>(b.data.size()), &end);
   if (got > b.data.size()) got = static_cast<std::uint32_t>(b.data.size());
   if (end != 0) endReached_ = true;
   if (got == 0) return false;
@@ -132,7 +133,7 @@ void TrackOutput::seek(std::uint32_t positionMs) {
   for (Buffer& b : buffers_) b.queued = false;
   endReached_ = false;
   // A decoder that cannot seek goes on from where it is; the time line still moves.
-  if (entries_->skipTo != nullptr) entries_->skipTo(decoder_, positionMs);
+  if (plugin_->skipTo != nullptr) plugin_->skipTo(decoder_, positionMs);
   equalizer_.reset();
 }
 

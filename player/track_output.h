@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editor/collection/portable/track_record.h"
-#include "player/codec_loader.h"
+#include "foundation/codec_host.h"
 #include "player/portable/sound_shaping.h"
 
 namespace orvane {
@@ -26,7 +26,7 @@ class TrackOutput {
   // cannot open it, or silent play knows no length (from the decoder, the plug-in's track
   // information or the record). lengthMs gets the length to time it by (0 = unknown, only
   // with sound: the decoder then says when it ends).
-  bool open(const CodecLoader& codecs, const TrackRecord& record, bool allowSound, std::uint32_t& lengthMs);
+  bool open(CodecRegistry& codecs, const TrackRecord& record, bool allowSound, std::uint32_t& lengthMs);
   void close();
 
   bool withSound() const { return device_ != nullptr; }
@@ -49,7 +49,7 @@ class TrackOutput {
   void closeDecoder();
   bool fill(Buffer& buffer);
 
-  const DecoderEntries* entries_ = nullptr;
+  const CodecPlugin* plugin_ = nullptr;
   void* decoder_ = nullptr;
   HWAVEOUT device_ = nullptr;
   Buffer buffers_[kBuffers];

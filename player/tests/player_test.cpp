@@ -345,6 +345,11 @@ TEST_F(PlayerTest, PlaylistBlockPlaysItsEntriesInTurn) {
   const std::string queue = userFile(paths::queueFile);
   for (const char* entry : {"one.wav", "two.wav"}) {
     ASSERT_TRUE(waitPlaying(temp_.file(entry))) << entry;
+    TrackRecord shown{};
+    commonSet().OvTrackPlaying.get(&shown);
+    EXPECT_EQ(fieldText(shown.title), std::string(entry, 3)) << "a bare entry is named from its file";
+    EXPECT_EQ(shown.lengthMs, 600000u);
+    EXPECT_EQ(commonSet().OvMPVolBoost.number(), kVolumeBoostAuto) << "a bare entry has no boost yet";
     const auto blocks = readQueueFile(queue.c_str());
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_EQ(blocks[0].playlistPosition, entry[1] == 'n' ? 1u : 2u) << "one step per entry taken";
@@ -416,6 +421,16 @@ TEST_F(PlayerTest, PauseHoldsThePositionAndSeekMovesIt) {
   commonSet().evtOvPause.reset();
   ASSERT_TRUE(pumpUntil([] { return trackTime().state == kPlayerPlaying && trackTime().elapsedMs > 300000; }));
   EXPECT_LT(trackTime().elapsedMs, 400000u);
+}
+
+TEST_F(PlayerTest, ASeekAskedForWhileStoppedDoesNotMoveTheNextTrack) {
+  const std::string a = music("a.wav", 600);
+  startPlayer();
+  commonSet().OvSkipToPos.setNumber(90);
+  ASSERT_TRUE(pumpUntil([] { return commonSet().OvSkipToPos.number() == 0; }));
+  ASSERT_TRUE(playNow(recordFor(a)));
+  ASSERT_TRUE(waitPlaying(a));
+  EXPECT_LT(trackTime().elapsedMs, 100000u);
 }
 
 TEST_F(PlayerTest, SkipTakesTheNextTrackAndStopEndsPlayback) {

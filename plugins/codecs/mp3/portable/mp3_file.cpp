@@ -148,7 +148,8 @@ Mp3File readMp3(ByteSource& source) {
     // Frames times samples, rounded; the encoder's delay and padding are not taken off.
     info.lengthMs = (static_cast<std::uint64_t>(vbr->frames) * h.samplesPerFrame * 1000 + h.sampleRate / 2) / h.sampleRate;
     std::uint64_t bytes = vbr->bytes > 0 ? vbr->bytes : audioBytes;
-    info.bitrateKbps = info.lengthMs > 0 ? static_cast<std::uint32_t>(bytes * 8 / info.lengthMs) : h.bitrateKbps;
+    bool constant = vbr->kind == VbrHeader::Kind::Info;  // LAME's header of a CBR stream
+    info.bitrateKbps = info.lengthMs > 0 && !constant ? static_cast<std::uint32_t>(bytes * 8 / info.lengthMs) : h.bitrateKbps;
   } else if (vbr) {
     info.bitrateKbps = h.bitrateKbps;  // a VBR header without a frame count says nothing of the length
   } else {

@@ -51,6 +51,18 @@ TEST_F(Mp3Fixtures, ReadsWhatMutagenReads) {
   }
 }
 
+TEST_F(Mp3Fixtures, JunkAndApeTagAreNotAudio) {
+  // ape_junk.mp3 is cbr128_id3v23.mp3 with a false frame header and junk after the tag and an
+  // APE tag before the ID3v1 tag.
+  auto plain = read(folder_ + "/cbr128_id3v23.mp3");
+  auto junk = read(folder_ + "/ape_junk.mp3");
+  EXPECT_EQ(audioOf(folder_ + "/ape_junk.mp3"), audioOf(folder_ + "/cbr128_id3v23.mp3"));
+  EXPECT_EQ(junk.info.lengthMs, plain.info.lengthMs);
+  EXPECT_EQ(junk.info.bitrateKbps, 128u);
+  EXPECT_TRUE(junk.layout.apeOffset.has_value());
+  EXPECT_EQ(junk.tags.value("TITLE"), "Lanterns");  // not the APE title
+}
+
 TEST_F(Mp3Fixtures, WritingKeepsAudioVersionAndEveryOtherFrame) {
   for (const auto& original : files_) {
     SCOPED_TRACE(original);
