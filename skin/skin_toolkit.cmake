@@ -38,6 +38,7 @@ endif()
 orvane_test(skin_win32_tests WIN32
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tests/skin_files_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/window_base_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/bitmap_button_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/tooltip_manager_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/skinned_list_test.cpp

@@ -102,6 +102,11 @@ void SkinnedWindow::moveAndSize(int x, int y, int width, int height) {
   if (width == -1) width = place.right - place.left;
   if (height == -1) height = place.bottom - place.top;
   ::MoveWindow(hwnd(), x, y, width, height, TRUE);
+  // A window drawn without a backdrop (the program paints it all) keeps a picture of its own size.
+  if (!backdrop_ && (width != canvasSize_.cx || height != canvasSize_.cy)) {
+    makeCanvas(width, height);
+    redraw();
+  }
 }
 
 void SkinnedWindow::stopThreads() {

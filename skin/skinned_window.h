@@ -51,7 +51,7 @@ class SkinnedWindow : public WindowBase {
   void hide();
   void minimise();
   void maximise();
-  // -1 keeps a coordinate.
+  // -1 keeps a coordinate. Without a backdrop the off-screen picture follows the new size.
   void moveAndSize(int x, int y, int width, int height);
   // Hides and destroys the window, stops its threads and unregisters its class.
   void destroy();
