@@ -11,9 +11,12 @@ namespace {
 
 // The bar handles the mouse for its buttons: hit tests fall through to the window beneath, so
 // presses, moves and releases reach the skinned window's procedure.
-LRESULT CALLBACK buttonSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK buttonSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                DWORD_PTR owner) {
   if (message == WM_NCHITTEST) return HTTRANSPARENT;
   if (message == WM_ERASEBKGND) return 1;
+  // Destroyed with its parent: the button must not destroy a later window that reuses the handle.
+  if (message == WM_NCDESTROY) reinterpret_cast<BitmapButton*>(owner)->forgetWindow();
   return ::DefSubclassProc(window, message, wParam, lParam);
 }
 
@@ -42,11 +45,11 @@ BitmapButton::BitmapButton(HWND parent, HINSTANCE instance, HBITMAP backdrop, in
   }
   window_ = ::CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, args.x, args.y, size.cx, size.cy,
                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-  if (window_ != nullptr) ::SetWindowSubclass(window_, &buttonSubclass, 1, 0);
+  if (window_ != nullptr) ::SetWindowSubclass(window_, &buttonSubclass, 1, reinterpret_cast<DWORD_PTR>(this));
 }
 
 BitmapButton::~BitmapButton() {
-  if (window_ != nullptr && ::IsWindow(window_)) {
+  if (window_ != nullptr) {
     ::RemoveWindowSubclass(window_, &buttonSubclass, 1);
     ::DestroyWindow(window_);
   }

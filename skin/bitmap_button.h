@@ -62,6 +62,8 @@ class BitmapButton {
   void click() const;
   void rightClick() const;
 
+  void forgetWindow() { window_ = nullptr; }  // its window is gone
+
  private:
   HBITMAP imageFor(State state) const;
 
