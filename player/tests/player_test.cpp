@@ -33,6 +33,8 @@ using namespace std::chrono_literals;
 
 constexpr unsigned kSampleRate = 2000;  // 8-bit mono: 2 KB per second keeps long tracks small
 constexpr unsigned kSpeed = 20;
+// For tests that act within the first 5 s of a track: a second of real time to spare.
+constexpr unsigned kSlowSpeed = 4;
 
 std::string userFile(void (*builder)(paths::PathBuffer&, bool)) {
   paths::PathBuffer path;
@@ -368,7 +370,7 @@ TEST_F(PlayerTest, PreviousStepsAPlaylistBackByTwo) {
   const std::string text = "[playlist]\r\nFile1=one.wav\r\nFile2=two.wav\r\nFile3=three.wav\r\nNumberOfEntries=3\r\n";
   ASSERT_TRUE(writeFileBytes(list, text.data(), text.size()));
   ASSERT_TRUE(enqueue(list.c_str()));
-  startPlayer();
+  startPlayer(kSlowSpeed);
   play();
   ASSERT_TRUE(waitPlaying(temp_.file("one.wav")));
   commonSet().evtOvSkip.set();
@@ -384,7 +386,7 @@ TEST_F(PlayerTest, PreviousStepsAPlaylistBackByTwo) {
 TEST_F(PlayerTest, PreviousPlaysTheOneBeforeAndRestartsLaterInATrack) {
   const std::string a = music("a.wav", 600);
   const std::string b = music("b.wav", 600);
-  startPlayer();
+  startPlayer(kSlowSpeed);
   ASSERT_TRUE(playNow(recordFor(a)));
   ASSERT_TRUE(waitPlaying(a));
   resetPlayNowClock();
