@@ -110,10 +110,19 @@ bool SelectiveRules::trackPasses(const TrackRecord& record) const {
 
 bool SelectiveRules::trackPasses(std::string_view artist, std::int16_t year, std::uint8_t preference,
                                  const std::uint16_t (&genreIds)[kMaxGenresPerTrack]) const {
+  return passesWithArtistVerdict(artistIsOut(artist), year, preference, genreIds);
+}
+
+bool SelectiveRules::artistIsOut(std::string_view artist) const {
+  if (!anyArtistRule_) return false;
+  return artist.empty() || offArtists_.find(artist) != offArtists_.end();
+}
+
+bool SelectiveRules::passesWithArtistVerdict(bool artistOut, std::int16_t year, std::uint8_t preference,
+                                             const std::uint16_t (&genreIds)[kMaxGenresPerTrack]) const {
   if (year < from_ || year > to_) return false;
   if (static_cast<std::int32_t>(preference) < minPreference_) return false;
-  if (artist.empty() && anyArtistRule_) return false;
-  if (anyArtistRule_ && offArtists_.find(artist) != offArtists_.end()) return false;
+  if (artistOut) return false;
   if (!anyGenreRule_) return true;
 
   bool anyGenre = false;
@@ -137,6 +146,8 @@ std::vector<std::uint32_t> decideActiveTracks(ByteSource& collection, const Sele
                                               std::size_t& recordsRead) {
   std::vector<std::uint32_t> passing;
   std::uint32_t index = 0;
+  std::string lastArtist;
+  bool lastArtistOut = rules.artistIsOut({});
   recordsRead = readBlocks(collection, kTrackRecordSize, [&](const std::uint8_t* block) {
     std::int16_t year;
     std::uint16_t genreIds[kMaxGenresPerTrack];
@@ -144,7 +155,11 @@ std::vector<std::uint32_t> decideActiveTracks(ByteSource& collection, const Sele
     std::memcpy(genreIds, block + offsetof(TrackRecord, genreIds), sizeof genreIds);
     std::uint8_t preference = block[offsetof(TrackRecord, preference)];
     std::string_view artist = fieldText(reinterpret_cast<const char*>(block), kTagChars);
-    if (rules.trackPasses(artist, year, preference, genreIds)) passing.push_back(index);
+    if (artist != lastArtist) {
+      lastArtist.assign(artist);
+      lastArtistOut = rules.artistIsOut(artist);
+    }
+    if (rules.passesWithArtistVerdict(lastArtistOut, year, preference, genreIds)) passing.push_back(index);
     ++index;
   });
   return passing;

@@ -62,6 +62,10 @@ class SelectiveRules {
   // The same decision from the fields it looks at, so a file's records need not be copied whole.
   bool trackPasses(std::string_view artist, std::int16_t year, std::uint8_t preference,
                    const std::uint16_t (&genreIds)[kMaxGenresPerTrack]) const;
+  // Whether the artist alone puts a track out; runs of one artist need ask only once.
+  bool artistIsOut(std::string_view artist) const;
+  bool passesWithArtistVerdict(bool artistOut, std::int16_t year, std::uint8_t preference,
+                               const std::uint16_t (&genreIds)[kMaxGenresPerTrack]) const;
 
  private:
   struct GenreVerdict {
