@@ -1,0 +1,284 @@
+#include "editor/adding/adding_roads.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "editor/adding/adding_services.h"
+#include "editor/adding/file_dialogs.h"
+#include "editor/adding/portable/file_drop_list.h"
+#include "editor/adding/portable/gathering_rules.h"
+#include "editor/adding/portable/hand_over.h"
+#include "editor/adding/progress_dialog.h"
+#include "editor/collection/collection_files.h"
+#include "editor/commands/portable/collection_naming.h"
+#include "foundation/codec_host.h"
+#include "foundation/message_box.h"
+#include "foundation/play_queue.h"
+#include "foundation/player_link.h"
+#include "foundation/portable/text.h"
+#include "foundation/process.h"
+#include "foundation/settings_store.h"
+#include "foundation/standard_paths.h"
+#include "foundation/unique_handle.h"
+#include "playlist/playlist_files.h"
+
+namespace orvane {
+namespace {
+
+bool isFolder(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+void runWithDialog(EditorHost& host, TrackCollection& collection, const PathList& paths) {
+  ProgressDialog dialog(host.owner());
+  dialog.clearCancelled();
+  addTracks(host, collection, paths, dialog);
+}
+
+std::string musicFilter(CodecRegistry& codecs) {
+  std::string filter = "Music Files and Playlists";
+  filter += '\0';
+  filter += codecs.extensionList() + ";*.m3u;*.pls";
+  filter += '\0';
+  filter += codecs.filterPairs();
+  filter += '\0';
+  return filter;
+}
+
+std::string playlistFilter() {
+  std::string filter = "Playlists (M3U, PLS)";
+  filter += '\0';
+  filter += "*.m3u;*.pls";
+  filter += '\0';
+  filter += '\0';
+  return filter;
+}
+
+PathList chooseFiles(EditorHost& host, const char* title, const std::string& filter) {
+  FileDialogRequest request;
+  request.owner = host.owner();
+  request.title = title;
+  request.filter = filter;
+  request.initialFolder = settings::readText("LastAccessedFolder");
+  request.multiSelect = true;
+  request.fileMustExist = true;
+  request.pathMustExist = true;
+  PathList chosen = fileDialogs().openFiles ? fileDialogs().openFiles(request) : PathList{};
+  if (!chosen.empty()) {
+    std::string folder = folderOfPath(chosen.front());
+    if (!folder.empty()) settings::writeText(folder.c_str(), "LastAccessedFolder");
+  }
+  return chosen;
+}
+
+void walkFolder(const std::string& folder, bool subFolders, CodecRegistry& codecs, ProgressView& progress,
+                PathList& found) {
+  WIN32_FIND_DATAA entry;
+  std::string pattern = folder + "*";
+  UniqueFindFile find(FindFirstFileA(pattern.c_str(), &entry));
+  if (!find) return;  // unreadable: nothing from here
+  do {
+    if (progress.cancelled()) return;
+    progress.pump();
+    std::string name = entry.cFileName;
+    std::string path = folder + name;
+    // A path that does not fit a record cannot be added; neither can anything below it.
+    if (path.size() >= kPathChars) continue;
+    if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      // Links and junctions may loop back up the tree; the search follows real folders only.
+      if (isDotEntry(name) || !subFolders || isRecyclerFolderName(name) ||
+          (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        continue;
+      }
+      walkFolder(path + "\\", subFolders, codecs, progress, found);
+      continue;
+    }
+    if (!codecs.isSupportedPath(name)) continue;
+    found.push_back(path);
+    char detail[64];
+    std::snprintf(detail, sizeof detail, "Found %zu Tracks", found.size());
+    progress.setDetail(detail);
+  } while (FindNextFileA(find.get(), &entry));
+}
+
+void showStop(EditorHost& host, const char* text) { showMessage(host.owner(), text, kCaption, MB_OK | MB_ICONSTOP); }
+
+}  // namespace
+
+PathList searchFolder(const std::string& folder, bool subFolders, CodecRegistry& codecs, ProgressView& progress) {
+  PathList found;
+  std::string root = folder;
+  if (!root.empty() && root.back() != '\\') root += '\\';
+  walkFolder(root, subFolders, codecs, progress, found);
+  return found;
+}
+
+PathList expandPlaylists(const PathList& chosen, CodecRegistry& codecs) {
+  PathList paths;
+  for (const auto& path : chosen) {
+    if (!isPlaylistFileName(path)) {
+      paths.push_back(path);
+      continue;
+    }
+    for (const auto& entry : loadPlaylistFile(path.c_str())) {
+      std::string_view entryPath = entry.pathText();
+      if (codecs.isSupportedPath(entryPath)) paths.emplace_back(entryPath);
+    }
+  }
+  return paths;
+}
+
+PathList droppedPaths(HDROP drop) {
+  PathList paths;
+  if (drop == nullptr) return paths;
+  UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    UINT length = DragQueryFileA(drop, i, nullptr, 0);
+    if (length == 0 || length >= kPathChars) continue;  // no record could hold it
+    char path[kPathChars] = {};
+    DragQueryFileA(drop, i, path, kPathChars);
+    // A folder is no track; its files come through the folder search.
+    if (isFolder(path)) continue;
+    paths.emplace_back(path);
+  }
+  return paths;
+}
+
+AddingOutcome addTracks(EditorHost& host, TrackCollection& collection, const PathList& paths, ProgressView& progress) {
+  AddingOptions options = readAddingOptions();
+  const bool emptyBefore = collection.empty();
+  progress.setPhase("Adding Tracks...");
+  progress.setDetail("");
+  progress.showBar();
+
+  SystemAddingServices services(CodecRegistry::instance(), &progress);
+  AddingOutcome outcome = addPathsToCollection(collection, paths, options, services, progress);
+
+  CollectionView& view = collection.view();
+  sortNewRows(collection, outcome.firstNew);
+  if (view.itemCountChanged) view.itemCountChanged(collection.size());
+  const bool haveNew = outcome.firstNew < collection.size();
+  if (haveNew && view.scrollToRow) view.scrollToRow(outcome.firstNew);
+
+  saveCollection(collection, false);
+
+  if (emptyBefore && !collection.empty()) {
+    CommonSet& link = commonSet();
+    link.evtOvMyMusicRandom.set();
+    if (!link.evtOvPlay.test()) play();
+  }
+
+  if (haveNew) host.selectRows(outcome.firstNew, collection.size() - 1);
+  if (view.repaint) view.repaint();
+  if (view.statusChanged) view.statusChanged();
+  host.bringToForeground();
+
+  if (options.moveOnAdd && outcome.existedNoted) showStop(host, kAddedBeforeMessage);
+  if (outcome.failedNoted) showStop(host, kNotAddedMessage);
+  return outcome;
+}
+
+void addFolderOfMusicFiles(EditorHost& host, TrackCollection& collection) {
+  std::string folder = fileDialogs().browseFolder
+                           ? fileDialogs().browseFolder(host.owner(), "Select a Folder Containing Your Music..")
+                           : std::string();
+  if (folder.empty()) return;
+  ProgressDialog dialog(host.owner());
+  dialog.setPhase("Searching For Music Files...");
+  dialog.setDetail("");
+  dialog.clearCancelled();
+  const bool subFolders = settings::readNumber("DefaultSearchSubFolders") == 0;
+  PathList found = searchFolder(folder, subFolders, CodecRegistry::instance(), dialog);
+  if (!dialog.cancelled()) addTracks(host, collection, found, dialog);
+  if (collection.view().repaint) collection.view().repaint();
+}
+
+void addIndividualMusicFiles(EditorHost& host, TrackCollection& collection) {
+  CodecRegistry& codecs = CodecRegistry::instance();
+  PathList chosen = chooseFiles(host, "Select Music File(s)", musicFilter(codecs));
+  if (chosen.empty()) return;
+  runWithDialog(host, collection, expandPlaylists(chosen, codecs));
+}
+
+void addPlaylistEntries(EditorHost& host, TrackCollection& collection) {
+  CodecRegistry& codecs = CodecRegistry::instance();
+  PathList chosen = chooseFiles(host, "Select Playlist(s)", playlistFilter());
+  if (chosen.empty()) return;
+  runWithDialog(host, collection, expandPlaylists(chosen, codecs));
+}
+
+void addPlaylistsAsItems(EditorHost& host, TrackCollection& collection) {
+  PathList chosen = chooseFiles(host, "Select Playlist(s)", playlistFilter());
+  if (chosen.empty()) return;
+  runWithDialog(host, collection, chosen);
+}
+
+void addDroppedFiles(EditorHost& host, TrackCollection& collection, HDROP drop) {
+  PathList paths = droppedPaths(drop);
+  DragFinish(drop);
+  if (paths.empty()) return;
+  runWithDialog(host, collection, paths);
+}
+
+void pasteShortcut(EditorHost& host, TrackCollection& collection) {
+  PathList paths;
+  if (!OpenClipboard(host.owner())) return;
+  // The clipboard owns this handle: it is read, never released.
+  if (auto drop = static_cast<HDROP>(GetClipboardData(CF_HDROP))) paths = droppedPaths(drop);
+  CloseClipboard();
+  if (paths.empty()) return;
+  runWithDialog(host, collection, paths);
+}
+
+void HandOverWatcher::onTimer() {
+  CommonSet& link = commonSet();
+  if (busy_ || !link.evtOvFileToAdd.test()) return;
+  busy_ = true;
+  link.evtOvFileToAdd.reset();
+  HandOverQuietPeriod quiet(GetTickCount64());
+  while (!quiet.over(GetTickCount64())) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, kHandOverPollMs, QS_ALLINPUT);
+    pumpMessages();
+    if (link.evtOvFileToAdd.test()) {
+      link.evtOvFileToAdd.reset();
+      quiet.signalled(GetTickCount64());
+    }
+  }
+
+  paths::PathBuffer handOverFile;
+  paths::addToEditorFile(handOverFile);
+  UniqueFile file;
+  for (;;) {
+    // Not shared: a writer that comes now waits, rather than appending paths that the
+    // truncation below would throw away unread.
+    file.reset(CreateFileA(handOverFile, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file) break;
+    DWORD error = GetLastError();
+    if (error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION) {
+      busy_ = false;
+      return;  // missing (nothing to add) or never readable
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, kHandOverPollMs, QS_ALLINPUT);
+    pumpMessages();
+  }
+
+  std::string bytes;
+  char block[kPathChars];
+  DWORD got = 0;
+  while (ReadFile(file.get(), block, sizeof block, &got, nullptr) && got == sizeof block) bytes.append(block, got);
+  PathList paths = handOverPaths(bytes);
+  {
+    ProgressDialog dialog(host_.owner());
+    addTracks(host_, collection_, paths, dialog);
+  }
+  SetFilePointer(file.get(), 0, nullptr, FILE_BEGIN);
+  SetEndOfFile(file.get());
+  file.reset();
+  host_.bringToForeground();
+  if (collection_.view().repaint) collection_.view().repaint();
+  busy_ = false;
+}
+
+}  // namespace orvane

@@ -1,0 +1,163 @@
+#include "editor/adding/portable/track_adder.h"
+
+#include <cstdio>
+#include <unordered_set>
+
+#include "editor/arrange/portable/pattern_expansion.h"
+#include "foundation/portable/text.h"
+
+namespace orvane {
+namespace {
+
+// Moves row from its place to the end, keeping the record as it is.
+void moveRowToEnd(TrackCollection& collection, std::size_t row) {
+  TrackRecord record = collection.record(row);
+  collection.removeRecord(row);
+  collection.addRecord(record);
+}
+
+class BatchAdder {
+ public:
+  BatchAdder(TrackCollection& collection, const AddingOptions& options, AddingServices& services)
+      : collection_(collection), options_(options), services_(services) {
+    outcome_.firstNew = collection.size();
+    context_.nextUnique = [this] { return services_.nextUnique(); };
+    context_.pathExists = [this](const std::string& path) { return services_.fileExists(path); };
+    // Looking every path up row by row would make a large batch quadratic.
+    for (std::size_t i = 0; i < collection.size(); ++i) known_.insert(upperCased(fieldText(collection.record(i).path)));
+  }
+
+  void add(const std::string& source) {
+    // A path that does not fit the record's 260 characters cannot name its file there.
+    if (source.empty() || source.size() >= kPathChars) {
+      skip();
+      return;
+    }
+    std::string path = source;
+    std::string target;
+    if (options_.moveOnAdd && targetFor(source, target)) path = target;
+
+    long long existing = known_.count(upperCased(path)) != 0 ? collection_.findPath(path) : -1;
+    if (existing >= 0) {
+      std::size_t row = static_cast<std::size_t>(existing);
+      // A path listed twice in one batch is already among the new rows; moving it again must
+      // not pull an old row into them.
+      if (row < outcome_.firstNew) --outcome_.firstNew;
+      moveRowToEnd(collection_, row);
+      if (options_.enqueueNew) services_.enqueue(collection_.record(collection_.size() - 1));
+      outcome_.existedNoted = true;
+      ++outcome_.readded;
+      return;
+    }
+
+    if (!target.empty() && !equalsNoCase(target, source)) {
+      if (!moveWithRetry(source, target, path)) {
+        skip();
+        return;
+      }
+    }
+
+    TrackRecord record{};
+    copyBounded(record.path, path);
+    std::string genreName;
+    services_.readTrackInfo(record, genreName);
+    copyBounded(record.path, path);  // the fill keeps it; a reader must not change a track's identity
+    if (record.volumeBoost == 0) record.volumeBoost = kVolumeBoostZeroDb;
+    record.flags = TRACK_NEW;
+    if (!genreName.empty() && collection_.genres().exists()) {
+      std::uint16_t id = collection_.genres().findGenre(genreName, true);
+      if (id != 0) record.genreIds[0] = id;
+    }
+    applyNewTrackDefaults(record, options_.defaults);
+    TrackRecord& stored = collection_.addRecord(record);
+    known_.insert(upperCased(path));
+    if (options_.enqueueNew) services_.enqueue(stored);
+    ++outcome_.added;
+  }
+
+  AddingOutcome& outcome() { return outcome_; }
+
+ private:
+  bool targetFor(const std::string& source, std::string& target) {
+    TrackRecord scratch{};
+    copyBounded(scratch.path, source);
+    std::string genreName;
+    services_.readTrackInfo(scratch, genreName);
+    copyBounded(scratch.path, source);
+    std::string made;
+    // No target that fits: the file stays where it is, as "Arrange Files" leaves it.
+    if (!arrange::arrangedTarget(options_.moveRoot, options_.arrangement, scratch, genreName, context_, made)) {
+      return false;
+    }
+    if (made.size() >= kPathChars) return false;
+    services_.createFoldersFor(made);
+    target = std::move(made);
+    return true;
+  }
+
+  // path becomes where the file really is when the move went through in spite of a failure.
+  bool moveWithRetry(const std::string& source, const std::string& target, std::string& path) {
+    if (services_.moveFile(source, target)) return true;
+    if (!retryUsed_) {
+      retryUsed_ = true;
+      if (services_.fileExists(target)) outcome_.existedNoted = true;
+      services_.waitUntilWritable(source);
+      if (services_.moveFile(source, target)) return true;
+    }
+    if (!services_.fileExists(source) && services_.fileExists(target)) {
+      path = target;
+      return true;
+    }
+    if (!services_.fileExists(source)) {
+      // Neither place holds it: nothing is left to add.
+      return false;
+    }
+    path = source;
+    return false;
+  }
+
+  void skip() {
+    outcome_.failedNoted = true;
+    ++outcome_.skipped;
+  }
+
+  TrackCollection& collection_;
+  const AddingOptions& options_;
+  AddingServices& services_;
+  arrange::ExpansionContext context_;
+  AddingOutcome outcome_;
+  bool retryUsed_ = false;
+  std::unordered_set<std::string> known_;  // upper-cased paths of the collection
+};
+
+}  // namespace
+
+AddingOutcome addPathsToCollection(TrackCollection& collection, const PathList& paths, const AddingOptions& options,
+                                   AddingServices& services, ProgressView& progress) {
+  BatchAdder adder(collection, options, services);
+  const std::size_t n = paths.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (progress.cancelled()) {
+      adder.outcome().cancelled = true;
+      break;
+    }
+    adder.add(paths[i]);
+    char detail[64];
+    std::snprintf(detail, sizeof detail, "Track %zu of %zu", i + 1, n);
+    progress.setDetail(detail);
+    progress.setProgress(static_cast<int>(i * 100 / n));
+    progress.pump();
+  }
+  return adder.outcome();
+}
+
+void sortNewRows(TrackCollection& collection, std::size_t first) {
+  if (first + 1 >= collection.size()) return;
+  SortState saved = collection.sortState();
+  collection.sortState().sortColumn = kColumnArtist;
+  collection.sortCollection(static_cast<long long>(first), static_cast<long long>(collection.size() - 1), false,
+                            false);
+  collection.sortState() = saved;
+}
+
+}  // namespace orvane
