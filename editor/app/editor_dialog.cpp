@@ -1,0 +1,931 @@
+#include "editor/app/editor_dialog.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <shellapi.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "editor/app/band_picture.h"
+#include "editor/app/portable/details_text.h"
+#include "editor/app/resource_ids.h"
+#include "editor/collection/collection_files.h"
+#include "foundation/file_helpers.h"
+#include "foundation/play_queue.h"
+#include "foundation/player_link.h"
+#include "foundation/portable/text.h"
+#include "foundation/process.h"
+#include "foundation/settings_store.h"
+#include "foundation/standard_paths.h"
+#include "skin/skin_picture.h"
+
+namespace orvane {
+
+bool tagDialogOpen = false;
+
+namespace {
+
+constexpr UINT_PTR kListSubclassId = 1;
+constexpr int kQueueListHeight = 60;
+
+std::string columnValueName(const char* pattern, int n) {
+  char name[32];
+  std::snprintf(name, sizeof(name), pattern, n);
+  return name;
+}
+
+TrackRecord readPlaying() {
+  TrackRecord playing{};
+  commonSet().OvTrackPlaying.get(&playing);
+  return playing;
+}
+
+UniqueBitmap makeMenuBitmap(bool plus) {
+  const int size = 13;
+  HDC screen = ::GetDC(nullptr);
+  UniqueBitmap bitmap(::CreateCompatibleBitmap(screen, size, size));
+  UniqueMemoryDc dc(::CreateCompatibleDC(screen));
+  ::ReleaseDC(nullptr, screen);
+  HGDIOBJ old = ::SelectObject(dc.get(), bitmap.get());
+  RECT all{0, 0, size, size};
+  ::FillRect(dc.get(), &all, ::GetSysColorBrush(COLOR_MENU));
+  UniqueGdiObject brush(::CreateSolidBrush(RGB(0, 128, 0)));
+  HGDIOBJ oldBrush = ::SelectObject(dc.get(), brush.get());
+  HGDIOBJ oldPen = ::SelectObject(dc.get(), ::GetStockObject(NULL_PEN));
+  if (plus) {
+    RECT bar{5, 1, 8, 12}, cross{1, 5, 12, 8};
+    ::FillRect(dc.get(), &bar, static_cast<HBRUSH>(brush.get()));
+    ::FillRect(dc.get(), &cross, static_cast<HBRUSH>(brush.get()));
+  } else {
+    POINT triangle[3] = {{3, 1}, {11, 6}, {3, 11}};
+    ::Polygon(dc.get(), triangle, 3);
+  }
+  ::SelectObject(dc.get(), oldPen);
+  ::SelectObject(dc.get(), oldBrush);
+  ::SelectObject(dc.get(), old);
+  return bitmap;
+}
+
+template <typename Info>
+void copyTip(Info* info, const std::string& text) {
+  if (info->pszText && info->cchTextMax > 0) copyBounded(info->pszText, static_cast<std::size_t>(info->cchTextMax), text);
+}
+
+void copyTip(NMLVGETINFOTIPW* info, const std::string& text) {
+  if (!info->pszText || info->cchTextMax <= 0) return;
+  const int written = ::MultiByteToWideChar(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), info->pszText,
+                                            info->cchTextMax - 1);
+  info->pszText[std::max(written, 0)] = L'\0';
+}
+
+}  // namespace
+
+EditorDialog::~EditorDialog() {
+  buttons_.stopRepeating();
+  tooltips_.reset();
+}
+
+INT_PTR EditorDialog::run(HINSTANCE instance) {
+  modal_ = true;
+  return runDialog(instance, MAKEINTRESOURCEA(IDD_EDITOR), nullptr);
+}
+
+bool EditorDialog::open(HINSTANCE instance) {
+  modal_ = false;
+  return createDialog(instance, MAKEINTRESOURCEA(IDD_EDITOR), nullptr);
+}
+
+void EditorDialog::endDialog(INT_PTR result) {
+  if (ended_) return;
+  ended_ = true;
+  ::KillTimer(hwnd(), kEditorTimerId);
+  if (tooltips_) tooltips_->hide();
+  if (modal_) {
+    ::EndDialog(hwnd(), result);
+  } else {
+    ::DestroyWindow(hwnd());
+  }
+}
+
+void EditorDialog::onInit() {
+  HWND window = hwnd();
+  initialising_ = true;
+  ::SetClassLongPtrA(window, GCLP_HICON,
+                     reinterpret_cast<LONG_PTR>(::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_EDITOR))));
+  setFocus_.create("evtOvMMCSetFocus");
+
+  locked_ = settings::readNumber("EditorLocked") != 0;
+  fields_.artist = settings::readNumber("SearchNoArtist") == 0;
+  fields_.title = settings::readNumber("SearchNoTitle") == 0;
+  fields_.album = settings::readNumber("SearchNoAlbum") == 0;
+  noInfoTips_ = settings::readNumber("MMCNoPopupInfoTips") != 0;
+  collection_.sortState().secondarySortColumn = static_cast<int>(settings::readNumber("MMC2ndSortOn")) - 1;
+  std::uint32_t order[kColumnCount], widths[kColumnCount];
+  for (int i = 0; i < kColumnCount; ++i) {
+    order[i] = settings::readNumber(columnValueName("MMC-ColumnOdr%d", i).c_str());
+    widths[i] = settings::readNumber(columnValueName("MMC-ColumnW%d", i).c_str());
+  }
+  layout_ = columnLayoutFrom(order, widths);
+
+  colours_ = readEditorColours();
+
+  // The frame: the band picture that the buttons are composed over, the buttons and tooltips.
+  list_ = ::GetDlgItem(window, IDC_TRACK_LIST);
+  search_ = ::GetDlgItem(window, IDC_SEARCH);
+  queueList_ = ::GetDlgItem(window, IDC_PLAY_PANEL);
+  separator_ = ::GetDlgItem(window, IDC_SEPARATOR);
+  band_ = makeBandPicture(::GetSystemMetrics(SM_CXVIRTUALSCREEN) + 64, kBandHeight,
+                          skinFilePath("Editor\\backdrop.jpg").c_str(), colours_.gradientStart, colours_.gradientEnd);
+  tooltips_ = std::make_unique<TooltipManager>(window, 1000);
+  buttons_.attach(window, ::GetModuleHandleA(nullptr), band_.get(), tooltips_.get());
+
+  listFont_.reset(::CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
+  bandFont_.reset(::CreateFontA(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
+  searchBrush_.reset(::CreateSolidBrush(colours_[1]));
+  painter_.loadBitmaps();
+
+  RECT client{};
+  ::GetClientRect(window, &client);
+  BitmapButton& findNextButton =
+      buttons_.addButton({.x = 258, .y = 38, .image = "Editor\\FindNext.bmp", .tooltip = "Find Next Matching Track"});
+  findNextButton.onClick = [this] { findNext(); };
+  BitmapButton& fieldsButton =
+      buttons_.addButton({.x = 284, .y = 38, .image = "Editor\\FindSelection.bmp", .tooltip = "Exclude Fields From Search"});
+  fieldsButton.onClick = [this] {
+    UniqueMenu menu(::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_SEARCH_FIELDS_MENU)));
+    HMENU popup = menu ? ::GetSubMenu(menu.get(), 0) : nullptr;
+    if (!popup) return;
+    ::CheckMenuItem(popup, CMD_SEARCH_TITLE, MF_BYCOMMAND | (fields_.title ? MF_CHECKED : MF_UNCHECKED));
+    ::CheckMenuItem(popup, CMD_SEARCH_ARTIST, MF_BYCOMMAND | (fields_.artist ? MF_CHECKED : MF_UNCHECKED));
+    ::CheckMenuItem(popup, CMD_SEARCH_ALBUM, MF_BYCOMMAND | (fields_.album ? MF_CHECKED : MF_UNCHECKED));
+    POINT at{316, 31};
+    ::ClientToScreen(hwnd(), &at);
+    ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd(), nullptr);
+  };
+  buttons_.addButton({.x = 340, .y = 38, .image = "Editor\\Selected-Tracks.bmp", .menuId = IDR_TRACK_MENU});
+  buttons_.addButton({.x = 400, .y = 38, .image = "Editor\\Collection.bmp", .menuId = IDR_COLLECTION_MENU});
+
+  panel_.onToggleLock = [this] {
+    locked_ = !locked_;
+    settings::writeNumber(locked_ ? 1 : 0, "EditorLocked");
+    panel_.setLocked(locked_);
+    ::InvalidateRect(list_, nullptr, FALSE);
+  };
+  panel_.onOpenMenu = [this](int menuId) {
+    UniqueMenu menu(::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(menuId)));
+    HMENU popup = menu ? ::GetSubMenu(menu.get(), 0) : nullptr;
+    if (!popup) return;
+    removeMissingPrograms(popup);
+    POINT at{636, 30};
+    ::ClientToScreen(hwnd(), &at);
+    ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd(), nullptr);
+  };
+  panel_.create(window, buttons_, queueList_, client.right);
+  panel_.setLocked(locked_);
+  removeMissingPrograms(::GetMenu(window));
+  makeMenuBitmaps();
+
+  ::SendMessageA(list_, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()), FALSE);
+  setupColumns();
+  ::SetWindowSubclass(list_, &EditorDialog::listSubclass, kListSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  ::SendMessageA(search_, CB_LIMITTEXT, kTagChars - 1, 0);
+  if (!options_.selectiveOnly) placeWindow();
+  layout();
+
+  CollectionView& view = collection_.view();
+  view.itemCountChanged = [this](std::size_t count) {
+    ListView_SetItemCountEx(list_, static_cast<int>(count), LVSICF_NOINVALIDATEALL);
+    invalidateStatus();
+  };
+  view.repaint = [this] { ::InvalidateRect(list_, nullptr, FALSE); };
+  view.scrollToRow = [this](std::size_t row) { scrollToRow(row); };
+  view.titleChanged = [this](const std::string& title) { ::SetWindowTextA(hwnd(), title.c_str()); };
+  view.waitCursor = [](bool on) { ::SetCursor(::LoadCursor(nullptr, on ? IDC_WAIT : IDC_ARROW)); };
+  view.statusChanged = [this] { invalidateStatus(); };
+  view.focusedRow = [this] { return focusedRow(); };
+  useRegisteredTypeTexts(collection_);
+  loadCollection(collection_);
+  lastChangeCount_ = commonSet().OvPlayListChanged.number();
+
+  ::SetTimer(window, kEditorTimerId, kEditorTimerMilliseconds, nullptr);
+  initialising_ = false;
+  ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+
+  if (options_.selectiveOnly) {
+    ::SetWindowPos(window, nullptr, -100, -100, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The selective play dialog runs here once it exists; until then the run ends at once.
+    endDialog(0);
+  }
+}
+
+void EditorDialog::placeWindow() {
+  HWND window = hwnd();
+  if (settings::readNumber("MMC-Iconic") != 0) {
+    ::ShowWindow(window, SW_SHOWMAXIMIZED);
+    ::ShowWindow(window, SW_MINIMIZE);
+  } else if (settings::valueExists("MMC-X")) {
+    const auto value = [](const char* name) { return static_cast<int>(settings::readNumber(name)); };
+    ::MoveWindow(window, value("MMC-X"), value("MMC-Y"), value("MMC-W"), value("MMC-H"), FALSE);
+    ::ShowWindow(window, SW_SHOWNORMAL);
+  } else {
+    ::ShowWindow(window, SW_SHOWMAXIMIZED);
+  }
+}
+
+void EditorDialog::setupColumns() {
+  while (ListView_DeleteColumn(list_, 0)) {
+  }
+  listColumnIds_.clear();
+  for (int position = 0; position < kColumnCount; ++position) {
+    const int id = layout_.order[position];
+    if (id < 0) continue;
+    const ColumnInfo& info = columnInfo(id);
+    LVCOLUMNA column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+    column.fmt = info.rightAligned ? LVCFMT_RIGHT : LVCFMT_LEFT;
+    column.cx = layout_.width[id];
+    column.pszText = const_cast<char*>(info.header);
+    const int index = static_cast<int>(listColumnIds_.size());
+    // The first column of a list view is always left-aligned; column 0 is the state icon anyway.
+    ListView_InsertColumn(list_, index, &column);
+    listColumnIds_.push_back(id);
+  }
+  SHFILEINFOA info{};
+  const auto icons = reinterpret_cast<HIMAGELIST>(
+      ::SHGetFileInfoA("x.mp3", FILE_ATTRIBUTE_NORMAL, &info, sizeof(info), SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES));
+  // Shared with the shell: the list must not destroy it.
+  ::SetWindowLongPtrA(list_, GWL_STYLE, ::GetWindowLongPtrA(list_, GWL_STYLE) | LVS_SHAREIMAGELISTS);
+  if (icons) ListView_SetImageList(list_, icons, LVSIL_SMALL);
+  ListView_SetBkColor(list_, colours_[1]);
+  ListView_SetExtendedListViewStyle(list_, LVS_EX_INFOTIP | LVS_EX_HEADERDRAGDROP | LVS_EX_FULLROWSELECT);
+  if (HWND tips = ListView_GetToolTips(list_)) {
+    ::SendMessageA(tips, TTM_SETDELAYTIME, TTDT_INITIAL, 2000);
+    ::SendMessageA(tips, TTM_SETDELAYTIME, TTDT_AUTOPOP, 20000);
+  }
+}
+
+std::vector<int> EditorDialog::displayedColumns() const {
+  const int count = static_cast<int>(listColumnIds_.size());
+  std::vector<int> order(static_cast<std::size_t>(count));
+  if (count == 0 || !ListView_GetColumnOrderArray(list_, count, order.data())) return listColumnIds_;
+  std::vector<int> ids;
+  for (int index : order) {
+    if (index >= 0 && index < count) ids.push_back(listColumnIds_[static_cast<std::size_t>(index)]);
+  }
+  return ids;
+}
+
+void EditorDialog::layout() {
+  RECT client{};
+  ::GetClientRect(hwnd(), &client);
+  const int width = client.right, height = client.bottom;
+  const int listBottom = std::max(kBandHeight + 20, height - kQueueListHeight - 8);
+  ::MoveWindow(search_, 52, 39, 200, 200, TRUE);
+  ::MoveWindow(list_, 2, kBandHeight, std::max(width - 4, 10), listBottom - kBandHeight, TRUE);
+  ::MoveWindow(separator_, 0, listBottom + 2, width, 2, TRUE);
+  ::MoveWindow(queueList_, 2, listBottom + 6, std::min(std::max(width - 4, 10), 486), kQueueListHeight, TRUE);
+  panel_.moveLockButton(width);
+}
+
+void EditorDialog::paintBand(HDC dc) {
+  RECT client{};
+  ::GetClientRect(hwnd(), &client);
+  {
+    UniqueMemoryDc source(::CreateCompatibleDC(dc));
+    HGDIOBJ old = ::SelectObject(source.get(), band_.get());
+    ::BitBlt(dc, 0, 0, client.right, kBandHeight, source.get(), 0, 0, SRCCOPY);
+    ::SelectObject(source.get(), old);
+  }
+  RECT rest{0, kBandHeight, client.right, client.bottom};
+  const COLORREF oldBack = ::SetBkColor(dc, colours_[1]);
+  ::ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rest, nullptr, 0, nullptr);
+  ::SetBkColor(dc, oldBack);
+  panel_.drawSliders(dc);
+  drawShadowText(dc, "Play Control", RECT{6, 12, 86, 30}, DT_LEFT, bandFont_.get(), colours_[7], colours_[8]);
+  drawShadowText(dc, "Search", RECT{6, 40, 50, 58}, DT_LEFT, bandFont_.get(), colours_[7], colours_[8]);
+  drawShadowText(dc, statusText(), RECT{client.right - 400, 40, client.right - 33, 58}, DT_RIGHT, bandFont_.get(),
+                 colours_[7], colours_[8]);
+  RECT bandFrame{0, 0, client.right, kBandHeight};
+  ::DrawEdge(dc, &bandFrame, BDR_RAISEDINNER, BF_RECT);
+  RECT listFrame{};
+  ::GetWindowRect(list_, &listFrame);
+  ::MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&listFrame), 2);
+  ::InflateRect(&listFrame, 1, 1);
+  ::DrawEdge(dc, &listFrame, BDR_SUNKENOUTER, BF_RECT);
+}
+
+std::string EditorDialog::statusText() const {
+  const auto selected = static_cast<std::size_t>(ListView_GetSelectedCount(list_));
+  return orvane::statusText(selected, collection_.activeCount(), collection_.size());
+}
+
+void EditorDialog::invalidateStatus() {
+  RECT client{};
+  ::GetClientRect(hwnd(), &client);
+  RECT area{client.right - 400, 36, client.right - 20, kBandHeight - 2};
+  ::InvalidateRect(hwnd(), &area, TRUE);
+}
+
+std::string EditorDialog::playingPath() const {
+  const TrackRecord playing = readPlaying();
+  return std::string(fieldText(playing.path));
+}
+
+long long EditorDialog::focusedRow() const { return ListView_GetNextItem(list_, -1, LVNI_FOCUSED); }
+
+std::vector<std::size_t> EditorDialog::selectedRows() const {
+  std::vector<std::size_t> rows;
+  for (int row = ListView_GetNextItem(list_, -1, LVNI_SELECTED); row >= 0;
+       row = ListView_GetNextItem(list_, row, LVNI_SELECTED)) {
+    if (static_cast<std::size_t>(row) < collection_.size()) rows.push_back(static_cast<std::size_t>(row));
+  }
+  return rows;
+}
+
+void EditorDialog::scrollToRow(std::size_t row) {
+  if (row >= collection_.size()) return;
+  const int item = static_cast<int>(row);
+  ListView_SetItemState(list_, -1, 0, LVIS_SELECTED);
+  ListView_SetItemState(list_, item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  ListView_SetSelectionMark(list_, item);
+  ListView_EnsureVisible(list_, item, FALSE);
+  invalidateStatus();
+}
+
+void EditorDialog::scrollToPlaying() {
+  const std::string path = playingPath();
+  if (path.empty()) return;
+  const long long row = collection_.findPath(path);
+  if (row >= 0) scrollToRow(static_cast<std::size_t>(row));
+}
+
+void EditorDialog::onTimer() {
+  if (tagDialogOpen || ended_) return;
+  CommonSet& link = commonSet();
+  if (setFocus_.test()) {
+    setFocus_.reset();
+    if (::IsIconic(hwnd())) ::ShowWindow(hwnd(), SW_RESTORE);
+    ::SetForegroundWindow(hwnd());
+  }
+  panel_.refreshStates();
+  RECT sliders{kPositionSliderLeft - 4, 0, kVolumeSliderRight + 12, kSliderBottom + 8};
+  ::InvalidateRect(hwnd(), &sliders, TRUE);
+  // Adding handed-over files comes with the adding of tracks; the event stays set for it.
+  const std::int32_t changes = link.OvPlayListChanged.number();
+  if (changes != lastChangeCount_) {
+    lastChangeCount_ = changes;
+    panel_.refreshQueue();
+    ::InvalidateRect(list_, nullptr, FALSE);
+  }
+  if (link.evtOvClose.test()) {
+    shutdownEditor(false);
+    return;
+  }
+  applyLiveUpdate();
+  if (++timerTicks_ > 7) {
+    timerTicks_ = 0;
+    if (followPlaying_) {
+      const std::string path = playingPath();
+      const long long focused = focusedRow();
+      const bool onIt = focused >= 0 && static_cast<std::size_t>(focused) < collection_.size() &&
+                        equalsNoCase(fieldText(collection_.record(static_cast<std::size_t>(focused)).path), path);
+      if (!path.empty() && !onIt) scrollToPlaying();
+    }
+  }
+}
+
+void EditorDialog::applyLiveUpdate() {
+  SharedValue& value = commonSet().OvAMPLiveUpdate;
+  AmpLiveUpdate update{};
+  {
+    // Read and clear under one hold, so an update the player writes in between is not lost.
+    ScopedValueLock hold(value);
+    if (!value.get(&update) || update.path[0] == '\0') return;
+    const AmpLiveUpdate empty{};
+    value.set(&empty);
+  }
+  const std::string_view path = fieldText(update.path);
+  for (std::size_t i = collection_.size(); i-- > 0;) {
+    TrackRecord& record = collection_.record(i);
+    if (!equalsNoCase(fieldText(record.path), path)) continue;
+    if (update.playCountRaised != 0) ++record.timesPlayed;
+    if (update.volumeBoost != kVolumeBoostAuto) record.volumeBoost = update.volumeBoost;
+    ::InvalidateRect(list_, nullptr, FALSE);
+    break;
+  }
+}
+
+void EditorDialog::saveSettings() {
+  settings::writeNumber(locked_ ? 1 : 0, "EditorLocked");
+  settings::writeNumber(fields_.title ? 0 : 1, "SearchNoTitle");
+  settings::writeNumber(fields_.artist ? 0 : 1, "SearchNoArtist");
+  settings::writeNumber(fields_.album ? 0 : 1, "SearchNoAlbum");
+  const std::vector<int> shown = displayedColumns();
+  for (int position = 0; position < kColumnCount; ++position) {
+    const int id = static_cast<std::size_t>(position) < shown.size() ? shown[static_cast<std::size_t>(position)] : -1;
+    settings::writeNumber(static_cast<std::uint32_t>(id), columnValueName("MMC-ColumnOdr%d", position).c_str());
+  }
+  int widths[kColumnCount];
+  std::copy(std::begin(layout_.width), std::end(layout_.width), widths);
+  for (std::size_t index = 0; index < listColumnIds_.size(); ++index) {
+    widths[listColumnIds_[index]] = ListView_GetColumnWidth(list_, static_cast<int>(index));
+  }
+  for (int id = 0; id < kColumnCount; ++id) {
+    settings::writeNumber(static_cast<std::uint32_t>(widths[id]), columnValueName("MMC-ColumnW%d", id).c_str());
+  }
+}
+
+void EditorDialog::shutdownEditor(bool userClosed) {
+  if (ended_) return;
+  settings::writeNumber(userClosed ? 0 : 1, "MMC-Start");
+  if (!options_.selectiveOnly) {
+    for (const char* name : {"MMC-X", "MMC-Y", "MMC-W", "MMC-H", "MMC-Iconic"}) settings::deleteValue(name);
+    if (::IsIconic(hwnd())) {
+      settings::writeNumber(1, "MMC-Iconic");
+    } else if (!::IsZoomed(hwnd())) {
+      RECT place{};
+      ::GetWindowRect(hwnd(), &place);
+      settings::writeNumber(static_cast<std::uint32_t>(place.left), "MMC-X");
+      settings::writeNumber(static_cast<std::uint32_t>(place.top), "MMC-Y");
+      settings::writeNumber(static_cast<std::uint32_t>(place.right - place.left), "MMC-W");
+      settings::writeNumber(static_cast<std::uint32_t>(place.bottom - place.top), "MMC-H");
+    }
+  }
+  saveCollection(collection_, true);
+  saveSettings();
+  endDialog(0);
+}
+
+void EditorDialog::onHeaderClick(int listColumn) {
+  if (listColumn < 0 || static_cast<std::size_t>(listColumn) >= listColumnIds_.size()) return;
+  const int column = listColumnIds_[static_cast<std::size_t>(listColumn)];
+  SortState& state = collection_.sortState();
+  state.sortDescending = column == lastClickedColumn_ ? !state.sortDescending : false;
+  state.sortColumn = column;
+  collection_.sortCollection(-1, -1, true, true);
+  lastClickedColumn_ = column;
+}
+
+int EditorDialog::columnIdAt(int row, POINT client, int* offset) const {
+  RECT rowRect{};
+  if (!ListView_GetItemRect(list_, row, &rowRect, LVIR_BOUNDS)) return -1;
+  const int count = static_cast<int>(listColumnIds_.size());
+  std::vector<int> order(static_cast<std::size_t>(count));
+  if (count == 0 || !ListView_GetColumnOrderArray(list_, count, order.data())) return -1;
+  int left = rowRect.left;
+  for (int index : order) {
+    const int width = ListView_GetColumnWidth(list_, index);
+    if (client.x >= left && client.x < left + width) {
+      *offset = client.x - left;
+      return listColumnIds_[static_cast<std::size_t>(index)];
+    }
+    left += width;
+  }
+  return -1;
+}
+
+void EditorDialog::onListClick(int row, POINT client) {
+  if (locked_ || row < 0 || row != focusAtPress_ || static_cast<std::size_t>(row) >= collection_.size()) return;
+  int offset = 0;
+  const int column = columnIdAt(row, client, &offset);
+  if (column == kColumnPreference) {
+    const std::uint8_t preference = preferenceFromClick(offset, painter_.preferenceWidth());
+    for (std::size_t r : selectedRows()) {
+      collection_.record(r).preference = preference;
+      collection_.record(r).flags &= ~TRACK_NEW;
+    }
+  } else if (column == kColumnVolumeBoost) {
+    const std::int16_t boost = volumeBoostFromClick(offset, painter_.boostBarWidth());
+    const std::string playing = playingPath();
+    for (std::size_t r : selectedRows()) {
+      TrackRecord& record = collection_.record(r);
+      record.volumeBoost = boost;
+      record.flags &= ~TRACK_NEW;
+      if (!playing.empty() && equalsNoCase(fieldText(record.path), playing)) commonSet().OvMPVolBoost.setNumber(boost);
+    }
+  } else {
+    return;
+  }
+  ::InvalidateRect(list_, nullptr, FALSE);
+}
+
+void EditorDialog::onListDoubleClick(int row, POINT client) {
+  if (row < 0) return;
+  int offset = 0;
+  const int column = columnIdAt(row, client, &offset);
+  if (column == kColumnPreference || column == kColumnVolumeBoost) return;
+  playSelected();
+}
+
+void EditorDialog::playSelected() {
+  const std::vector<std::size_t> rows = selectedRows();
+  if (rows.empty()) return;
+  resetPlayNowClock();
+  for (std::size_t r : rows) playNow(collection_.record(r));
+}
+
+void EditorDialog::playAlbum() {
+  const long long focused = focusedRow();
+  if (focused < 0 || static_cast<std::size_t>(focused) >= collection_.size()) return;
+  const std::string_view album = fieldText(collection_.record(static_cast<std::size_t>(focused)).album);
+  if (album.empty()) return;
+  std::vector<const TrackRecord*> tracks;
+  for (const auto& entry : collection_.entries()) {
+    if (fieldText(entry->record.album) == album) tracks.push_back(&entry->record);
+  }
+  std::stable_sort(tracks.begin(), tracks.end(),
+                   [](const TrackRecord* a, const TrackRecord* b) { return a->trackNumber < b->trackNumber; });
+  for (const TrackRecord* track : tracks) playNow(*track);
+}
+
+void EditorDialog::enqueueSelected() {
+  paths::PathBuffer queue;
+  paths::queueFile(queue);
+  for (std::size_t r : selectedRows()) appendQueueBlock(queue, blockFromRecord(collection_.record(r)));
+}
+
+void EditorDialog::selectAlbum() {
+  const long long focused = focusedRow();
+  if (focused < 0 || static_cast<std::size_t>(focused) >= collection_.size()) return;
+  const std::string album(fieldText(collection_.record(static_cast<std::size_t>(focused)).album));
+  SortState& state = collection_.sortState();
+  const int secondary = state.secondarySortColumn;
+  state.sortColumn = kColumnAlbum;
+  state.sortDescending = false;
+  state.secondarySortColumn = -1;
+  collection_.sortCollection(-1, -1, false, false);
+  state.secondarySortColumn = secondary;
+  ListView_SetItemState(list_, -1, 0, LVIS_SELECTED);
+  bool first = true;
+  for (std::size_t i = 0; i < collection_.size(); ++i) {
+    if (fieldText(collection_.record(i).album) != album) continue;
+    if (first) {
+      scrollToRow(i);
+      first = false;
+    } else {
+      ListView_SetItemState(list_, static_cast<int>(i), LVIS_SELECTED, LVIS_SELECTED);
+    }
+  }
+  ::InvalidateRect(list_, nullptr, FALSE);
+  invalidateStatus();
+}
+
+void EditorDialog::setHighlight(std::uint32_t flag) {
+  for (std::size_t r : selectedRows()) {
+    TrackRecord& record = collection_.record(r);
+    record.flags = (record.flags & ~TRACK_SPECIAL_MASK) | flag;
+  }
+  ::InvalidateRect(list_, nullptr, FALSE);
+}
+
+void EditorDialog::choosePlaylist(bool playIt) {
+  char file[kPathChars] = "";
+  char folder[kPathChars] = "";
+  settings::readText(folder, sizeof(folder), "LastAccessedFolder");
+  OPENFILENAMEA dialog{};
+  dialog.lStructSize = sizeof(dialog);
+  dialog.hwndOwner = hwnd();
+  dialog.lpstrFilter = "Playlists (M3U, PLS)\0*.m3u;*.pls\0";
+  dialog.lpstrFile = file;
+  dialog.nMaxFile = sizeof(file);
+  dialog.lpstrInitialDir = folder[0] ? folder : nullptr;
+  dialog.lpstrTitle = "Select Playlist";
+  dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  if (!::GetOpenFileNameA(&dialog)) return;
+  std::string chosen(file);
+  const std::size_t slash = chosen.find_last_of('\\');
+  if (slash != std::string::npos) settings::writeText(chosen.substr(0, slash + 1).c_str(), "LastAccessedFolder");
+  if (playIt) {
+    playNow(file);
+  } else {
+    enqueue(file);
+  }
+}
+
+std::string EditorDialog::searchText() const {
+  char text[kTagChars * 4] = "";
+  ::GetWindowTextA(search_, text, sizeof(text));
+  return text;
+}
+
+void EditorDialog::searchFrom(const std::string& text, std::size_t startRow) {
+  followPlaying_ = false;
+  const search::SearchQuery query(text, fields_);
+  const std::size_t count = collection_.size();
+  if (count == 0 || !fields_.any()) return;
+  if (startRow >= count) startRow = 0;
+  for (std::size_t step = 0; step < count; ++step) {
+    const std::size_t row = (startRow + step) % count;
+    if (query.matches(collection_.record(row))) {
+      scrollToRow(row);
+      return;
+    }
+  }
+}
+
+void EditorDialog::findNext() {
+  const int first = ListView_GetNextItem(list_, -1, LVNI_SELECTED);
+  searchFrom(searchText(), search::findNextStartRow(first >= 0 ? std::optional<std::size_t>(first) : std::nullopt));
+}
+
+void EditorDialog::refillSearchList() {
+  const std::string typed = searchText();
+  ::SendMessageA(search_, CB_RESETCONTENT, 0, 0);
+  for (const std::string& name : collection_.artistNames()) {
+    if (!name.empty()) ::SendMessageA(search_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+  }
+  ::SetWindowTextA(search_, typed.c_str());
+}
+
+std::string EditorDialog::infoTipText(int row) const {
+  const std::vector<std::size_t> rows = selectedRows();
+  ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
+  std::string text;
+  if (rows.size() > 1) {
+    std::uint64_t seconds = 0, bytes = 0;
+    for (std::size_t r : rows) {
+      seconds += collection_.record(r).lengthMs / 1000;
+      bytes += collection_.record(r).fileSize;
+    }
+    text = selectionSummary(rows.size(), seconds, bytes);
+  } else {
+    std::size_t r = row >= 0 ? static_cast<std::size_t>(row) : (rows.empty() ? collection_.size() : rows[0]);
+    if (r < collection_.size()) {
+      const TrackRecord& record = collection_.record(r);
+      text = detailsText({&record, collection_.typeText(r), dateAddedText(record.dateAdded), true, {}});
+    }
+  }
+  ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+  return text;
+}
+
+LRESULT EditorDialog::onListNotify(NMHDR* header) {
+  switch (header->code) {
+    case LVN_GETINFOTIPA:
+    case LVN_GETINFOTIPW: {
+      if (noInfoTips_) return 0;
+      auto* tip = reinterpret_cast<NMLVGETINFOTIPA*>(header);
+      const std::string text = infoTipText(tip->iItem);
+      if (header->code == LVN_GETINFOTIPA) {
+        copyTip(tip, text);
+      } else {
+        copyTip(reinterpret_cast<NMLVGETINFOTIPW*>(header), text);
+      }
+      return 0;
+    }
+    case LVN_COLUMNCLICK:
+      onHeaderClick(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem);
+      return 0;
+    case LVN_ITEMCHANGED:
+      invalidateStatus();
+      return 0;
+    case NM_DBLCLK: {
+      auto* activate = reinterpret_cast<NMITEMACTIVATE*>(header);
+      onListDoubleClick(activate->iItem, activate->ptAction);
+      return 0;
+    }
+    case NM_CLICK: {
+      auto* activate = reinterpret_cast<NMITEMACTIVATE*>(header);
+      const int row = activate->iItem;
+      if (row >= 0 && static_cast<std::size_t>(row) < collection_.size() && followPlaying_ &&
+          !equalsNoCase(fieldText(collection_.record(static_cast<std::size_t>(row)).path), playingPath())) {
+        followPlaying_ = false;
+      }
+      onListClick(row, activate->ptAction);
+      return 0;
+    }
+    default:
+      return 0;
+  }
+}
+
+LRESULT EditorDialog::onQueueNotify(NMHDR* header) {
+  if (header->code != LVN_GETINFOTIPA && header->code != LVN_GETINFOTIPW) return 0;
+  auto* tip = reinterpret_cast<NMLVGETINFOTIPA*>(header);
+  const auto& rows = panel_.rows();
+  std::string text;
+  if (tip->iItem >= 0 && static_cast<std::size_t>(tip->iItem) < rows.size() &&
+      rows[static_cast<std::size_t>(tip->iItem)].kind == QueueRowKind::kPlaying) {
+    TrackRecord playing = readPlaying();
+    const long long row = collection_.findPath(fieldText(playing.path));
+    const std::string type = row >= 0 ? collection_.typeText(static_cast<std::size_t>(row)) : std::string();
+    text = detailsText({&playing, type, dateAddedText(playing.dateAdded), true, {}});
+  }
+  if (header->code == LVN_GETINFOTIPA) {
+    copyTip(tip, text);
+  } else {
+    copyTip(reinterpret_cast<NMLVGETINFOTIPW*>(header), text);
+  }
+  return 0;
+}
+
+void EditorDialog::onContextMenu(HWND from, POINT screen) {
+  if (from == list_) {
+    UniqueMenu menu(::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TRACK_MENU)));
+    HMENU popup = menu ? ::GetSubMenu(menu.get(), 0) : nullptr;
+    if (!popup) return;
+    const long long focused = focusedRow();
+    const bool hasAlbum = focused >= 0 && static_cast<std::size_t>(focused) < collection_.size() &&
+                          collection_.record(static_cast<std::size_t>(focused)).album[0] != '\0';
+    ::EnableMenuItem(popup, CMD_PLAY_ALBUM, MF_BYCOMMAND | (hasAlbum ? MF_ENABLED : MF_GRAYED));
+    ::SetMenuItemBitmaps(popup, CMD_PLAY, MF_BYCOMMAND, playBitmap_.get(), playBitmap_.get());
+    ::SetMenuItemBitmaps(popup, CMD_ENQUEUE, MF_BYCOMMAND, enqueueBitmap_.get(), enqueueBitmap_.get());
+    if (screen.x == -1 && screen.y == -1) ::GetCursorPos(&screen);
+    ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, 0, hwnd(), nullptr);
+  } else if (from == queueList_) {
+    POINT client = screen;
+    ::ScreenToClient(queueList_, &client);
+    LVHITTESTINFO hit{};
+    hit.pt = client;
+    const int line = ListView_HitTest(queueList_, &hit);
+    panel_.showQueueMenu(hwnd(), screen, line);
+  }
+}
+
+void EditorDialog::makeMenuBitmaps() {
+  playBitmap_ = makeMenuBitmap(false);
+  enqueueBitmap_ = makeMenuBitmap(true);
+  if (HMENU bar = ::GetMenu(hwnd())) {
+    ::SetMenuItemBitmaps(bar, CMD_PLAY, MF_BYCOMMAND, playBitmap_.get(), playBitmap_.get());
+    ::SetMenuItemBitmaps(bar, CMD_ENQUEUE, MF_BYCOMMAND, enqueueBitmap_.get(), enqueueBitmap_.get());
+  }
+}
+
+void EditorDialog::removeMissingPrograms(HMENU menu) const {
+  if (menu && !fileExists(installFile(kPlaylistProgram).c_str())) ::DeleteMenu(menu, CMD_PLAYLIST_CREATOR, MF_BYCOMMAND);
+}
+
+void EditorDialog::onCommand(int id, int code, HWND control) {
+  CommonSet& link = commonSet();
+  if (control == search_) {
+    if (code == CBN_EDITCHANGE) {
+      searchFrom(searchText(), 0);
+    } else if (code == CBN_SELCHANGE) {
+      const int picked = static_cast<int>(::SendMessageA(search_, CB_GETCURSEL, 0, 0));
+      if (picked >= 0) {
+        const int length = static_cast<int>(::SendMessageA(search_, CB_GETLBTEXTLEN, picked, 0));
+        if (length >= 0) {
+          std::string text(static_cast<std::size_t>(length) + 1, '\0');
+          ::SendMessageA(search_, CB_GETLBTEXT, picked, reinterpret_cast<LPARAM>(text.data()));
+          text.resize(static_cast<std::size_t>(length));
+          searchFrom(text, 0);
+        }
+      }
+    } else if (code == CBN_DROPDOWN) {
+      refillSearchList();
+    }
+    return;
+  }
+  switch (id) {
+    case IDC_FIND_DEFAULT:
+    case IDOK: findNext(); break;
+    case IDCANCEL: break;  // Escape must not close the collection
+    case CMD_PLAY: playSelected(); break;
+    case CMD_PLAY_AND_CLOSE:
+      playSelected();
+      endDialog(0);
+      break;
+    case CMD_PLAY_ALBUM: playAlbum(); break;
+    case CMD_ENQUEUE: enqueueSelected(); break;
+    case CMD_SELECT_ALBUM: selectAlbum(); break;
+    case CMD_SKIP: link.evtOvSkip.set(); break;
+    case CMD_STOP: link.evtOvPlay.reset(); break;
+    case CMD_ENQUEUE_CURRENT: {
+      const TrackRecord playing = readPlaying();
+      if (playing.path[0] != '\0') {
+        paths::PathBuffer queue;
+        paths::queueFile(queue);
+        appendQueueBlock(queue, blockFromRecord(playing));
+      }
+      break;
+    }
+    case CMD_CLEAR_QUEUE: clearQueue(); break;
+    case CMD_RANDOMIZE_QUEUE: shuffleQueue(); break;
+    case CMD_RANDOM_PLAY_STOPPED:
+      link.evtOvMyMusicRandom.set();
+      if (!link.evtOvPlay.test()) play();
+      break;
+    case CMD_PLAY_STOPPED:
+      if (!link.evtOvPlay.test()) play();
+      break;
+    case CMD_RANDOM_PLAY:
+      link.evtOvMyMusicRandom.toggle();
+      bumpChangeCounter();
+      break;
+    case CMD_PLAYLIST_CREATOR: startProgram(installFile(kPlaylistProgram).c_str()); break;
+    case CMD_ENQUE_PLAYLIST: choosePlaylist(false); break;
+    case CMD_PLAY_PLAYLIST: choosePlaylist(true); break;
+    case CMD_HIGHLIGHT_CLEAR: setHighlight(0); break;
+    case CMD_HIGHLIGHT_1: setHighlight(TRACK_SPECIAL1); break;
+    case CMD_HIGHLIGHT_2: setHighlight(TRACK_SPECIAL2); break;
+    case CMD_HIGHLIGHT_3: setHighlight(TRACK_SPECIAL3); break;
+    case CMD_HIGHLIGHT_4: setHighlight(TRACK_SPECIAL4); break;
+    case CMD_SEARCH_TITLE: fields_.title = !fields_.title; break;
+    case CMD_SEARCH_ARTIST: fields_.artist = !fields_.artist; break;
+    case CMD_SEARCH_ALBUM: fields_.album = !fields_.album; break;
+    case CMD_FOLLOW_PLAYING:
+      followPlaying_ = !followPlaying_;
+      if (HMENU bar = ::GetMenu(hwnd()))
+        ::CheckMenuItem(bar, CMD_FOLLOW_PLAYING, MF_BYCOMMAND | (followPlaying_ ? MF_CHECKED : MF_UNCHECKED));
+      break;
+    case CMD_SHOW_TRACK_PLAYING: scrollToPlaying(); break;
+    default: break;
+  }
+}
+
+LRESULT CALLBACK EditorDialog::listSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                            DWORD_PTR data) {
+  auto* self = reinterpret_cast<EditorDialog*>(data);
+  if (message == WM_LBUTTONDOWN) {
+    // In-place editing needs the row that had the focus before this press moved it.
+    self->focusAtPress_ = ListView_GetNextItem(window, -1, LVNI_FOCUSED);
+  } else if (message == WM_MOUSEWHEEL) {
+    ListView_Scroll(window, 0, wheelScrollPixels(GET_WHEEL_DELTA_WPARAM(wParam)));
+    return 0;
+  } else if (message == WM_NCDESTROY) {
+    ::RemoveWindowSubclass(window, &EditorDialog::listSubclass, kListSubclassId);
+  }
+  return ::DefSubclassProc(window, message, wParam, lParam);
+}
+
+LRESULT EditorDialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    onInit();
+    return FALSE;  // the focus stays where the list put it
+  }
+  LRESULT taken = 0;
+  if (!initialising_ && buttons_.filterMessage(hwnd(), message, wParam, lParam, taken)) return taken;
+  switch (message) {
+    case WM_CLOSE:
+      shutdownEditor(true);
+      return 0;
+    case WM_SIZE:
+      layout();
+      if (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) ::InvalidateRect(hwnd(), nullptr, TRUE);
+      return 0;
+    case WM_ERASEBKGND:
+      if (!initialising_) paintBand(reinterpret_cast<HDC>(wParam));
+      return TRUE;
+    case WM_PRINTCLIENT:
+      paintBand(reinterpret_cast<HDC>(wParam));
+      return 0;
+    case WM_DRAWITEM: {
+      if (initialising_) return TRUE;
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (buttons_.drawItem(*item)) return TRUE;
+      if (item->hwndItem == list_) {
+        const std::vector<int> ids = displayedColumns();
+        std::vector<int> widths;
+        const int count = static_cast<int>(listColumnIds_.size());
+        std::vector<int> order(static_cast<std::size_t>(count));
+        if (count > 0) ListView_GetColumnOrderArray(list_, count, order.data());
+        for (int index : order) widths.push_back(ListView_GetColumnWidth(list_, index));
+        const std::string playing = playingPath();
+        RowLook look{&colours_, playing, locked_, listFont_.get(), ids.data(), widths.data(), static_cast<int>(ids.size())};
+        painter_.drawRow(*item, collection_, look);
+      } else if (item->hwndItem == queueList_) {
+        panel_.drawQueueRow(*item, colours_, listFont_.get());
+      }
+      return TRUE;
+    }
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lParam);
+      if (header->hwndFrom == list_) return onListNotify(header);
+      if (header->hwndFrom == queueList_) return onQueueNotify(header);
+      return 0;
+    }
+    case WM_CONTEXTMENU:
+      onContextMenu(reinterpret_cast<HWND>(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      return 0;
+    case WM_LBUTTONDOWN:
+      return panel_.mouseDown(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) ? 0 : defaultProc(message, wParam, lParam);
+    case WM_MOUSEMOVE:
+      return panel_.mouseMove(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) ? 0 : defaultProc(message, wParam, lParam);
+    case WM_LBUTTONUP:
+      return panel_.mouseUp(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) ? 0 : defaultProc(message, wParam, lParam);
+    case WM_MOUSEWHEEL:
+      ListView_Scroll(list_, 0, wheelScrollPixels(GET_WHEEL_DELTA_WPARAM(wParam)));
+      return 0;
+    case WM_CTLCOLOREDIT: {
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      ::SetTextColor(dc, colours_[2]);
+      ::SetBkMode(dc, TRANSPARENT);
+      ::SetBkColor(dc, colours_[1]);
+      return reinterpret_cast<LRESULT>(searchBrush_.get());
+    }
+    case WM_COMMAND:
+      onCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+      return 0;
+    case WM_TIMER:
+      if (wParam == kEditorTimerId) onTimer();
+      return 0;
+    default:
+      return defaultProc(message, wParam, lParam);
+  }
+}
+
+}  // namespace orvane

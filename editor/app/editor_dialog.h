@@ -1,0 +1,130 @@
+#pragma once
+// The Editor's main window: dialog 101 with the track list, the search box and the play control
+// panel in a painted band, its commands, its 250 ms timer and its shutdown.
+#include <windows.h>
+#include <memory>
+#include <string>
+#include <vector>
+#include "editor/app/play_panel.h"
+#include "editor/app/portable/list_cells.h"
+#include "editor/app/track_list.h"
+#include "editor/collection/portable/track_collection.h"
+#include "editor/search/portable/track_search.h"
+#include "foundation/named_event.h"
+#include "foundation/unique_handle.h"
+#include "skin/button_bar.h"
+#include "skin/tooltip_manager.h"
+#include "skin/window_base.h"
+
+namespace orvane {
+
+// A tag dialog runs: the main window's timer does nothing meanwhile.
+extern bool tagDialogOpen;
+
+inline constexpr UINT_PTR kEditorTimerId = 1;
+inline constexpr UINT kEditorTimerMilliseconds = 250;
+inline constexpr int kBandHeight = 64;
+
+class EditorDialog : public WindowBase {
+ public:
+  struct Options {
+    bool selectiveOnly = false;
+  };
+  explicit EditorDialog(Options options) : options_(options) {}
+  ~EditorDialog() override;
+
+  // The modal run of the program.
+  INT_PTR run(HINSTANCE instance);
+  // The same window without a modal loop, so that a test can drive it.
+  bool open(HINSTANCE instance);
+  bool ended() const { return ended_; }
+
+  TrackCollection& collection() { return collection_; }
+  HWND trackList() const { return list_; }
+  HWND searchBox() const { return search_; }
+  HWND queueList() const { return queueList_; }
+  bool followPlaying() const { return followPlaying_; }
+  bool locked() const { return locked_; }
+  const search::SearchFields& searchFields() const { return fields_; }
+  std::string statusText() const;
+  PlayPanel& playPanel() { return panel_; }
+  // The display position's column id, as the list shows it now.
+  std::vector<int> displayedColumns() const;
+
+  void shutdownEditor(bool userClosed);
+
+ protected:
+  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void onInit();
+  void placeWindow();
+  void setupColumns();
+  void layout();
+  void paintBand(HDC dc);
+  void invalidateStatus();
+  void onTimer();
+  void applyLiveUpdate();
+  void onCommand(int id, int code, HWND control);
+  LRESULT onListNotify(NMHDR* header);
+  LRESULT onQueueNotify(NMHDR* header);
+  void onContextMenu(HWND from, POINT screen);
+  void onListClick(int row, POINT client);
+  void onListDoubleClick(int row, POINT client);
+  void onHeaderClick(int listColumn);
+  int columnIdAt(int row, POINT client, int* offset) const;
+  void scrollToRow(std::size_t row);
+  void scrollToPlaying();
+  std::vector<std::size_t> selectedRows() const;
+  long long focusedRow() const;
+  std::string playingPath() const;
+  void playSelected();
+  void playAlbum();
+  void enqueueSelected();
+  void selectAlbum();
+  void setHighlight(std::uint32_t flag);
+  void choosePlaylist(bool playIt);
+  void searchFrom(const std::string& text, std::size_t startRow);
+  void findNext();
+  std::string searchText() const;
+  void refillSearchList();
+  std::string infoTipText(int row) const;
+  void endDialog(INT_PTR result);
+  void saveSettings();
+  void makeMenuBitmaps();
+  void removeMissingPrograms(HMENU menu) const;
+  static LRESULT CALLBACK listSubclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+
+  Options options_;
+  bool modal_ = true;
+  bool ended_ = false;
+  bool initialising_ = false;
+  HWND list_ = nullptr;
+  HWND search_ = nullptr;
+  HWND queueList_ = nullptr;
+  HWND separator_ = nullptr;
+  TrackCollection collection_;
+  TrackListPainter painter_;
+  EditorColours colours_{};
+  ColumnLayout layout_{};
+  std::vector<int> listColumnIds_;  // column id of each list column index
+  int lastClickedColumn_ = -1;
+  long long focusAtPress_ = -1;
+  bool locked_ = false;
+  bool followPlaying_ = false;
+  bool noInfoTips_ = false;
+  search::SearchFields fields_;
+  unsigned timerTicks_ = 0;
+  std::int32_t lastChangeCount_ = -1;
+  std::unique_ptr<TooltipManager> tooltips_;
+  ButtonBar buttons_;
+  PlayPanel panel_;
+  UniqueBitmap band_;
+  UniqueFont listFont_;
+  UniqueFont bandFont_;
+  UniqueGdiObject searchBrush_;
+  UniqueBitmap playBitmap_, enqueueBitmap_;
+  NamedEvent setFocus_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,48 @@
+#include "editor/app/editor_start.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include "editor/app/editor_dialog.h"
+#include "editor/app/portable/command_line.h"
+#include "foundation/player_link.h"
+#include "foundation/settings_store.h"
+
+namespace orvane {
+
+int runEditor(HINSTANCE instance, const char* commandLine) {
+  settings::setDefaults(HKEY_CURRENT_USER, settings::kSettingsKey);
+  ::CoInitialize(nullptr);
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
+  ::InitCommonControlsEx(&controls);
+
+  const EditorStart start = parseEditorCommandLine(commandLine);
+  if (start.mode == EditorMode::kTagEdit) {
+    // The tag dialog comes with the properties dialog; until then this mode touches nothing.
+    ::CoUninitialize();
+    return 0;
+  }
+  const bool selectiveOnly = start.mode == EditorMode::kSelectiveOnly;
+  openCommonSet();
+  CommonSet& link = commonSet();
+  if (!selectiveOnly) {
+    if (link.evtOvEditorRunning.test()) {
+      NamedEvent("evtOvMMCSetFocus").set();
+      ::CoUninitialize();
+      return 0;
+    }
+    link.evtOvEditorRunning.set();
+  }
+  link.evtOvClose.reset();
+  setSelector(kSelectorMultiplayer);
+  {
+    EditorDialog dialog({.selectiveOnly = selectiveOnly});
+    dialog.run(instance);
+  }
+  if (!selectiveOnly) link.evtOvEditorRunning.reset();
+  closeCommonSet();
+  ::CoUninitialize();
+  return 0;
+}
+
+}  // namespace orvane

@@ -1,0 +1,231 @@
+#include "editor/app/play_panel.h"
+
+#include <commctrl.h>
+
+#include "editor/app/portable/list_cells.h"
+#include "editor/app/resource_ids.h"
+#include "foundation/file_helpers.h"
+#include "foundation/play_queue.h"
+#include "foundation/player_link.h"
+#include "foundation/process.h"
+#include "foundation/standard_paths.h"
+
+namespace orvane {
+
+std::string installFile(const char* name) {
+  paths::PathBuffer folder;
+  paths::installFolder(folder);
+  return std::string(folder) + name;
+}
+
+namespace {
+
+bool inSliderBand(POINT p, int left, int right) {
+  return p.x >= left && p.x <= right && p.y >= kSliderTop && p.y <= kSliderBottom;
+}
+
+}  // namespace
+
+void PlayPanel::create(HWND window, ButtonBar& buttons, HWND queueList, int clientWidth) {
+  window_ = window;
+  queueList_ = queueList;
+  showAmp_.create("evtOvShowAmp");
+  CommonSet& link = commonSet();
+
+  BitmapButton& back = buttons.addButton({.x = 88, .y = 11, .image = "Editor\\PlayCntrlPrev.bmp",
+                                          .tooltip = "Skip Back [A right click displays Previously Played / Most Played lists]"});
+  back.onClick = [] { previous(); };
+  back.onRightClick = [] { startHistview(); };
+  pause_ = &buttons.addButton({.x = 108, .y = 11, .image = "Editor\\PlayCntrlPause.bmp", .tooltip = "Pause"});
+  pause_->onClick = [this, &link] {
+    link.evtOvPause.toggle();
+    refreshStates();
+  };
+  play_ = &buttons.addButton({.x = 128, .y = 11, .image = "Editor\\PlayCntrlPlay.bmp", .tooltip = "Play"});
+  play_->onClick = [this] {
+    play();
+    refreshStates();
+  };
+  BitmapButton& skip = buttons.addButton({.x = 148, .y = 11, .image = "Editor\\PlayCntrlSkip.bmp", .tooltip = "Skip"});
+  skip.onClick = [&link] { link.evtOvSkip.set(); };
+  random_ = &buttons.addButton(
+      {.x = 178, .y = 12, .image = "Editor\\PlayCntrlRandPlay.bmp", .tooltip = "Randomly Play From Music Collection"});
+  random_->onClick = [this, &link] {
+    if (link.evtOvMyMusicRandom.toggle() && !link.evtOvPlay.test()) play();
+    bumpChangeCounter();
+    refreshStates();
+  };
+  // The selective play button comes with the selective play dialog.
+  mute_ = &buttons.addButton({.x = 468, .y = 9, .image = "Editor\\Mute.bmp", .tooltip = "Mute"});
+  mute_->onClick = [this, &link] {
+    link.evtOvMute.toggle();
+    refreshStates();
+  };
+  BitmapButton& amp = buttons.addButton({.x = 582, .y = 9, .image = "Editor\\AmpButton.bmp", .tooltip = "Orvane"});
+  amp.onClick = [this] { showAmp_.set(); };
+  if (fileExists(installFile(kMenuProgram).c_str())) {
+    BitmapButton& menu = buttons.addButton({.x = 609, .y = 9, .image = "Editor\\MenuButton.bmp", .tooltip = "Options Menu"});
+    menu.onClick = [] { startProgram(installFile(kMenuProgram).c_str()); };
+  }
+  BitmapButton& playlist = buttons.addButton({.x = 636, .y = 9, .image = "Editor\\Playlist.bmp", .tooltip = "Playlist"});
+  playlist.onClick = [this] {
+    if (onOpenMenu) onOpenMenu(kMenuPlaylist);
+  };
+  lock_ = &buttons.addButton({.x = clientWidth - 30, .y = 10, .image = "Editor\\Un-Locked.bmp",
+                              .tooltip = "Locks Music Collection (so cannot be edited)"});
+  lock_->onClick = [this] {
+    if (onToggleLock) onToggleLock();
+  };
+
+  positionBack_.load("Editor\\PlayPosBack.bmp");
+  positionKnob_.load("Editor\\playposslider.bmp");
+  volumeBack_.load("Editor\\volumeback.bmp");
+  volumeKnob_.load("Editor\\volume.bmp");
+  playing_.load("Editor\\PlayCntrlPlaying.bmp");
+  paused_.load("Editor\\PlayCntrlPaused.bmp");
+  stopped_.load("Editor\\PlayCntrlStopped.bmp");
+  randomIcon_.load("Editor\\PlayCntrlRandom.bmp");
+  shownVolume_ = link.OvVolume.number();
+
+  LVCOLUMNA column{};
+  column.mask = LVCF_TEXT | LVCF_WIDTH;
+  column.cx = 480;
+  column.pszText = const_cast<char*>("Title");
+  ListView_InsertColumn(queueList_, 0, &column);
+  ListView_SetExtendedListViewStyle(queueList_, LVS_EX_INFOTIP | LVS_EX_FULLROWSELECT);
+  if (HWND tips = ListView_GetToolTips(queueList_)) ::SendMessageA(tips, TTM_SETDELAYTIME, TTDT_INITIAL, 2000);
+  refreshStates();
+  refreshQueue();
+}
+
+void PlayPanel::moveLockButton(int clientWidth) {
+  if (lock_ && lock_->hwnd())
+    ::SetWindowPos(lock_->hwnd(), nullptr, clientWidth - 30, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void PlayPanel::setLocked(bool locked) {
+  if (lock_) lock_->setLatched(locked);
+}
+
+void PlayPanel::refreshStates() {
+  CommonSet& link = commonSet();
+  if (pause_) pause_->setLatched(link.evtOvPause.test());
+  if (play_) play_->setLatched(link.evtOvPlay.test());
+  if (random_) random_->setLatched(link.evtOvMyMusicRandom.test());
+  if (mute_) mute_->setLatched(link.evtOvMute.test());
+  if (dragging_ == Dragging::kNone) {
+    TrackTime time{};
+    link.OvTrackTime.get(&time);
+    // Just after a jump the player has not caught up yet: keep showing where the user let go.
+    if (::GetTickCount() - lastSkipRequest_ > 1000) {
+      shownPercent_ = time.lengthMs == 0 ? 0 : static_cast<int>(static_cast<unsigned long long>(time.elapsedMs) * 100 / time.lengthMs);
+      if (shownPercent_ > 100) shownPercent_ = 100;
+    }
+    shownVolume_ = link.OvVolume.number();
+  }
+}
+
+void PlayPanel::refreshQueue() {
+  rows_ = queueList();
+  if (!queueList_) return;
+  ListView_SetItemCountEx(queueList_, static_cast<int>(rows_.size()), LVSICF_NOSCROLL);
+  ::InvalidateRect(queueList_, nullptr, FALSE);
+}
+
+bool PlayPanel::mouseDown(POINT p) {
+  if (inSliderBand(p, kPositionSliderLeft, kPositionSliderRight)) {
+    dragging_ = Dragging::kPosition;
+  } else if (inSliderBand(p, kVolumeSliderLeft, kVolumeSliderRight)) {
+    dragging_ = Dragging::kVolume;
+  } else {
+    return false;
+  }
+  ::SetCapture(window_);
+  mouseMove(p);
+  return true;
+}
+
+bool PlayPanel::mouseMove(POINT p) {
+  if (dragging_ == Dragging::kNone) return false;
+  if (dragging_ == Dragging::kPosition) {
+    shownPercent_ = positionPercent(p.x);
+  } else {
+    shownVolume_ = volumeFromX(p.x);
+    commonSet().OvVolume.setNumber(shownVolume_);
+  }
+  RECT band{kPositionSliderLeft - 4, 0, kVolumeSliderRight + 12, kSliderBottom + 8};
+  ::InvalidateRect(window_, &band, TRUE);
+  return true;
+}
+
+bool PlayPanel::mouseUp(POINT p) {
+  if (dragging_ == Dragging::kNone) return false;
+  mouseMove(p);
+  if (dragging_ == Dragging::kPosition) {
+    commonSet().OvSkipToPos.setNumber(skipToPosRequest(p.x));
+    lastSkipRequest_ = ::GetTickCount();
+  }
+  dragging_ = Dragging::kNone;
+  ::ReleaseCapture();
+  return true;
+}
+
+void PlayPanel::drawSliders(HDC dc) const {
+  positionBack_.draw(dc, kPositionSliderLeft, kSliderTop);
+  const int knobX = kPositionSliderLeft + shownPercent_ * 115 / 100 - positionKnob_.size().cx / 2;
+  positionKnob_.draw(dc, knobX, kSliderTop);
+  volumeBack_.draw(dc, kVolumeSliderLeft, kSliderTop);
+  const int volumeX = kVolumeSliderLeft + shownVolume_ * 72 / 100 - volumeKnob_.size().cx / 2;
+  volumeKnob_.draw(dc, volumeX, kSliderTop);
+}
+
+void PlayPanel::drawQueueRow(const DRAWITEMSTRUCT& item, const EditorColours& colours, HFONT font) const {
+  if (item.itemID >= rows_.size()) return;
+  const QueueRow& row = rows_[item.itemID];
+  HDC dc = item.hDC;
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  const COLORREF oldBack = ::SetBkColor(dc, selected ? colours[4] : colours[1]);
+  ::ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &item.rcItem, nullptr, 0, nullptr);
+  ::SetBkColor(dc, oldBack);
+  int indent = 20;
+  const int x = item.rcItem.left + 2, y = item.rcItem.top + 1;
+  switch (row.kind) {
+    case QueueRowKind::kPlaying:
+      (commonSet().evtOvPause.test() ? paused_ : playing_).draw(dc, x, y);
+      break;
+    case QueueRowKind::kNotPlaying: stopped_.draw(dc, x, y); break;
+    case QueueRowKind::kRandomPlay: randomIcon_.draw(dc, x, y); break;
+    case QueueRowKind::kQueuedTrack:
+    case QueueRowKind::kQueuedPlaylist: indent = 40; break;
+    case QueueRowKind::kPlaylistEntry: indent = 56; break;
+  }
+  HGDIOBJ oldFont = ::SelectObject(dc, font);
+  const int oldMode = ::SetBkMode(dc, TRANSPARENT);
+  const COLORREF oldText = ::SetTextColor(dc, selected ? colours[5] : colours[2]);
+  RECT text = item.rcItem;
+  text.left += indent;
+  ::DrawTextA(dc, row.text.c_str(), static_cast<int>(row.text.size()), &text,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  ::SetTextColor(dc, oldText);
+  ::SetBkMode(dc, oldMode);
+  ::SelectObject(dc, oldFont);
+  if (item.itemState & ODS_FOCUS) ::DrawFocusRect(dc, &item.rcItem);
+}
+
+void PlayPanel::showQueueMenu(HWND window, POINT screen, int line) const {
+  const bool stopped = line >= 0 && static_cast<std::size_t>(line) < rows_.size() &&
+                       rows_[static_cast<std::size_t>(line)].kind == QueueRowKind::kNotPlaying;
+  UniqueMenu menu(::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(stopped ? kMenuStopped : kMenuPlaying)));
+  HMENU popup = menu ? ::GetSubMenu(menu.get(), 0) : nullptr;
+  if (!popup) return;
+  if (!stopped) {
+    const bool current = line >= 0 && static_cast<std::size_t>(line) < rows_.size() &&
+                         rows_[static_cast<std::size_t>(line)].kind == QueueRowKind::kPlaying;
+    ::EnableMenuItem(popup, kCmdEnqueueCurrent, MF_BYCOMMAND | (current ? MF_ENABLED : MF_GRAYED));
+    ::CheckMenuItem(popup, kCmdRandomToggle,
+                    MF_BYCOMMAND | (commonSet().evtOvMyMusicRandom.test() ? MF_CHECKED : MF_UNCHECKED));
+  }
+  ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, 0, window, nullptr);
+}
+
+}  // namespace orvane

@@ -1,0 +1,66 @@
+#pragma once
+// The play control panel: the skinned buttons of the band, the position and volume sliders, and
+// the queue list (control 1014) mirroring what the player plays and what is queued.
+#include <windows.h>
+#include <functional>
+#include <string>
+#include <vector>
+#include "editor/app/track_list.h"
+#include "foundation/named_event.h"
+#include "foundation/portable/queue_list.h"
+#include "skin/button_bar.h"
+
+namespace orvane {
+
+// The suite's other programs in the install folder.
+inline constexpr const char* kMenuProgram = "Menu.exe";
+inline constexpr const char* kPlaylistProgram = "Playlist.exe";
+std::string installFile(const char* name);
+
+class PlayPanel {
+ public:
+  // Called for the buttons whose work belongs to the window.
+  std::function<void()> onToggleLock;
+  std::function<void(int menuId)> onOpenMenu;
+
+  void create(HWND window, ButtonBar& buttons, HWND queueList, int clientWidth);
+  void moveLockButton(int clientWidth);
+  void setLocked(bool locked);
+
+  // Pressed states from the events and the queue list from the queue files.
+  void refreshStates();
+  void refreshQueue();
+  const std::vector<QueueRow>& rows() const { return rows_; }
+
+  // The sliders; true when the mouse message was theirs.
+  bool mouseDown(POINT client);
+  bool mouseMove(POINT client);
+  bool mouseUp(POINT client);
+  void drawSliders(HDC dc) const;
+  int shownPositionPercent() const { return shownPercent_; }
+  int shownVolume() const { return shownVolume_; }
+
+  void drawQueueRow(const DRAWITEMSTRUCT& item, const EditorColours& colours, HFONT font) const;
+  // The right-click menu of the queue list at a screen point; the clicked line or -1.
+  void showQueueMenu(HWND window, POINT screen, int line) const;
+
+ private:
+  enum class Dragging { kNone, kPosition, kVolume };
+  HWND window_ = nullptr;
+  HWND queueList_ = nullptr;
+  BitmapButton* pause_ = nullptr;
+  BitmapButton* play_ = nullptr;
+  BitmapButton* random_ = nullptr;
+  BitmapButton* mute_ = nullptr;
+  BitmapButton* lock_ = nullptr;
+  NamedEvent showAmp_;
+  MaskedBitmap positionBack_, positionKnob_, volumeBack_, volumeKnob_;
+  MaskedBitmap playing_, paused_, stopped_, randomIcon_;
+  Dragging dragging_ = Dragging::kNone;
+  int shownPercent_ = 0;
+  int shownVolume_ = 0;
+  DWORD lastSkipRequest_ = 0;
+  std::vector<QueueRow> rows_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,60 @@
+#pragma once
+// Resource and control ids of the Editor, shared by editor.rc and the code.
+
+#define IDD_EDITOR 101
+#define IDD_ADDING_PROGRESS 103
+#define IDR_MAIN_MENU 100
+#define IDR_TRACK_MENU 105
+#define IDR_PLAYING_MENU 106
+#define IDR_STOPPED_MENU 107
+#define IDR_COLLECTION_MENU 110
+#define IDR_PLAYLIST_MENU 130
+#define IDR_SEARCH_FIELDS_MENU 139
+#define IDI_EDITOR 109
+
+#define IDC_SEARCH 1096
+#define IDC_TRACK_LIST 1008
+#define IDC_SEPARATOR 1004
+#define IDC_PLAY_PANEL 1014
+#define IDC_FIND_DEFAULT 1097
+#define IDC_PROGRESS_BAR 1005
+#define IDC_PROGRESS_PHASE 1006
+#define IDC_PROGRESS_DETAIL 1007
+#define IDC_PROGRESS_CANCEL 1086
+
+#define CMD_ENQUEUE 40004
+#define CMD_PLAY 40006
+#define CMD_SKIP 40007
+#define CMD_STOP 40008
+#define CMD_ENQUEUE_CURRENT 40009
+#define CMD_CLEAR_QUEUE 40011
+#define CMD_RANDOM_PLAY_STOPPED 40012
+#define CMD_PLAY_STOPPED 40013
+#define CMD_RANDOM_PLAY 40017
+#define CMD_SHOW_TRACK_PLAYING 40027
+#define CMD_RANDOMIZE_QUEUE 40038
+#define CMD_PLAYLIST_CREATOR 40051
+#define CMD_ENQUE_PLAYLIST 40052
+#define CMD_PLAY_PLAYLIST 40053
+#define CMD_HIGHLIGHT_CLEAR 40061
+#define CMD_HIGHLIGHT_1 40062
+#define CMD_HIGHLIGHT_2 40063
+#define CMD_HIGHLIGHT_3 40064
+#define CMD_HIGHLIGHT_4 40065
+#define CMD_PLAY_AND_CLOSE 40066
+#define CMD_PLAY_ALBUM 40074
+#define CMD_SEARCH_TITLE 40076
+#define CMD_SEARCH_ARTIST 40077
+#define CMD_SEARCH_ALBUM 40078
+#define CMD_SELECT_ALBUM 40079
+#define CMD_FOLLOW_PLAYING 40080
+
+#ifdef __cplusplus
+namespace orvane {
+inline constexpr int kMenuPlaying = IDR_PLAYING_MENU;
+inline constexpr int kMenuStopped = IDR_STOPPED_MENU;
+inline constexpr int kMenuPlaylist = IDR_PLAYLIST_MENU;
+inline constexpr int kCmdEnqueueCurrent = CMD_ENQUEUE_CURRENT;
+inline constexpr int kCmdRandomToggle = CMD_RANDOM_PLAY;
+}  // namespace orvane
+#endif

@@ -1,0 +1,488 @@
+#include "editor/app/editor_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/app/resource_ids.h"
+#include "foundation/play_queue.h"
+#include "foundation/player_link.h"
+#include "foundation/portable/text.h"
+#include "foundation/settings_store.h"
+#include "foundation/standard_paths.h"
+#include "skin/skin_picture.h"
+#include "testing/win32/test_support.h"
+
+namespace orvane {
+namespace {
+
+TrackRecord track(const char* artist, const char* title, const char* album = "", int number = 0, const char* path = nullptr) {
+  TrackRecord r{};
+  copyBounded(r.artist, artist);
+  copyBounded(r.title, title);
+  copyBounded(r.album, album);
+  std::string file = path ? std::string(path) : std::string("C:\\Music\\") + artist + " - " + title + ".mp3";
+  copyBounded(r.path, file);
+  r.trackNumber = static_cast<std::uint8_t>(number);
+  r.volumeBoost = 500;
+  r.lengthMs = 200000;
+  return r;
+}
+
+std::vector<TrackRecord> readRecords(const std::string& path) {
+  const std::vector<std::uint8_t> bytes = testing::readFileBytes(path);
+  std::vector<TrackRecord> records(bytes.size() / sizeof(TrackRecord));
+  if (!records.empty()) std::memcpy(records.data(), bytes.data(), records.size() * sizeof(TrackRecord));
+  return records;
+}
+
+std::vector<std::string> titles(const std::vector<TrackRecord>& records) {
+  std::vector<std::string> out;
+  for (const auto& r : records) out.emplace_back(r.title);
+  return out;
+}
+
+// An install folder of its own with the built skins, so no real player is ever started.
+class EditorDialogTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    installFolder = new testing::TempFolder;
+    skinsCopied = testing::copyFolder(testing::installDir() + "Skins", installFolder->file("Skins"));
+  }
+  static void TearDownTestSuite() {
+    delete installFolder;
+    installFolder = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(skinsCopied);
+    ASSERT_TRUE(openCommonSet());
+    CommonSet& link = commonSet();
+    const TrackRecord empty{};
+    link.OvTrackShouldPlay.set(&empty);
+    link.OvTrackPlaying.set(&empty);
+    const AmpLiveUpdate noUpdate{};
+    link.OvAMPLiveUpdate.set(&noUpdate);
+    resetPlayNowClock();
+    for (NamedEvent* e : {&link.evtOvAMPRunning, &link.evtOvClose, &link.evtOvPlay, &link.evtOvPause,
+                          &link.evtOvMyMusicRandom, &link.evtOvMute})
+      e->reset();
+    paths::PathBuffer path;
+    paths::collectionFile(path);
+    collectionPath = path;
+    paths::priorityQueueFile(path);
+    ::DeleteFileA(path);
+    priorityQueuePath = path;
+    paths::queueFile(path);
+    ::DeleteFileA(path);
+    // Columns that the click tests aim at come first: state, preference, boost, artist, title.
+    const int order[] = {0, 4, 13, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17};
+    for (int i = 0; i < kColumnCount; ++i)
+      settings::writeNumber(static_cast<std::uint32_t>(order[i]), ("MMC-ColumnOdr" + std::to_string(i)).c_str());
+  }
+
+  void TearDown() override {
+    if (dialog && !dialog->ended()) dialog->destroyWindow();
+    dialog.reset();
+  }
+
+  void writeCollection(const std::vector<TrackRecord>& records) {
+    ASSERT_TRUE(testing::writeFileBytes(collectionPath, records.data(), records.size() * sizeof(TrackRecord)));
+  }
+
+  void open(const std::vector<TrackRecord>& records) {
+    writeCollection(records);
+    dialog = std::make_unique<EditorDialog>(EditorDialog::Options{});
+    ASSERT_TRUE(dialog->open(::GetModuleHandleA(nullptr)));
+    list = dialog->trackList();
+    ::SetCursorPos(1590, 1190);
+    testing::pumpUntil([] { return false; }, std::chrono::milliseconds(50));
+  }
+
+  void closeByUser() {
+    ::SendMessageA(dialog->hwnd(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(dialog->ended());
+  }
+
+  void timerTick() { ::SendMessageA(dialog->hwnd(), WM_TIMER, kEditorTimerId, 0); }
+
+  void select(std::initializer_list<int> rows) {
+    ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    for (int row : rows) ListView_SetItemState(list, row, LVIS_SELECTED, LVIS_SELECTED);
+    ListView_SetItemState(list, *rows.begin(), LVIS_FOCUSED, LVIS_FOCUSED);
+  }
+
+  std::vector<int> selectedRows() const {
+    std::vector<int> rows;
+    for (int r = ListView_GetNextItem(list, -1, LVNI_SELECTED); r >= 0; r = ListView_GetNextItem(list, r, LVNI_SELECTED))
+      rows.push_back(r);
+    return rows;
+  }
+
+  // A real click on the list: the control works out the row and the notifications itself.
+  POINT cellPoint(int row, int x) const {
+    RECT rect{};
+    ListView_GetItemRect(list, row, &rect, LVIR_BOUNDS);
+    return {rect.left + x, (rect.top + rect.bottom) / 2};
+  }
+  void click(int row, int x) {
+    const POINT p = cellPoint(row, x);
+    ::SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+    ::SendMessageA(list, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+  }
+  void doubleClick(int row, int x) {
+    const POINT p = cellPoint(row, x);
+    click(row, x);
+    ::SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+    ::SendMessageA(list, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+  }
+
+  void clickHeader(int listColumn) {
+    HWND header = ListView_GetHeader(list);
+    RECT rect{};
+    Header_GetItemRect(header, listColumn, &rect);
+    const LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    ::SendMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::SendMessageA(header, WM_LBUTTONUP, 0, at);
+  }
+
+  void type(const std::string& text) {
+    HWND edit = ::GetWindow(dialog->searchBox(), GW_CHILD);
+    ASSERT_NE(edit, nullptr);
+    for (char c : text) ::SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
+  }
+  void findNext() { ::SendMessageA(::GetDlgItem(dialog->hwnd(), IDC_FIND_DEFAULT), BM_CLICK, 0, 0); }
+  void command(int id) { ::SendMessageA(dialog->hwnd(), WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+
+  static inline testing::TempFolder* installFolder = nullptr;
+  static inline bool skinsCopied = false;
+  testing::TempFolder& install = *installFolder;
+  testing::CleanSettings settings{install.path()};
+  std::string collectionPath;
+  std::string priorityQueuePath;
+  std::unique_ptr<EditorDialog> dialog;
+  HWND list = nullptr;
+};
+
+// Preference cell from 20 to 105, boost cell from 105 to 205 (the stored order above).
+constexpr int kPreferenceLeft = 20;
+constexpr int kBoostLeft = 105;
+constexpr int kArtistX = 230;
+
+TEST_F(EditorDialogTest, ShowsEveryRecordWithoutCopyingAndRestoresTheStoredColumns) {
+  open({track("B", "b1"), track("A", "a1"), track("C", "c1")});
+  EXPECT_EQ(ListView_GetItemCount(list), 3);
+  EXPECT_EQ(dialog->collection().size(), 3u);
+  const std::vector<int> shown = dialog->displayedColumns();
+  ASSERT_GE(shown.size(), 5u);
+  EXPECT_EQ(shown[1], kColumnPreference);
+  EXPECT_EQ(shown[2], kColumnVolumeBoost);
+  EXPECT_EQ(ListView_GetColumnWidth(list, 1), 85);
+  char title[300] = "";
+  ::GetWindowTextA(dialog->hwnd(), title, sizeof(title));
+  EXPECT_EQ(std::string(title).rfind("Orvane - Music Collection '", 0), 0u) << title;
+}
+
+TEST_F(EditorDialogTest, StatusTextFollowsSelectionAndActiveTracks) {
+  open({track("A", "1"), track("B", "2"), track("C", "3")});
+  select({0});
+  EXPECT_EQ(dialog->statusText(), "3 Tracks Loaded");
+  select({0, 1});
+  EXPECT_EQ(dialog->statusText(), "2 Tracks Selected");
+
+  // The band shows it: the face colour of the status text appears right of the search row.
+  testing::WindowPicture picture(dialog->hwnd());
+  const EditorColours colours = readEditorColours();
+  RECT client{};
+  ::GetClientRect(dialog->hwnd(), &client);
+  int face = 0;
+  for (int y = 40; y < 58; ++y)
+    for (int x = client.right - 200; x < client.right - 33; ++x) face += picture.pixel(x, y) == colours[8];
+  EXPECT_GT(face, 10);
+}
+
+TEST_F(EditorDialogTest, StatusTextCountsActiveTracksFromTheActiveList) {
+  paths::PathBuffer dpc;
+  paths::selectivePlayCache(dpc);
+  const std::uint32_t indexes[] = {0, 2};
+  ASSERT_TRUE(testing::writeFileBytes(dpc, indexes, sizeof(indexes)));
+  open({track("A", "1"), track("B", "2"), track("C", "3")});
+  select({1});
+  EXPECT_EQ(dialog->statusText(), "2 Active of 3 Tracks");
+  EXPECT_TRUE(dialog->collection().record(1).flags & TRACK_INACTIVE);
+  ::DeleteFileA(dpc);
+}
+
+TEST_F(EditorDialogTest, LiveUpdateChangesOnlyTheLastOccurrenceAndIsCleared) {
+  open({track("A", "first", "", 0, "C:\\Music\\same.mp3"), track("B", "other"),
+        track("A", "second", "", 0, "c:\\music\\SAME.mp3")});
+  struct Case { std::uint8_t played; std::int16_t boost; std::uint32_t timesPlayed; std::int16_t boostAfter; } cases[] = {
+      {1, 600, 1, 600},                 // counted, boost stored
+      {1, kVolumeBoostAuto, 2, 600},   // Auto leaves the boost alone
+      {0, 450, 2, 450},                 // not counted
+  };
+  for (const auto& c : cases) {
+    AmpLiveUpdate update{};
+    copyBounded(update.path, "C:\\MUSIC\\same.mp3");
+    update.playCountRaised = c.played;
+    update.volumeBoost = c.boost;
+    commonSet().OvAMPLiveUpdate.set(&update);
+    timerTick();
+    const TrackRecord& last = dialog->collection().record(2);
+    EXPECT_EQ(last.timesPlayed, c.timesPlayed);
+    EXPECT_EQ(last.volumeBoost, c.boostAfter);
+    EXPECT_EQ(dialog->collection().record(0).timesPlayed, 0u);
+    EXPECT_EQ(dialog->collection().record(0).volumeBoost, 500);
+    AmpLiveUpdate after{};
+    commonSet().OvAMPLiveUpdate.get(&after);
+    EXPECT_EQ(after.path[0], '\0') << "the value is cleared";
+  }
+  // A path that is not in the collection changes nothing, and the value is still cleared.
+  AmpLiveUpdate stranger{};
+  copyBounded(stranger.path, "C:\\elsewhere.mp3");
+  stranger.playCountRaised = 1;
+  stranger.volumeBoost = 900;
+  commonSet().OvAMPLiveUpdate.set(&stranger);
+  timerTick();
+  AmpLiveUpdate after{};
+  commonSet().OvAMPLiveUpdate.get(&after);
+  EXPECT_EQ(after.path[0], '\0');
+  EXPECT_EQ(dialog->collection().record(1).timesPlayed, 0u);
+}
+
+TEST_F(EditorDialogTest, ArtistClickedTwiceSortsDescendingWithTitlesAscendingAndIsSavedSo) {
+  open({track("Beta", "b2"), track("Alpha", "a2"), track("Beta", "b1"), track("Gamma", "g1"), track("Alpha", "a1")});
+  clickHeader(3);  // Artist
+  EXPECT_EQ(std::string(dialog->collection().record(0).title), "a1");
+  clickHeader(3);
+  EXPECT_EQ(std::string(dialog->collection().record(0).title), "g1");
+  closeByUser();
+  EXPECT_EQ(titles(readRecords(collectionPath)), (std::vector<std::string>{"g1", "b1", "b2", "a1", "a2"}));
+}
+
+TEST_F(EditorDialogTest, AlbumSortPutsTrackNumbersInOrderAndTheSecondarySettingOrdersEqualAlbums) {
+  const std::vector<TrackRecord> records = {track("Bob", "z1", "Z", 1), track("Ann", "z3", "Z", 3),
+                                            track("Cy", "x2", "X", 2), track("Cy", "x1", "X", 1),
+                                            track("Dee", "y1", "Y", 1)};
+  auto shownTitles = [this] {
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < dialog->collection().size(); ++i) shown.emplace_back(dialog->collection().record(i).title);
+    return shown;
+  };
+  open(records);
+  clickHeader(7);  // Album
+  EXPECT_EQ(shownTitles(), (std::vector<std::string>{"x1", "x2", "y1", "z1", "z3"})) << "automatic: by track number";
+  dialog->destroyWindow();
+  dialog.reset();
+
+  settings::writeNumber(2, "MMC2ndSortOn");  // Artist
+  open(records);
+  clickHeader(7);
+  const std::vector<std::string> shown = shownTitles();
+  ASSERT_EQ(shown.size(), 5u);
+  EXPECT_EQ(shown[2], "y1");
+  EXPECT_EQ(shown[3], "z3") << "equal albums by artist: Ann before Bob";
+  EXPECT_EQ(shown[4], "z1");
+}
+
+TEST_F(EditorDialogTest, EmptyCollectionDrawsAndSortsNothing) {
+  open({});
+  clickHeader(3);
+  EXPECT_EQ(ListView_GetItemCount(list), 0);
+  select({0});
+  EXPECT_EQ(dialog->statusText(), "0 Tracks Loaded");
+}
+
+TEST_F(EditorDialogTest, PreferenceAndBoostClicksOnTheFocusedRowOnly) {
+  const SIZE stars = bitmapSize(loadPicture(skinFilePath("Editor\\Preferrence.bmp").c_str()).get());
+  const SIZE bar = bitmapSize(loadPicture(skinFilePath("Editor\\VolBoostBar.bmp").c_str()).get());
+  ASSERT_GT(stars.cx, 0);
+  ASSERT_GT(bar.cx, 0);
+  std::vector<TrackRecord> records = {track("A", "1"), track("B", "2"), track("C", "3")};
+  for (auto& r : records) r.flags = TRACK_NEW;
+  open(records);
+  const int starOffset = stars.cx / 2;
+  const std::uint8_t expected = static_cast<std::uint8_t>(std::min(starOffset + 2, static_cast<int>(stars.cx)) * 10 / stars.cx - 1);
+
+  click(1, kPreferenceLeft + starOffset);  // the first click only focuses the row
+  EXPECT_EQ(dialog->collection().record(1).preference, 0);
+  click(1, kPreferenceLeft + starOffset);
+  EXPECT_EQ(dialog->collection().record(1).preference, expected);
+  EXPECT_EQ(dialog->collection().record(1).flags & TRACK_NEW, 0u);
+  EXPECT_EQ(dialog->collection().record(0).flags & TRACK_NEW, static_cast<std::uint32_t>(TRACK_NEW));
+
+  struct BoostCase { int offset; std::int16_t boost; } boosts[] = {
+      {5, kVolumeBoostAuto},         // left of the bar
+      {14 + bar.cx / 2 - 1, 500},    // half-way snaps to 0 dB
+      {14 + bar.cx, 999},            // the far end
+  };
+  for (const auto& c : boosts) {
+    click(1, kBoostLeft + c.offset);
+    EXPECT_EQ(dialog->collection().record(1).volumeBoost, c.boost) << c.offset;
+  }
+
+  // The boost of the track now playing also goes to the player at once.
+  TrackRecord playing = records[1];
+  commonSet().OvTrackPlaying.set(&playing);
+  commonSet().OvMPVolBoost.setNumber(0);
+  click(1, kBoostLeft + 14 + bar.cx / 2 - 1);
+  EXPECT_EQ(commonSet().OvMPVolBoost.number(), 500);
+
+  // Locked: no editing at all.
+  dialog->playPanel().onToggleLock();
+  ASSERT_TRUE(dialog->locked());
+  click(1, kPreferenceLeft + stars.cx - 1);
+  EXPECT_EQ(dialog->collection().record(1).preference, expected);
+  closeByUser();
+  EXPECT_EQ(settings::readNumber("EditorLocked"), 1u);
+}
+
+TEST_F(EditorDialogTest, DoubleClickPlaysTheRowAndPlayPutsTheRestInThePriorityQueue) {
+  const std::vector<TrackRecord> records = {track("A", "1"), track("B", "2"), track("C", "3")};
+  open(records);
+  doubleClick(1, kArtistX);
+  TrackRecord shouldPlay{};
+  commonSet().OvTrackShouldPlay.get(&shouldPlay);
+  EXPECT_EQ(std::memcmp(&shouldPlay, &dialog->collection().record(1), sizeof(TrackRecord)), 0) << shouldPlay.path;
+  EXPECT_TRUE(commonSet().evtOvPlay.test());
+
+  // "Play" resets the play-now clock first, so the first record always plays now.
+  const TrackRecord empty{};
+  commonSet().OvTrackShouldPlay.set(&empty);
+  commonSet().OvMPLastSetTSP.setNumber(static_cast<std::int32_t>(::GetTickCount()));
+  select({0, 2});
+  command(CMD_PLAY);
+  commonSet().OvTrackShouldPlay.get(&shouldPlay);
+  EXPECT_STREQ(shouldPlay.title, "1");
+  const std::vector<QueueBlock> queued = readQueueFile(priorityQueuePath.c_str());
+  ASSERT_EQ(queued.size(), 1u);
+  EXPECT_STREQ(queued[0].record.title, "3");
+
+  // A double click on the preference cell edits, it does not play.
+  commonSet().OvTrackShouldPlay.set(&empty);
+  ::DeleteFileA(priorityQueuePath.c_str());
+  resetPlayNowClock();
+  doubleClick(2, kPreferenceLeft + 10);
+  commonSet().OvTrackShouldPlay.get(&shouldPlay);
+  EXPECT_STREQ(shouldPlay.path, "");
+}
+
+TEST_F(EditorDialogTest, PlayAndCloseLeavesThePlacementAlone) {
+  settings::writeNumber(11, "MMC-X");
+  settings::writeNumber(12, "MMC-Y");
+  settings::writeNumber(640, "MMC-W");
+  settings::writeNumber(480, "MMC-H");
+  open({track("A", "1")});
+  ::MoveWindow(dialog->hwnd(), 50, 60, 700, 500, TRUE);
+  select({0});
+  command(CMD_PLAY_AND_CLOSE);
+  EXPECT_TRUE(dialog->ended());
+  EXPECT_EQ(settings::readNumber("MMC-X"), 11u);
+  EXPECT_EQ(settings::readNumber("MMC-W"), 640u);
+  TrackRecord shouldPlay{};
+  commonSet().OvTrackShouldPlay.get(&shouldPlay);
+  EXPECT_STREQ(shouldPlay.title, "1");
+}
+
+TEST_F(EditorDialogTest, TypingSearchesFromTheTopAcrossFieldsAndTurnsFollowPlayingOff) {
+  open({track("Red", "Sun", "Blue"), track("Green", "Moon", "Night"), track("Grey", "Night Sky", "Moon Walk"),
+        track("Moon", "Rise", "Early")});
+  command(CMD_FOLLOW_PLAYING);
+  ASSERT_TRUE(dialog->followPlaying());
+  type("night moon");  // both words, in title and album of row 2 ... and in row 1 across fields
+  EXPECT_EQ(selectedRows(), std::vector<int>{1});
+  EXPECT_FALSE(dialog->followPlaying());
+}
+
+TEST_F(EditorDialogTest, FindNextWrapsToTheFirstMatch) {
+  open({track("Moon", "a"), track("x", "b"), track("Moon", "c"), track("y", "d")});
+  type("moon");
+  EXPECT_EQ(selectedRows(), std::vector<int>{0});
+  findNext();
+  EXPECT_EQ(selectedRows(), std::vector<int>{2});
+  findNext();
+  EXPECT_EQ(selectedRows(), std::vector<int>{0}) << "from the last match it wraps to the top";
+}
+
+TEST_F(EditorDialogTest, ExcludedFieldsAndTheEmptyBox) {
+  open({track("Moon", "a", "x"), track("b", "Moon", "y"), track("c", "d", "Moon")});
+  command(CMD_SEARCH_ARTIST);
+  type("moon");
+  EXPECT_EQ(selectedRows(), std::vector<int>{1}) << "the artist field is not searched";
+  command(CMD_SEARCH_TITLE);
+  type(" ");
+  type("\b");
+  EXPECT_EQ(selectedRows(), std::vector<int>{2});
+  command(CMD_SEARCH_ALBUM);
+  select({0});
+  type("x");
+  EXPECT_EQ(selectedRows(), std::vector<int>{0}) << "with every field excluded nothing moves";
+  // An empty box matches row 0 as soon as fields are searched again.
+  command(CMD_SEARCH_TITLE);
+  select({2});
+  HWND edit = ::GetWindow(dialog->searchBox(), GW_CHILD);
+  ::SendMessageA(edit, EM_SETSEL, 0, -1);
+  type("\b");
+  EXPECT_EQ(selectedRows(), std::vector<int>{0});
+  closeByUser();
+  EXPECT_EQ(settings::readNumber("SearchNoArtist"), 1u);
+  EXPECT_EQ(settings::readNumber("SearchNoTitle"), 0u);
+  EXPECT_EQ(settings::readNumber("SearchNoAlbum"), 1u);
+}
+
+TEST_F(EditorDialogTest, ShutdownStoresColumnsAndTheSwitchOffReason) {
+  open({track("A", "1")});
+  ListView_SetColumnWidth(list, 3, 222);  // Artist, the fourth list column
+  commonSet().evtOvClose.set();
+  timerTick();
+  EXPECT_TRUE(dialog->ended());
+  EXPECT_EQ(settings::readNumber("MMC-Start"), 1u);
+  EXPECT_EQ(settings::readNumber("MMC-ColumnW1"), 222u);
+  EXPECT_EQ(settings::readNumber("MMC-ColumnOdr1"), 4u);
+  EXPECT_EQ(settings::readNumber("MMC-ColumnOdr2"), 13u);
+  commonSet().evtOvClose.reset();
+}
+
+TEST_F(EditorDialogTest, SlidersRequestPositionAndSetVolume) {
+  open({});
+  HWND window = dialog->hwnd();
+  struct Case { int x; int skipTo; } cases[] = {{300, -1}, {kPositionSliderLeft, 1}, {kPositionSliderRight + 40, 101}};
+  for (const auto& c : cases) {
+    commonSet().OvSkipToPos.setNumber(-1);
+    ::SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.x == 300 ? 300 : kPositionSliderLeft + 5, 20));
+    ::SendMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(c.x, 20));
+    ::SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(c.x, 20));
+    EXPECT_EQ(commonSet().OvSkipToPos.number(), c.skipTo) << c.x;
+  }
+  ::SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(kVolumeSliderLeft + 2, 20));
+  ::SendMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(531, 20));
+  EXPECT_EQ(commonSet().OvVolume.number(), 50);
+  ::SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(531, 20));
+}
+
+TEST_F(EditorDialogTest, QueueListShowsWhatPlaysAndWhatIsQueued) {
+  TrackRecord playing = track("Band", "Song");
+  commonSet().OvTrackPlaying.set(&playing);
+  paths::PathBuffer queue;
+  paths::queueFile(queue);
+  ASSERT_TRUE(appendQueueBlock(queue, blockFromRecord(track("Next", "One"))));
+  open({});
+  const auto& rows = dialog->playPanel().rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].text, "Playing 'Band - Song'");
+  EXPECT_EQ(rows[1].text, "Queued 'Next - One'");
+  EXPECT_EQ(ListView_GetItemCount(dialog->queueList()), 2);
+  // A change of the counter by another program refreshes it.
+  ::DeleteFileA(queue);
+  bumpChangeCounter();
+  timerTick();
+  EXPECT_EQ(dialog->playPanel().rows().size(), 1u);
+}
+
+}  // namespace
+}  // namespace orvane

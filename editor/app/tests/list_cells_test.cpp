@@ -1,0 +1,147 @@
+#include "editor/app/portable/list_cells.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace orvane {
+namespace {
+
+TEST(CellText, NumbersThatComeOutAsZeroAreEmpty) {
+  TrackEntry e{};
+  EXPECT_EQ(cellText(kColumnKbps, e, nullptr), "");
+  EXPECT_EQ(cellText(kColumnYear, e, nullptr), "");
+  EXPECT_EQ(cellText(kColumnPlayed, e, nullptr), "");
+  EXPECT_EQ(cellText(kColumnSize, e, nullptr), "0KB");
+  EXPECT_EQ(cellText(kColumnLength, e, nullptr), "0:00");
+  e.record.bitrateKbps = 192;
+  e.record.sampleRate = 44100;
+  e.record.channels = 2;
+  e.record.trackNumber = 7;
+  EXPECT_EQ(cellText(kColumnKbps, e, nullptr), "192");
+  EXPECT_EQ(cellText(kColumnKhz, e, nullptr), "44100");
+  EXPECT_EQ(cellText(kColumnChannels, e, nullptr), "2");
+  EXPECT_EQ(cellText(kColumnTrackNumber, e, nullptr), "7");
+}
+
+TEST(CellText, LengthAndSize) {
+  struct Case { std::uint32_t ms; const char* text; } lengths[] = {
+      {59999, "0:59"}, {60000, "1:00"}, {61500, "1:01"}, {3599000, "59:59"}, {3600000, "60:00"}};
+  for (const auto& c : lengths) {
+    TrackEntry e{};
+    e.record.lengthMs = c.ms;
+    EXPECT_EQ(cellText(kColumnLength, e, nullptr), c.text) << c.ms;
+  }
+  struct SizeCase { std::uint32_t bytes; const char* text; } sizes[] = {
+      {1, "1KB"}, {1023, "1KB"}, {1024, "2KB"}, {4096000, "4001KB"}};
+  for (const auto& c : sizes) {
+    TrackEntry e{};
+    e.record.fileSize = c.bytes;
+    EXPECT_EQ(cellText(kColumnSize, e, nullptr), c.text) << c.bytes;
+  }
+}
+
+TEST(CellText, UnterminatedTextStaysInsideItsField) {
+  TrackEntry e{};
+  std::memset(e.record.artist, 'A', sizeof(e.record.artist));
+  std::memset(e.record.title, 'T', sizeof(e.record.title));
+  EXPECT_EQ(cellText(kColumnArtist, e, nullptr), std::string(100, 'A'));
+}
+
+TEST(FitText, CutsUntilTheDotsFit) {
+  auto measure = [](std::string_view s) { return static_cast<int>(s.size()) * 5; };  // 5 px a character
+  EXPECT_EQ(fitText("Hello", 25, measure), "Hello");
+  EXPECT_EQ(fitText("Hello World", 40, measure), "Hello...");
+  EXPECT_EQ(fitText("Hello World", 10, measure), "...");  // nothing is left but the dots
+  for (int width : {12, 17, 33, 54}) {
+    EXPECT_LE(measure(fitText("A long title that never fits", width, measure)), std::max(width, 15)) << width;
+  }
+}
+
+TEST(InPlaceEditing, PreferenceFromTheClickOffset) {
+  struct Case { int offset; int width; int preference; } cases[] = {
+      {-2, 80, 0},  {0, 80, 0},   {6, 80, 0},    // x = 8: 8 * 10 / 80 - 1 = 0
+      {14, 80, 1},  {38, 80, 4},  {78, 80, 9},  // the far end is five stars
+      {500, 80, 9},                              // capped at the bitmap's width
+      {10, 0, 0},                                // no bitmap
+  };
+  for (const auto& c : cases) EXPECT_EQ(preferenceFromClick(c.offset, c.width), c.preference) << c.offset;
+}
+
+TEST(InPlaceEditing, VolumeBoostBandsAndSnap) {
+  struct Case { int offset; int bar; int boost; } cases[] = {
+      {0, 100, kVolumeBoostAuto}, {13, 100, kVolumeBoostAuto},  // left of the bar: Auto
+      {14, 100, 1},               // x = 0 gives -1, clamped to 1
+      {14 + 46, 100, 500},        // 459 lies in the snap band
+      {14 + 49, 100, 500},        // 489
+      {14 + 50, 100, 500},        // 499 is still the band
+      {14 + 45, 100, 449},        // just below the band
+      {14 + 51, 100, 509},        // just above
+      {14 + 100, 100, 999},       // the far end
+      {14 + 400, 100, 999},       // capped at the bar
+      {20, 0, 999},               // a bar of width 0 counts as 1: x is capped at 1
+  };
+  for (const auto& c : cases) EXPECT_EQ(volumeBoostFromClick(c.offset, c.bar), c.boost) << c.offset;
+  // Half-way along any bar lands on 0 dB.
+  for (int bar : {60, 86, 100, 117}) EXPECT_EQ(volumeBoostFromClick(14 + bar / 2 - 1, bar), 500) << bar;
+}
+
+TEST(Sliders, PositionAndVolume) {
+  EXPECT_EQ(skipToPosRequest(kPositionSliderLeft - 50), 1);
+  EXPECT_EQ(skipToPosRequest(kPositionSliderLeft), 1);
+  EXPECT_EQ(skipToPosRequest(339 + 115), 101);
+  EXPECT_EQ(skipToPosRequest(900), 101);
+  EXPECT_EQ(volumeFromX(531), 50);
+  EXPECT_EQ(volumeFromX(0), 0);
+  EXPECT_EQ(volumeFromX(495 + 72), 100);
+  EXPECT_EQ(volumeFromX(2000), 100);
+}
+
+TEST(Wheel, SixteenPixelsPerNotchRoundedUp) {
+  EXPECT_EQ(wheelScrollPixels(120), -16);
+  EXPECT_EQ(wheelScrollPixels(-120), 16);
+  EXPECT_EQ(wheelScrollPixels(30), -16);
+  EXPECT_EQ(wheelScrollPixels(-250), 48);
+  EXPECT_EQ(wheelScrollPixels(0), 0);
+}
+
+TEST(StatusText, CountsAndSelection) {
+  EXPECT_EQ(statusText(1, 0, 12), "12 Tracks Loaded");
+  EXPECT_EQ(statusText(0, 5, 12), "5 Active of 12 Tracks");
+  EXPECT_EQ(statusText(2, 5, 12), "2 Tracks Selected");
+}
+
+TEST(SelectionSummary, TimeFormsAndSize) {
+  EXPECT_EQ(selectionSummary(2, 59, 1000), "2 Tracks Selected - Time: 59 seconds  Size: 1000 bytes");
+  EXPECT_EQ(selectionSummary(3, 61, 2048), "3 Tracks Selected - Time: 1.01  Size: 2.00 KB");
+  EXPECT_EQ(selectionSummary(9, 3600 + 120 + 5, 0), "9 Tracks Selected - Time: 1:02.05  Size: 0 bytes");
+}
+
+TEST(ColumnLayout, StoredOrderUsedOnlyWhenAnyValueIsSet) {
+  std::uint32_t order[kColumnCount] = {};
+  std::uint32_t width[kColumnCount] = {};
+  ColumnLayout layout = columnLayoutFrom(order, width);
+  for (int i = 0; i < kColumnCount; ++i) {
+    EXPECT_EQ(layout.order[i], i);
+    EXPECT_EQ(layout.width[i], columnInfo(i).defaultWidth);
+  }
+  order[0] = 2;
+  order[1] = 1;
+  order[2] = 0xFFFFFFFF;  // an empty position
+  order[3] = 2;           // a repeat of a shown column
+  order[4] = 99;
+  width[2] = 333;
+  layout = columnLayoutFrom(order, width);
+  EXPECT_EQ(layout.order[0], 2);
+  EXPECT_EQ(layout.order[1], 1);
+  EXPECT_EQ(layout.order[2], -1);
+  EXPECT_EQ(layout.order[3], -1);
+  EXPECT_EQ(layout.order[4], -1);
+  EXPECT_EQ(layout.order[5], 0);  // the remaining zeros name column 0 once
+  EXPECT_EQ(layout.order[6], -1);
+  EXPECT_EQ(layout.width[2], 333);
+  EXPECT_EQ(layout.width[1], 143);
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,63 @@
+#pragma once
+// Drawing the rows of the track list from the records: the Editor's colours, the state icons,
+// the star and boost bars and the fitted texts. Nothing of the collection is copied.
+#include <windows.h>
+#include <commctrl.h>
+#include <string_view>
+#include "editor/collection/portable/track_collection.h"
+#include "foundation/unique_handle.h"
+#include "skin/portable/colour_file.h"
+
+namespace orvane {
+
+// Ten colours by role (1 list background ... 10 inactive text) and the band's gradient.
+struct EditorColours {
+  ColourValue role[10];
+  ColourValue gradientStart;
+  ColourValue gradientEnd;
+  ColourValue operator[](int n) const { return role[n - 1]; }
+};
+EditorColours readEditorColours();
+
+// A skin bitmap with its mask, drawn so that the mask's white lets the background show.
+class MaskedBitmap {
+ public:
+  void load(const char* skinFileName);
+  bool loaded() const { return static_cast<bool>(image_); }
+  SIZE size() const { return size_; }
+  // Draws the part width wide (all of it for -1).
+  void draw(HDC dc, int x, int y, int width = -1) const;
+ private:
+  UniqueBitmap image_;
+  UniqueBitmap mask_;
+  SIZE size_{0, 0};
+};
+
+struct RowLook {
+  const EditorColours* colours = nullptr;
+  std::string_view playingPath;  // of "OvTrackPlaying"
+  bool locked = false;
+  HFONT font = nullptr;
+  const int* columnIds = nullptr;  // column id of each display position
+  const int* widths = nullptr;     // current width of each display position
+  int columnCount = 0;
+};
+
+class TrackListPainter {
+ public:
+  void loadBitmaps();
+  int preferenceWidth() const { return preference_.size().cx; }
+  int boostBarWidth() const { return boostBar_.size().cx; }
+  const MaskedBitmap& playingBitmap() const { return playing_; }
+  void drawRow(const DRAWITEMSTRUCT& item, const TrackCollection& collection, const RowLook& look) const;
+
+ private:
+  void drawStateIcon(HDC dc, int x, int y, const TrackRecord& record, bool playing) const;
+  MaskedBitmap newTrack_, missing_, excluded_, special_[4], preference_, preferenceOff_, prefPointer_;
+  MaskedBitmap boostAuto_, boostNoAuto_, boostBar_, boostPointer_, playing_;
+};
+
+// The cell text of the Date Added column: the user's long date, no time-zone shift.
+std::string dateAddedText(std::uint64_t fileTime);
+
+}  // namespace orvane
