@@ -2,6 +2,8 @@
 
 #include <objbase.h>
 
+#include <algorithm>
+
 #include "foundation/play_queue.h"
 #include "foundation/player_link.h"
 #include "foundation/settings_store.h"
@@ -19,24 +21,6 @@ RECT workArea() {
   RECT area{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
   ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
   return area;
-}
-
-void moveTop(HWND window, int left, int top) {
-  ::SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// Handles pending messages for a while, so the window paints during a slide.
-void pumpFor(DWORD milliseconds) {
-  const DWORD start = ::GetTickCount();
-  do {
-    MSG message;
-    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message == WM_QUIT) continue;
-      ::TranslateMessage(&message);
-      ::DispatchMessageA(&message);
-    }
-    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-  } while (::GetTickCount() - start < milliseconds);
 }
 
 }  // namespace
@@ -92,17 +76,12 @@ int runHistview(HINSTANCE instance) {
     ::PostQuitMessage(0);
   };
 
-  // Slide up from the bottom edge of the work area.
-  int top = area.bottom;
-  moveTop(window.hwnd(), target.x, top);
-  ::ShowWindow(window.hwnd(), SW_SHOWNOACTIVATE);
+  // Slide up from the bottom edge of the work area, 25 pixels every 25 ms.
+  const int bottom = area.bottom;
+  window.moveAndSize(target.x, bottom, -1, -1);
   window.show();
   ::SetForegroundWindow(window.hwnd());
-  while (top > target.y) {
-    top = slideUpStep(top, target.y);
-    moveTop(window.hwnd(), target.x, top);
-    pumpFor(kSlideStepMilliseconds);
-  }
+  window.slideTo(target.y, [bottom](DWORD elapsed) { return slideTop(bottom, -1, elapsed); });
 
   ::SetTimer(window.hwnd(), kTimerId, kTimerMilliseconds, nullptr);
   MSG message;
@@ -119,11 +98,8 @@ int runHistview(HINSTANCE instance) {
   if (window.tooltips()) window.tooltips()->hide();
   RECT place{};
   ::GetWindowRect(window.hwnd(), &place);
-  for (int y = place.top; y < area.bottom;) {
-    y = std::min<int>(y + kSlideStepPixels, area.bottom);
-    moveTop(window.hwnd(), place.left, y);
-    pumpFor(kSlideStepMilliseconds);
-  }
+  const int top = place.top;
+  window.slideTo(std::max<int>(top, area.bottom), [top](DWORD elapsed) { return slideTop(top, +1, elapsed); });
   const HistoryMode last = window.mode();
   window.destroy();
   settings::writeNumber(static_cast<std::uint32_t>(last), "HistviewLastSel");

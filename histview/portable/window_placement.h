@@ -28,7 +28,10 @@ inline Place histviewPlace(int pointerX, int pointerY, int width, int height, co
 inline constexpr int kSlideStepPixels = 25;
 inline constexpr int kSlideStepMilliseconds = 25;
 
-// The next top while sliding up towards target, never past it.
-inline int slideUpStep(int top, int target) { return std::max(top - kSlideStepPixels, target); }
+// The top of a window sliding from start, up (direction -1) or down (+1), 25 pixels for every
+// 25 ms that have passed.
+inline int slideTop(int start, int direction, unsigned elapsedMilliseconds) {
+  return start + direction * kSlideStepPixels * static_cast<int>(elapsedMilliseconds / kSlideStepMilliseconds);
+}
 
 }  // namespace orvane
