@@ -128,13 +128,18 @@ function(orvane_benchmark name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark)
   target_include_directories(${name} PRIVATE ${ORVANE_SOURCE_ROOT})
+  set_property(GLOBAL APPEND PROPERTY ORVANE_BENCHMARK_PROGRAMS "$<TARGET_FILE:${name}>")
 endfunction()
 
-# Written at the end of configuration: the list of fuzz targets that scripts/fuzz.sh runs.
+# Written at the end of configuration: the fuzz targets that scripts/fuzz.sh runs and the
+# benchmark programs that scripts/bench.sh runs.
 function(orvane_write_fuzzer_list)
   get_property(list GLOBAL PROPERTY ORVANE_FUZZERS)
   string(REPLACE ";" "\n" text "${list}")
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzzers.txt CONTENT "${text}\n")
+  get_property(list GLOBAL PROPERTY ORVANE_BENCHMARK_PROGRAMS)
+  string(REPLACE ";" "\n" text "${list}")
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/benchmarks.txt CONTENT "${text}\n")
 endfunction()
 
 # Includes every *.cmake fragment of the calling folder and adds every sub-folder that has a

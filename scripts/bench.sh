@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the optimised native preset and runs every benchmark program; each prints its ratios.
+# Builds the optimised native preset and runs every benchmark program; each prints its figures
+# beside a plain baseline measured in the same run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset bench >/dev/null
 cmake --build --preset bench
-find build/bench -type f -name '*_bench' -perm -u+x | sort | while read -r bench; do
-  echo "== $bench"
+while read -r bench; do
+  [[ -n "$bench" ]] || continue
+  echo "== $(basename "$bench")"
   "$bench" "$@"
-done
+done <build/bench/benchmarks.txt
