@@ -47,7 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  static const std::string path = "/tmp/orvane_fuzz_mp3_" + std::to_string(getpid()) + ".mp3";
+  // One scratch file per fuzzing process, removed when it ends.
+  static const struct Scratch {
+    std::string path = "/tmp/orvane_fuzz_mp3_" + std::to_string(getpid()) + ".mp3";
+    ~Scratch() { std::remove(path.c_str()); }
+  } scratch;
+  const std::string& path = scratch.path;
   if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
     std::fwrite(data, 1, size, f);
     std::fclose(f);
