@@ -23,19 +23,19 @@ struct TrackSpec {
   std::uint32_t flags = 0;
 };
 
-inline TrackRecord makeTrack(const TrackSpec& spec) {
+inline TrackRecord makeTrack(const TrackSpec& fields) {
   TrackRecord r{};
-  copyBounded(r.artist, spec.artist);
-  copyBounded(r.title, spec.title);
-  copyBounded(r.album, spec.album);
-  copyBounded(r.path, spec.path);
-  r.preference = static_cast<std::uint8_t>(spec.preference);
-  r.year = static_cast<std::int16_t>(spec.year);
-  r.trackNumber = static_cast<std::uint8_t>(spec.trackNumber);
-  r.flags = spec.flags;
+  copyBounded(r.artist, fields.artist);
+  copyBounded(r.title, fields.title);
+  copyBounded(r.album, fields.album);
+  copyBounded(r.path, fields.path);
+  r.preference = static_cast<std::uint8_t>(fields.preference);
+  r.year = static_cast<std::int16_t>(fields.year);
+  r.trackNumber = static_cast<std::uint8_t>(fields.trackNumber);
+  r.flags = fields.flags;
   r.volumeBoost = 500;
   std::size_t slot = 0;
-  for (std::uint16_t id : spec.genres)
+  for (std::uint16_t id : fields.genres)
     if (slot < kMaxGenresPerTrack) r.genreIds[slot++] = id;
   return r;
 }

@@ -16,9 +16,9 @@ using testing::TrackSpec;
 
 std::vector<std::unique_ptr<TrackEntry>> entriesOf(std::initializer_list<TrackSpec> specs) {
   std::vector<std::unique_ptr<TrackEntry>> entries;
-  for (const TrackSpec& spec : specs) {
+  for (const TrackSpec& fields : specs) {
     entries.push_back(std::make_unique<TrackEntry>());
-    entries.back()->record = makeTrack(spec);
+    entries.back()->record = makeTrack(fields);
   }
   return entries;
 }
