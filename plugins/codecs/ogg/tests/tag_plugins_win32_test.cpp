@@ -282,6 +282,45 @@ TEST(TagPlugins, WavEntriesReadWriteAndDecode) {
   EXPECT_NE(info.error, 0);
 }
 
+TEST(TagPlugins, WavDecoderFormatOpensTheWaveOutDevice) {
+  if (waveOutGetNumDevs() == 0) GTEST_SKIP() << "no wave-out device";
+  Library library(ORVANE_WAV_DLL);
+  ASSERT_TRUE(library);
+  Folder folder;
+  std::string path = folder.file("short.wav");
+  ASSERT_TRUE(writeFile(path, toneWav(4410)));
+  CodecDecoderInfo info{};
+  void* decoder = library.entry<CodecCreateANewDecoderObject>("CreateANewDecoderObject")(path.c_str(), &info);
+  ASSERT_NE(decoder, nullptr);
+  // The Menu hands the reported format to the wave mapper as it stands.
+  WAVEFORMATEX format;
+  std::memcpy(&format, &info.format, sizeof format);
+  HWAVEOUT device = nullptr;
+  MMRESULT opened = waveOutOpen(&device, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL);
+  if (opened == MMSYSERR_NODRIVER || opened == MMSYSERR_BADDEVICEID) {
+    library.entry<CodecDeleteADecoderObject>("DeleteADecoderObject")(decoder);
+    GTEST_SKIP() << "no usable wave-out driver";
+  }
+  ASSERT_EQ(opened, MMSYSERR_NOERROR);
+  std::vector<std::uint8_t> block(format.nAvgBytesPerSec / 5);
+  std::int32_t end = 0;
+  std::uint32_t n = library.entry<CodecOutputWantsABlockOfData>("OutputWantsABlockOfData")(
+      decoder, block.data(), static_cast<std::uint32_t>(block.size()), &end);
+  EXPECT_EQ(n, 4410u * 4);
+  EXPECT_TRUE(end);
+  WAVEHDR header{};
+  header.lpData = reinterpret_cast<LPSTR>(block.data());
+  header.dwBufferLength = n;
+  ASSERT_EQ(waveOutPrepareHeader(device, &header, sizeof header), MMSYSERR_NOERROR);
+  ASSERT_EQ(waveOutWrite(device, &header, sizeof header), MMSYSERR_NOERROR);
+  for (int i = 0; i < 200 && !(header.dwFlags & WHDR_DONE); ++i) Sleep(10);
+  EXPECT_TRUE(header.dwFlags & WHDR_DONE);
+  waveOutReset(device);
+  waveOutUnprepareHeader(device, &header, sizeof header);
+  waveOutClose(device);
+  library.entry<CodecDeleteADecoderObject>("DeleteADecoderObject")(decoder);
+}
+
 TEST(TagPlugins, FlacAndOggEntriesReadAndWrite) {
   Folder folder;
   {
