@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,10 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   double ours = bestOf(3, readAllOurs);
   double theirs = bestOf(3, readAllTagLib);
-  std::printf("%zu files: ours %.1f ms, TagLib %.1f ms, ours is %.2fx as fast (goal 2x, at least 1x)\n",
+  std::map<std::string, int> mix;
+  for (const auto& file : files()) ++mix[fs::path(file.path).extension().string()];
+  for (const auto& [extension, count] : mix) std::printf("%s: %d files, ", extension.c_str(), count);
+  std::printf("\n%zu files: ours %.1f ms, TagLib %.1f ms, ours is %.2fx as fast (goal 2x, at least 1x)\n",
               files().size(), ours * 1000, theirs * 1000, theirs / ours);
   benchmark::Shutdown();
   return 0;

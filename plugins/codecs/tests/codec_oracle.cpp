@@ -44,11 +44,20 @@ std::string runAndRead(const std::string& command) {
 }  // namespace
 
 std::string fixtureFolder(const std::vector<std::string>& families) {
-  static std::map<std::string, std::string> made;
+  // The folders live as long as the test binary and go with it.
+  static struct Made : std::map<std::string, std::string> {
+    ~Made() {
+      std::error_code ec;
+      for (const auto& entry : *this) {
+        if (!entry.second.empty()) fs::remove_all(entry.second, ec);
+      }
+    }
+  } made;
   std::string key;
   for (const auto& f : families) key += f + " ";
   if (auto it = made.find(key); it != made.end()) return it->second;
-  fs::path folder = fs::temp_directory_path() / ("orvane_codec_fixtures_" + std::to_string(getpid()));
+  fs::path folder = fs::temp_directory_path() /
+                    ("orvane_codec_fixtures_" + std::to_string(getpid()) + "_" + std::to_string(made.size()));
   fs::create_directories(folder);
   std::string command = std::string("sh ") + quoted(ORVANE_SOURCE_ROOT "/plugins/codecs/tests/make_fixtures.sh") + " " +
                         quoted(folder.string());

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Makes the codec fixtures with independent encoders and taggers (never with our own code):
-#   make_fixtures.sh <folder> [family...]     families: mp3 (default: all known)
+#   make_fixtures.sh <folder> [family...]     families: mp3, bench (default: mp3)
 # Each family writes its files into <folder>; extend with a function per family.
 set -eu
 out=$1
@@ -64,6 +64,15 @@ ape["Title"] = "ape title"
 ape.save(path)
 PY
   rm -f "$out"/t44s.wav "$out"/t22m.wav "$out"/t8m.wav
+}
+
+# A few files of the other formats for the reading benchmark (their own families test them).
+bench_family() {
+  tone "$out/b44s.wav" 2 44100 2
+  flac --silent -f -T "ARTIST=Bench Artist" -T "TITLE=Bench Title" -T "ALBUM=Bench Album" \
+    -o "$out/bench_tagged.flac" "$out/b44s.wav"
+  oggenc --quiet -a "Bench Artist" -t "Bench Title" -l "Bench Album" -o "$out/bench_tagged.ogg" "$out/b44s.wav"
+  mv "$out/b44s.wav" "$out/bench_plain.wav"
 }
 
 for family in "$@"; do
