@@ -245,6 +245,20 @@ TEST_F(CodecHost, Mp3PluginThroughTheHost) {
   ASSERT_EQ(after.size(), bytes.size());  // fitted into the padding
   EXPECT_TRUE(std::equal(after.end() - 40 * 417, after.end(), bytes.end() - 40 * 417));
 
+  // Too long for the padding: the file is written anew beside the original and renamed over it.
+  std::string longComment(900, 'c');
+  EXPECT_EQ(mp3->setIDTagElement(path.c_str(), "COMMENT", longComment.c_str()), 1);
+  auto rewritten = testing::readFileBytes(path);
+  EXPECT_GT(rewritten.size(), bytes.size());
+  EXPECT_TRUE(std::equal(rewritten.end() - 40 * 417, rewritten.end(), bytes.end() - 40 * 417));
+  ASSERT_EQ(mp3->getIDTagElement(path.c_str(), 3, name, value), 1);
+  EXPECT_STREQ(name, "COMMENT");
+  EXPECT_EQ(std::string(value), longComment);
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(folder_.file("*.ovtmp*").c_str(), &found);
+  EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "a temporary file was left behind";
+  if (search != INVALID_HANDLE_VALUE) FindClose(search);
+
   char info[512];
   ASSERT_EQ(mp3->getStringInfo(path.c_str(), info, sizeof info), 1);
   EXPECT_NE(std::string(info).find("Format: MPEG 1 Layer III\r\n"), std::string::npos) << info;
