@@ -1,0 +1,322 @@
+#include "editor/adding/adding_roads.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "editor/adding/file_dialogs.h"
+#include "editor/adding/progress_dialog.h"
+#include "editor/adding/tests/win32_test_host.h"
+#include "editor/collection/collection_files.h"
+#include "foundation/player_link.h"
+#include "foundation/settings_store.h"
+#include "foundation/standard_paths.h"
+
+namespace orvane {
+namespace {
+
+using testing::MessageRecorder;
+using testing::pathsOf;
+using testing::TestHost;
+using testing::trackAt;
+using testing::writeTaggedWav;
+
+// Presses Cancel on the next progress dialog once its detail line starts with a text.
+class CancelWhenDetail {
+ public:
+  explicit CancelWhenDetail(std::string trigger) {
+    trigger_() = std::move(trigger);
+    ProgressDialog::setCreatedHook([](HWND dialog) {
+      HWND detail = GetDlgItem(dialog, kProgressDetailId);
+      oldProc_() = reinterpret_cast<WNDPROC>(
+          SetWindowLongPtrA(detail, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CancelWhenDetail::detailProc)));
+    });
+  }
+  ~CancelWhenDetail() { ProgressDialog::setCreatedHook(nullptr); }
+
+ private:
+  static LRESULT CALLBACK detailProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETTEXT && lParam != 0 && std::strncmp(reinterpret_cast<const char*>(lParam),
+                                                             trigger_().c_str(), trigger_().size()) == 0) {
+      PostMessageA(GetParent(window), WM_COMMAND, kProgressCancelId, 0);
+    }
+    return CallWindowProcA(oldProc_(), window, message, wParam, lParam);
+  }
+  static std::string& trigger_() {
+    static std::string t;
+    return t;
+  }
+  static WNDPROC& oldProc_() {
+    static WNDPROC p = nullptr;
+    return p;
+  }
+};
+
+class AddingRoadsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    collectionFile = temp.file("test.mcc");
+    paths::setActiveCollection(collectionFile.c_str());
+    CommonSet& link = commonSet();
+    link.evtOvPlay.set();  // the player "plays", so nothing starts it
+    link.evtOvMyMusicRandom.reset();
+    link.evtOvFileToAdd.reset();
+    CreateDirectoryA(temp.file("in").c_str(), nullptr);
+  }
+  void TearDown() override {
+    useSystemFileDialogs();
+    commonSet().evtOvPlay.reset();
+    commonSet().evtOvMyMusicRandom.reset();
+  }
+  std::string wav(const std::string& name, const std::string& artist, const std::string& title,
+                  const std::string& genre = {}) {
+    std::string path = temp.file("in\\" + name);
+    EXPECT_TRUE(writeTaggedWav(path, artist, title, genre));
+    return path;
+  }
+  void chooseFolder(const std::string& folder) {
+    fileDialogs().browseFolder = [folder](HWND, const std::string& title) {
+      EXPECT_EQ(title, "Select a Folder Containing Your Music..");
+      return folder;
+    };
+  }
+  std::size_t recordsOnDisk() const {
+    return orvane::testing::readFileBytes(collectionFile).size() / sizeof(TrackRecord);
+  }
+
+  orvane::testing::CleanSettings settings{orvane::testing::installDir()};
+  orvane::testing::TempFolder temp;
+  std::string collectionFile;
+  TrackCollection collection;
+  TestHost host;
+};
+
+TEST_F(AddingRoadsTest, FolderSearchSkipsRecyclerAndOtherFiles) {
+  wav("a.wav", "Abel", "One");
+  CreateDirectoryA(temp.file("in\\sub").c_str(), nullptr);
+  CreateDirectoryA(temp.file("in\\sub\\RECYCLER").c_str(), nullptr);
+  CreateDirectoryA(temp.file("in\\Recycler").c_str(), nullptr);
+  wav("sub\\b.wav", "Bell", "Two");
+  wav("sub\\RECYCLER\\c.wav", "Carr", "Three");
+  wav("Recycler\\d.wav", "Dunn", "Four");
+  orvane::testing::writeFileBytes(temp.file("in\\notes.txt"), "x", 1);
+  chooseFolder(temp.file("in"));
+  MessageRecorder messages;
+
+  addFolderOfMusicFiles(host, collection);
+
+  EXPECT_EQ(pathsOf(collection), (std::vector<std::string>{temp.file("in\\a.wav"), temp.file("in\\sub\\b.wav")}));
+  EXPECT_EQ(host.selection, (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(recordsOnDisk(), 2u) << "saved after adding";
+  EXPECT_TRUE(commonSet().evtOvMyMusicRandom.test()) << "a first collection starts playing";
+  EXPECT_TRUE(messages.texts.empty());
+  EXPECT_STREQ(collection.record(0).artist, "Abel");
+  EXPECT_EQ(collection.record(0).flags & TRACK_NEW, static_cast<std::uint32_t>(TRACK_NEW));
+  EXPECT_NE(collection.record(0).dateAdded, 0u);
+}
+
+TEST_F(AddingRoadsTest, SubFolderSettingKeepsTheSearchInTheChosenFolder) {
+  wav("a.wav", "Abel", "One");
+  CreateDirectoryA(temp.file("in\\sub").c_str(), nullptr);
+  wav("sub\\b.wav", "Bell", "Two");
+  settings::writeNumber(1, "DefaultSearchSubFolders");
+  chooseFolder(temp.file("in\\"));
+  addFolderOfMusicFiles(host, collection);
+  EXPECT_EQ(pathsOf(collection), std::vector<std::string>{temp.file("in\\a.wav")});
+}
+
+TEST_F(AddingRoadsTest, CancelledFolderDialogDoesNothing) {
+  chooseFolder("");
+  addFolderOfMusicFiles(host, collection);
+  EXPECT_TRUE(collection.empty());
+  EXPECT_EQ(GetFileAttributesA(collectionFile.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(AddingRoadsTest, CancelDuringSearchAddsNothing) {
+  for (int i = 0; i < 8; ++i) wav("t" + std::to_string(i) + ".wav", "Abel", "T" + std::to_string(i));
+  chooseFolder(temp.file("in"));
+  CancelWhenDetail cancel("Found 3 Tracks");
+  addFolderOfMusicFiles(host, collection);
+  EXPECT_TRUE(collection.empty());
+  EXPECT_EQ(GetFileAttributesA(collectionFile.c_str()), INVALID_FILE_ATTRIBUTES) << "nothing saved";
+}
+
+TEST_F(AddingRoadsTest, CancelDuringAddingKeepsWhatWasAddedAndFinishes) {
+  PathList paths;
+  for (int i = 0; i < 6; ++i) paths.push_back(wav("t" + std::to_string(i) + ".wav", "Abel", "T" + std::to_string(i)));
+  CancelWhenDetail cancel("Track 2 of 6");
+  ProgressDialog dialog(nullptr);
+  AddingOutcome outcome = addTracks(host, collection, paths, dialog);
+  EXPECT_TRUE(outcome.cancelled);
+  EXPECT_EQ(collection.size(), 2u);
+  EXPECT_EQ(recordsOnDisk(), 2u) << "the steps after the loop still run";
+  EXPECT_EQ(host.selection.size(), 2u);
+}
+
+TEST_F(AddingRoadsTest, DuplicateMovesItsRowToTheEndWithoutMessage) {
+  std::string again = wav("again.wav", "Moss", "Again");
+  collection.addRecord(trackAt(again, "Moss"));
+  collection.addRecord(trackAt(temp.file("x.wav"), "Abel"));
+  collection.addRecord(trackAt(temp.file("y.wav"), "Zed"));
+  MessageRecorder messages;
+  ProgressDialog dialog(nullptr);
+  addTracks(host, collection, {again}, dialog);
+  EXPECT_EQ(pathsOf(collection), (std::vector<std::string>{temp.file("x.wav"), temp.file("y.wav"), again}));
+  EXPECT_EQ(host.selection, std::vector<std::size_t>{2});
+  EXPECT_TRUE(messages.texts.empty());
+  EXPECT_FALSE(commonSet().evtOvMyMusicRandom.test()) << "the collection was not empty";
+}
+
+TEST_F(AddingRoadsTest, DefaultPreferenceAndGenres) {
+  const struct {
+    std::uint32_t stored;
+    std::uint8_t preference;
+  } cases[] = {{0, 4}, {10, 9}};
+  // Saving orders a track's genres by name, so the tag's genre is one that sorts first.
+  std::uint16_t rock = collection.genres().findGenre("Rock", true);
+  settings::writeNumber(rock, "DefaultGenre00");
+  int n = 0;
+  for (const auto& c : cases) {
+    settings::writeNumber(c.stored, "DefaultPreference");
+    std::string path = wav("p" + std::to_string(n++) + ".wav", "Abel", "Pref", "Ambient");
+    ProgressDialog dialog(nullptr);
+    addTracks(host, collection, {path}, dialog);
+    const TrackRecord& record = collection.record(collection.size() - 1);
+    EXPECT_EQ(record.preference, c.preference) << c.stored;
+    EXPECT_EQ(record.genreIds[0], collection.genres().findGenre("Ambient", false)) << "the tag's genre first";
+    EXPECT_EQ(record.genreIds[1], rock) << "the default after it";
+  }
+}
+
+TEST_F(AddingRoadsTest, UnreadableFileIsAddedWithTheNameRule) {
+  std::string odd = temp.file("in\\Tallow Bay - Lanterns.xyz");
+  orvane::testing::writeFileBytes(odd, "junk", 4);
+  ProgressDialog dialog(nullptr);
+  addTracks(host, collection, {odd}, dialog);
+  ASSERT_EQ(collection.size(), 1u);
+  EXPECT_STREQ(collection.record(0).artist, "Tallow Bay");
+  EXPECT_STREQ(collection.record(0).title, "Lanterns");
+  EXPECT_EQ(collection.record(0).volumeBoost, 500);
+}
+
+TEST_F(AddingRoadsTest, MoveOnAddWithTheDefaultPattern) {
+  std::string root = temp.file("Music");
+  settings::writeNumber(1, "MMCMoveMusicTo");
+  settings::writeText(root.c_str(), "FWMoveMusicToFolder");
+  settings::writeText("%a\\%a - %t", "FWArrangement");
+  std::string source = wav("x.wav", "Tallow Bay", "Lanterns");
+  std::string target = root + "\\Tallow Bay\\Tallow Bay - Lanterns.wav";
+  MessageRecorder messages;
+  {
+    ProgressDialog dialog(nullptr);
+    addTracks(host, collection, {source}, dialog);
+  }
+  EXPECT_EQ(pathsOf(collection), std::vector<std::string>{target});
+  EXPECT_NE(GetFileAttributesA(target.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesA(source.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(messages.texts.empty());
+
+  // Another file with the same tags: the target is taken, so it stays and both messages show.
+  std::string second = wav("y.wav", "Tallow Bay", "Lanterns");
+  collection.clear();
+  {
+    ProgressDialog dialog(nullptr);
+    addTracks(host, collection, {second}, dialog);
+  }
+  EXPECT_TRUE(collection.empty());
+  EXPECT_NE(GetFileAttributesA(second.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{kAddedBeforeMessage, kNotAddedMessage}));
+  EXPECT_EQ(messages.captions.front(), "Orvane");
+  EXPECT_EQ(messages.types.front() & MB_ICONSTOP, static_cast<UINT>(MB_ICONSTOP));
+}
+
+TEST_F(AddingRoadsTest, FileSelectionExpandsPlaylists) {
+  std::string a = wav("a.wav", "Abel", "One");
+  std::string b = wav("b.wav", "Bell", "Two");
+  std::string list = temp.file("in\\list.m3u");
+  std::string text = "#EXTM3U\r\nb.wav\r\nnotes.txt\r\n";
+  orvane::testing::writeFileBytes(list, text.data(), text.size());
+  FileDialogRequest seen;
+  fileDialogs().openFiles = [&](const FileDialogRequest& request) {
+    seen = request;
+    return std::vector<std::string>{list, a};
+  };
+  settings::writeText("C:\\Before\\", "LastAccessedFolder");
+  addIndividualMusicFiles(host, collection);
+  EXPECT_EQ(seen.title, "Select Music File(s)");
+  EXPECT_EQ(seen.initialFolder, "C:\\Before\\");
+  EXPECT_EQ(seen.filter.rfind("Music Files and Playlists", 0), 0u);
+  EXPECT_NE(seen.filter.find("*.wav"), std::string::npos);
+  EXPECT_NE(seen.filter.find(";*.m3u;*.pls"), std::string::npos);
+  EXPECT_TRUE(seen.multiSelect);
+  EXPECT_EQ(pathsOf(collection), (std::vector<std::string>{a, b}));  // sorted by artist
+  EXPECT_EQ(settings::readText("LastAccessedFolder"), temp.file("in\\"));
+
+  collection.clear();
+  addPlaylistsAsItems(host, collection);
+  EXPECT_EQ(seen.title, "Select Playlist(s)");
+  EXPECT_EQ(collection.size(), 2u);
+  EXPECT_NE(collection.findPath(list), -1) << "the playlist itself is a row";
+}
+
+TEST_F(AddingRoadsTest, HandOverWaitsForTheQuietPeriodAfterTheLastSignal) {
+  std::string a = wav("a.wav", "Abel", "One");
+  std::string b = wav("b.wav", "Bell", "Two");
+  paths::PathBuffer handOver;
+  paths::addToEditorFile(handOver);
+  std::string bytes(kPathChars * 2 + 17, '\0');  // two records and a cut-off one
+  std::memcpy(bytes.data(), a.data(), a.size());
+  std::memcpy(bytes.data() + kPathChars, b.data(), b.size());
+  ASSERT_TRUE(orvane::testing::writeFileBytes(handOver, bytes.data(), bytes.size()));
+
+  static ULONGLONG readAt = 0;
+  readAt = 0;
+  ProgressDialog::setCreatedHook([](HWND) { readAt = GetTickCount64(); });
+  HandOverWatcher watcher(host, collection);
+  watcher.onTimer();
+  EXPECT_EQ(readAt, 0u) << "no signal, nothing read";
+
+  ULONGLONG start = GetTickCount64();
+  commonSet().evtOvFileToAdd.set();
+  UINT_PTR timer = SetTimer(nullptr, 0, 1500, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    commonSet().evtOvFileToAdd.set();
+  });
+  watcher.onTimer();
+  KillTimer(nullptr, timer);
+  ProgressDialog::setCreatedHook(nullptr);
+
+  ASSERT_NE(readAt, 0u);
+  EXPECT_GE(readAt - start, 3400u) << "2000 ms after the second signal, not the first";
+  EXPECT_EQ(pathsOf(collection), (std::vector<std::string>{a, b}));
+  EXPECT_EQ(orvane::testing::readFileBytes(handOver).size(), 0u) << "emptied after the run";
+  EXPECT_FALSE(commonSet().evtOvFileToAdd.test());
+}
+
+TEST_F(AddingRoadsTest, HandOverWithoutAFileEnds) {
+  paths::PathBuffer handOver;
+  paths::addToEditorFile(handOver);
+  DeleteFileA(handOver);
+  commonSet().evtOvFileToAdd.set();
+  HandOverWatcher watcher(host, collection);
+  watcher.onTimer();
+  EXPECT_TRUE(collection.empty());
+  EXPECT_EQ(GetFileAttributesA(handOver), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(AddingRoadsTest, DroppedFoldersAreLeftOut) {
+  std::string a = wav("a.wav", "Abel", "One");
+  PathList list{a, temp.file("in")};
+  std::string bytes(20, '\0');
+  bytes[0] = 20;
+  for (const auto& p : list) bytes += p + '\0';
+  bytes += '\0';
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+  std::memcpy(GlobalLock(memory), bytes.data(), bytes.size());
+  GlobalUnlock(memory);
+  addDroppedFiles(host, collection, static_cast<HDROP>(memory));  // finishes the drop
+  EXPECT_EQ(pathsOf(collection), std::vector<std::string>{a});
+}
+
+}  // namespace
+}  // namespace orvane
