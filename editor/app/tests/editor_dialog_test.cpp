@@ -484,5 +484,23 @@ TEST_F(EditorDialogTest, QueueListShowsWhatPlaysAndWhatIsQueued) {
   EXPECT_EQ(dialog->playPanel().rows().size(), 1u);
 }
 
+TEST_F(EditorDialogTest, ClosedMinimisedItStoresOnlyTheIconicFlagAndComesBackMinimised) {
+  settings::writeNumber(100, "MMC-X");
+  open({});
+  ::ShowWindow(dialog->hwnd(), SW_MINIMIZE);
+  ASSERT_TRUE(::IsIconic(dialog->hwnd()));
+  closeByUser();
+  EXPECT_EQ(settings::readNumber("MMC-Iconic"), 1u);
+  EXPECT_FALSE(settings::valueExists("MMC-X"));
+  EXPECT_FALSE(settings::valueExists("MMC-W"));
+  EXPECT_EQ(settings::readNumber("MMC-Start"), 0u);
+  dialog.reset();
+  open({});
+  EXPECT_TRUE(::IsIconic(dialog->hwnd()));
+  // Restored, it is the maximised window it was made before the minimising.
+  ::ShowWindow(dialog->hwnd(), SW_RESTORE);
+  EXPECT_TRUE(::IsZoomed(dialog->hwnd()));
+}
+
 }  // namespace
 }  // namespace orvane

@@ -1,1 +1,165 @@
+// The real Editor.exe as a process: single instance, the "<selective>" run and the stored place.
 #include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "foundation/named_event.h"
+#include "foundation/player_link.h"
+#include "foundation/settings_store.h"
+#include "testing/win32/test_support.h"
+
+namespace orvane {
+namespace {
+
+struct Found {
+  DWORD process;
+  HWND window;
+};
+
+BOOL CALLBACK findEditorWindow(HWND window, LPARAM data) {
+  auto* found = reinterpret_cast<Found*>(data);
+  DWORD process = 0;
+  ::GetWindowThreadProcessId(window, &process);
+  char title[300] = "";
+  ::GetWindowTextA(window, title, sizeof(title));
+  if (process == found->process && std::string(title).rfind("Orvane - Music Collection", 0) == 0) {
+    found->window = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND editorWindow(HANDLE process) {
+  Found found{::GetProcessId(process), nullptr};
+  ::EnumWindows(&findEditorWindow, reinterpret_cast<LPARAM>(&found));
+  return found.window;
+}
+
+class EditorProgramTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    installFolder = new testing::TempFolder;
+    skinsCopied = testing::copyFolder(testing::installDir() + "Skins", installFolder->file("Skins"));
+  }
+  static void TearDownTestSuite() {
+    delete installFolder;
+    installFolder = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(skinsCopied);
+    ASSERT_TRUE(openCommonSet());
+    setFocus.create("evtOvMMCSetFocus");
+    setFocus.reset();
+    commonSet().evtOvEditorRunning.reset();
+    commonSet().evtOvClose.reset();
+  }
+  void TearDown() override {
+    if (process) testing::endProcess(process);
+    if (process) ::CloseHandle(process);
+    commonSet().evtOvEditorRunning.reset();
+  }
+
+  // Starts the Editor and waits for its window.
+  HWND start() {
+    ::SetCursorPos(1590, 1190);
+    process = testing::startProcess(editor);
+    if (!process) return nullptr;
+    HWND window = nullptr;
+    testing::pumpUntil([&] { return (window = editorWindow(process)) != nullptr && ::IsWindowVisible(window); },
+                       std::chrono::seconds(20));
+    return window;
+  }
+  bool ended(std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    return testing::pumpUntil([&] { return ::WaitForSingleObject(process, 0) == WAIT_OBJECT_0; }, limit);
+  }
+  void closeWindow(HWND window) {
+    ::PostMessageA(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(ended());
+    ::CloseHandle(process);
+    process = nullptr;
+  }
+
+  static inline testing::TempFolder* installFolder = nullptr;
+  static inline bool skinsCopied = false;
+  testing::TempFolder& install = *installFolder;
+  testing::CleanSettings settings{install.path()};
+  const std::string editor = testing::besideThisProgram("Editor.exe");
+  NamedEvent setFocus;
+  HANDLE process = nullptr;
+};
+
+TEST_F(EditorProgramTest, SecondStartOnlySignalsTheRunningEditor) {
+  commonSet().evtOvEditorRunning.set();  // as a running Editor leaves it
+  EXPECT_EQ(testing::runToEnd(editor), 0);
+  EXPECT_TRUE(setFocus.test());
+  EXPECT_TRUE(commonSet().evtOvEditorRunning.test()) << "the running one still owns the flag";
+  EXPECT_FALSE(settings::valueExists("MMC-Start")) << "no window was shown, nothing shut down";
+}
+
+TEST_F(EditorProgramTest, SelectiveRunNeverTouchesTheRunningFlag) {
+  commonSet().evtOvEditorRunning.set();
+  EXPECT_EQ(testing::runToEnd(editor, "<selective>"), 0);
+  EXPECT_TRUE(commonSet().evtOvEditorRunning.test());
+  EXPECT_FALSE(setFocus.test());
+  commonSet().evtOvEditorRunning.reset();
+  EXPECT_EQ(testing::runToEnd(editor, "<selective>"), 0);
+  EXPECT_FALSE(commonSet().evtOvEditorRunning.test());
+}
+
+TEST_F(EditorProgramTest, RunningEditorComesForwardOnTheSignal) {
+  HWND window = start();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(commonSet().evtOvEditorRunning.test());
+  ::ShowWindow(window, SW_MINIMIZE);
+  ASSERT_TRUE(testing::pumpUntil([&] { return ::IsIconic(window) != FALSE; }, std::chrono::seconds(5)));
+  EXPECT_EQ(testing::runToEnd(editor), 0) << "the second start ends at once";
+  EXPECT_TRUE(testing::pumpUntil([&] { return !::IsIconic(window) && !setFocus.test(); }, std::chrono::seconds(5)));
+  closeWindow(window);
+  EXPECT_FALSE(commonSet().evtOvEditorRunning.test());
+}
+
+TEST_F(EditorProgramTest, PlacementAfterClosingMaximisedAndNormal) {
+  // First start: maximised; closed so, it stores no place and opens maximised again.
+  HWND window = start();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(::IsZoomed(window));
+  closeWindow(window);
+  EXPECT_FALSE(settings::valueExists("MMC-X"));
+  EXPECT_EQ(settings::readNumber("MMC-Start"), 0u);
+  window = start();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(::IsZoomed(window));
+
+  // Normal: the rectangle is stored and used.
+  ::ShowWindow(window, SW_RESTORE);
+  ::MoveWindow(window, 100, 80, 720, 520, TRUE);
+  testing::pumpUntil([&] { return !::IsZoomed(window); }, std::chrono::seconds(5));
+  closeWindow(window);
+  EXPECT_EQ(settings::readNumber("MMC-X"), 100u);
+  EXPECT_EQ(settings::readNumber("MMC-Y"), 80u);
+  EXPECT_EQ(settings::readNumber("MMC-W"), 720u);
+  EXPECT_EQ(settings::readNumber("MMC-H"), 520u);
+  window = start();
+  ASSERT_NE(window, nullptr);
+  RECT place{};
+  ::GetWindowRect(window, &place);
+  EXPECT_EQ(place.left, 100);
+  EXPECT_EQ(place.top, 80);
+  EXPECT_EQ(place.right - place.left, 720);
+  EXPECT_FALSE(::IsZoomed(window));
+
+  // Ended by the suite's switch-off rather than by the user.
+  commonSet().evtOvClose.set();
+  ASSERT_TRUE(ended());
+  ::CloseHandle(process);
+  process = nullptr;
+  commonSet().evtOvClose.reset();
+  EXPECT_EQ(settings::readNumber("MMC-Start"), 1u);
+  EXPECT_EQ(settings::readNumber("MMC-X"), 100u);
+  EXPECT_FALSE(commonSet().evtOvEditorRunning.test());
+}
+
+}  // namespace
+}  // namespace orvane
