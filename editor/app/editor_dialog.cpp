@@ -88,12 +88,19 @@ EditorDialog::~EditorDialog() {
 }
 
 INT_PTR EditorDialog::run(HINSTANCE instance) {
-  modal_ = true;
-  return runDialog(instance, MAKEINTRESOURCEA(IDD_EDITOR), nullptr);
+  // A modeless dialog with its own loop: the system's modal loop shows the window "normal" when
+  // its queue first runs dry, which would undo the stored maximised or minimised place.
+  if (!open(instance)) return -1;
+  MSG message;
+  while (!ended_ && ::GetMessageA(&message, nullptr, 0, 0) > 0) {
+    if (hwnd() && ::IsDialogMessageA(hwnd(), &message)) continue;
+    ::TranslateMessage(&message);
+    ::DispatchMessageA(&message);
+  }
+  return 0;
 }
 
 bool EditorDialog::open(HINSTANCE instance) {
-  modal_ = false;
   return createDialog(instance, MAKEINTRESOURCEA(IDD_EDITOR), nullptr);
 }
 
@@ -102,11 +109,7 @@ void EditorDialog::endDialog(INT_PTR result) {
   ended_ = true;
   ::KillTimer(hwnd(), kEditorTimerId);
   if (tooltips_) tooltips_->hide();
-  if (modal_) {
-    ::EndDialog(hwnd(), result);
-  } else {
-    ::DestroyWindow(hwnd());
-  }
+  ::DestroyWindow(hwnd());
 }
 
 void EditorDialog::onInit() {
@@ -301,9 +304,7 @@ void EditorDialog::paintBand(HDC dc) {
     ::SelectObject(source.get(), old);
   }
   RECT rest{0, kBandHeight, client.right, client.bottom};
-  const COLORREF oldBack = ::SetBkColor(dc, colours_[1]);
-  ::ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rest, nullptr, 0, nullptr);
-  ::SetBkColor(dc, oldBack);
+  ::FillRect(dc, &rest, static_cast<HBRUSH>(searchBrush_.get()));
   panel_.drawSliders(dc);
   drawShadowText(dc, "Play Control", RECT{6, 12, 86, 30}, DT_LEFT, bandFont_.get(), colours_[7], colours_[8]);
   drawShadowText(dc, "Search", RECT{6, 40, 50, 58}, DT_LEFT, bandFont_.get(), colours_[7], colours_[8]);

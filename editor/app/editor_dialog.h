@@ -33,9 +33,9 @@ class EditorDialog : public WindowBase {
   explicit EditorDialog(Options options) : options_(options) {}
   ~EditorDialog() override;
 
-  // The modal run of the program.
+  // The program's run: the window and its message loop until it ends.
   INT_PTR run(HINSTANCE instance);
-  // The same window without a modal loop, so that a test can drive it.
+  // The window alone, so that a test can drive it with its own message pumping.
   bool open(HINSTANCE instance);
   bool ended() const { return ended_; }
 
@@ -96,7 +96,6 @@ class EditorDialog : public WindowBase {
   static LRESULT CALLBACK listSubclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
   Options options_;
-  bool modal_ = true;
   bool ended_ = false;
   bool initialising_ = false;
   HWND list_ = nullptr;

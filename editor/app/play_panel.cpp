@@ -184,9 +184,10 @@ void PlayPanel::drawQueueRow(const DRAWITEMSTRUCT& item, const EditorColours& co
   const QueueRow& row = rows_[item.itemID];
   HDC dc = item.hDC;
   const bool selected = (item.itemState & ODS_SELECTED) != 0;
-  const COLORREF oldBack = ::SetBkColor(dc, selected ? colours[4] : colours[1]);
-  ::ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &item.rcItem, nullptr, 0, nullptr);
-  ::SetBkColor(dc, oldBack);
+  {
+    UniqueGdiObject brush(::CreateSolidBrush(selected ? colours[4] : colours[1]));
+    ::FillRect(dc, &item.rcItem, static_cast<HBRUSH>(brush.get()));
+  }
   int indent = 20;
   const int x = item.rcItem.left + 2, y = item.rcItem.top + 1;
   switch (row.kind) {

@@ -31,9 +31,8 @@ std::string maskName(const char* fileName) {
 }
 
 void fill(HDC dc, const RECT& area, ColourValue colour) {
-  const COLORREF old = ::SetBkColor(dc, colour);
-  ::ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &area, nullptr, 0, nullptr);
-  ::SetBkColor(dc, old);
+  UniqueGdiObject brush(::CreateSolidBrush(colour));
+  ::FillRect(dc, &area, static_cast<HBRUSH>(brush.get()));
 }
 
 bool isPlaylistPath(std::string_view path) {

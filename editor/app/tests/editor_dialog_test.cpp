@@ -502,5 +502,103 @@ TEST_F(EditorDialogTest, ClosedMinimisedItStoresOnlyTheIconicFlagAndComesBackMin
   EXPECT_TRUE(::IsZoomed(dialog->hwnd()));
 }
 
+// What the window draws for one row, through the owner-draw message it gets from the list.
+class RowPicture {
+ public:
+  RowPicture(HWND dialog, HWND list, int row, UINT state) {
+    ListView_GetItemRect(list, row, &rect_, LVIR_BOUNDS);
+    width_ = rect_.right - rect_.left;
+    height_ = rect_.bottom - rect_.top;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width_, -height_, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HDC screen = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screen);
+    ::ReleaseDC(nullptr, screen);
+    HBITMAP bitmap = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = ::SelectObject(dc, bitmap);
+    ::SetViewportOrgEx(dc, -rect_.left, -rect_.top, nullptr);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_LISTVIEW;
+    item.CtlID = IDC_TRACK_LIST;
+    item.itemID = static_cast<UINT>(row);
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = state;
+    item.hwndItem = list;
+    item.hDC = dc;
+    item.rcItem = rect_;
+    ::SendMessageA(dialog, WM_DRAWITEM, IDC_TRACK_LIST, reinterpret_cast<LPARAM>(&item));
+    ::GdiFlush();
+    const auto* p = static_cast<const std::uint32_t*>(bits);
+    pixels_.assign(p, p + static_cast<std::size_t>(width_) * height_);
+    ::SelectObject(dc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+  }
+  COLORREF pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return CLR_INVALID;
+    const std::uint32_t v = pixels_[static_cast<std::size_t>(y) * width_ + x];
+    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+  }
+  // Pixels in columns [from, to) that are neither of the given background.
+  int inkBetween(int from, int to, COLORREF background) const {
+    int count = 0;
+    for (int y = 0; y < height_; ++y)
+      for (int x = from; x < to; ++x) count += pixel(x, y) != background && pixel(x, y) != CLR_INVALID;
+    return count;
+  }
+  int countOf(COLORREF colour) const {
+    int count = 0;
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x) count += pixel(x, y) == colour;
+    return count;
+  }
+
+ private:
+  RECT rect_{};
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+};
+
+// Display order for the drawing tests: state 0-20, Track 20-274, Genre 274-374, kbps 374-424.
+class TrackDrawingTest : public EditorDialogTest {
+ protected:
+  void SetUp() override {
+    EditorDialogTest::SetUp();
+    const int order[] = {0, 2, 3, 8, 1, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    for (int i = 0; i < kColumnCount; ++i)
+      settings::writeNumber(static_cast<std::uint32_t>(order[i]), ("MMC-ColumnOdr" + std::to_string(i)).c_str());
+  }
+  EditorColours colours = readEditorColours();
+};
+
+TEST_F(TrackDrawingTest, RowColoursBySelectionPlaylistAndInactiveState) {
+  std::vector<TrackRecord> records = {track("A", "Plain"), track("B", "Mix", "", 0, "C:\Lists\mix.M3U"),
+                                      track("C", "Off")};
+  open(records);
+  dialog->collection().record(2).flags |= TRACK_INACTIVE;  // as selective play leaves it
+  struct Case { int row; UINT state; int background; int text; } cases[] = {
+      {0, 0, 1, 2}, {0, ODS_SELECTED, 4, 5}, {1, 0, 1, 9}, {2, 0, 1, 10}, {2, ODS_SELECTED, 4, 5}};
+  for (const auto& c : cases) {
+    RowPicture picture(dialog->hwnd(), list, c.row, c.state);
+    EXPECT_EQ(picture.pixel(150, 0), colours[c.background]) << c.row << " " << c.state;
+    EXPECT_GT(picture.countOf(colours[c.text]), 5) << "text of row " << c.row << " in colour " << c.text;
+  }
+}
+
+TEST_F(TrackDrawingTest, LongTextEndsInsideItsCellAndZeroKbpsIsEmpty) {
+  std::vector<TrackRecord> records = {track("A", std::string(99, 'W').c_str()), track("B", "Short")};
+  records[0].bitrateKbps = 0;
+  records[1].bitrateKbps = 192;
+  open(records);
+  const RowPicture cut(dialog->hwnd(), list, 0, 0);
+  EXPECT_GT(cut.inkBetween(20, 270, colours[1]), 50);
+  EXPECT_EQ(cut.inkBetween(272, 374, colours[1]), 0) << "nothing spills into the empty Genre cell";
+  EXPECT_EQ(cut.inkBetween(374, 424, colours[1]), 0) << "0 kbps is an empty cell";
+  const RowPicture shown(dialog->hwnd(), list, 1, 0);
+  EXPECT_GT(shown.inkBetween(374, 424, colours[1]), 5);
+}
+
 }  // namespace
 }  // namespace orvane
