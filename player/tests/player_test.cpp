@@ -85,6 +85,7 @@ class PlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     settings_ = std::make_unique<CleanSettings>(installDir());
+    endStrayPlayer();
     resetLink();
     removeUserFiles();
     collection_ = temp_.file("music.mcc");
@@ -95,6 +96,7 @@ class PlayerTest : public ::testing::Test {
 
   void TearDown() override {
     stopPlayer();
+    endStrayPlayer();
     removeUserFiles();
     resetLink();
   }
@@ -120,6 +122,16 @@ class PlayerTest : public ::testing::Test {
                          paths::selectivePlayCache}) {
       ::DeleteFileA(userFile(builder).c_str());
     }
+  }
+
+  // A player this test did not start (one started by a peer, or one whose start the system
+  // reported as failed although it came up) is ended the way the suite ends it.
+  static void endStrayPlayer() {
+    if (!commonSet().evtOvAMPRunning.test()) return;
+    commonSet().evtOvClose.set();
+    EXPECT_TRUE(pumpUntil([] { return !commonSet().evtOvAMPRunning.test(); }, 10s));
+    ::Sleep(100);  // let it leave before the next one starts
+    commonSet().evtOvClose.reset();
   }
 
   void startPlayer(unsigned speed = kSpeed) {
@@ -403,6 +415,41 @@ TEST_F(PlayerTest, PreviousPlaysTheOneBeforeAndRestartsLaterInATrack) {
   const TrackTime t = trackTime();
   EXPECT_LT(t.elapsedMs, 8000u);
   EXPECT_EQ(playing(), a);
+}
+
+TEST_F(PlayerTest, AfterARestartPreviousPlaysTheRecordAtIndexOne) {
+  const std::string a = music("a.wav", 2);
+  const std::string b = music("b.wav", 2);
+  ASSERT_TRUE(enqueue(a.c_str()));
+  ASSERT_TRUE(enqueue(b.c_str()));
+  startPlayer();
+  play();
+  ASSERT_TRUE(pumpUntil([] { return history().size() == 2; }));
+  ASSERT_TRUE(waitStopped());
+  stopPlayer();
+
+  startPlayer();
+  previous();
+  ASSERT_TRUE(waitPlaying(a)) << "the history outlives the player";
+}
+
+TEST_F(PlayerTest, RandomPlaySkipsADamagedCollectionRecord) {
+  const std::string good = music("good.wav", 2);
+  TrackRecord damaged = recordFor(good);
+  std::memset(damaged.path, 'x', kPathChars);
+  std::vector<std::uint8_t> bytes(3 * kTrackRecordSize + 100, 0xCD);  // and a torn tail
+  std::memcpy(bytes.data(), &damaged, kTrackRecordSize);
+  const TrackRecord valid = recordFor(good);
+  std::memcpy(bytes.data() + kTrackRecordSize, &valid, kTrackRecordSize);
+  std::memcpy(bytes.data() + 2 * kTrackRecordSize, &damaged, kTrackRecordSize);
+  ASSERT_TRUE(writeFileBytes(collection_, bytes.data(), bytes.size()));
+  commonSet().evtOvMyMusicRandom.set();
+  startPlayer();
+  play();
+  ASSERT_TRUE(pumpUntil([] { return !history().empty(); }));
+  EXPECT_TRUE(waitStopped());
+  EXPECT_EQ(history(), (std::vector<std::string>{good}));
+  EXPECT_TRUE(commonSet().evtOvAMPRunning.test());
 }
 
 TEST_F(PlayerTest, PauseHoldsThePositionAndSeekMovesIt) {
