@@ -1,4 +1,4 @@
-#include "plugins/codecs/ogg/win32/about_dialog.h"
+#include "plugins/codecs/common/win32/about_dialog.h"
 
 #include <windows.h>
 
@@ -9,11 +9,14 @@ namespace orvane::codec {
 
 namespace {
 
-constexpr int kTextId = 100;
+constexpr short kMargin = 7;
+constexpr short kGap = 4;
+constexpr short kButtonWidth = 50;
+constexpr short kButtonHeight = 14;
 
 struct AboutTexts {
   std::string caption;
-  std::string text;
+  std::initializer_list<AboutBlock> blocks;
 };
 
 // Dialog templates are built in memory because a plug-in carries no resource script.
@@ -54,7 +57,7 @@ INT_PTR CALLBACK aboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     case WM_INITDIALOG: {
       const auto* texts = reinterpret_cast<const AboutTexts*>(lParam);
       SetWindowTextA(dialog, texts->caption.c_str());
-      SetDlgItemTextA(dialog, kTextId, texts->text.c_str());
+      for (const AboutBlock& block : texts->blocks) SetDlgItemTextA(dialog, block.controlId, block.text.c_str());
       return TRUE;
     }
     case WM_COMMAND:
@@ -72,23 +75,31 @@ INT_PTR CALLBACK aboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-void showAboutDialog(const std::string& name, const std::string& text) {
+void showAboutDialog(const std::string& caption, short width, std::initializer_list<AboutBlock> blocks) {
+  short buttonTop = kMargin;
+  for (const AboutBlock& block : blocks) buttonTop = static_cast<short>(buttonTop + block.height + kGap);
   TemplateBuilder t;
   t.dword(DS_MODALFRAME | DS_CENTER | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU);
   t.dword(0);
-  t.word(2);  // items
+  t.word(static_cast<WORD>(blocks.size() + 1));  // items
   t.word(0);
   t.word(0);
-  t.word(220);
-  t.word(110);
+  t.word(static_cast<WORD>(width));
+  t.word(static_cast<WORD>(buttonTop + kButtonHeight + kMargin));
   t.word(0);  // no menu
   t.word(0);  // standard class
   t.text(L"About");
   t.word(8);
   t.text(L"MS Shell Dlg");
-  t.item(SS_LEFT, 7, 7, 206, 76, kTextId, 0x0082, L"");
-  t.item(BS_DEFPUSHBUTTON | WS_TABSTOP, 163, 89, 50, 14, IDOK, 0x0080, L"OK");
-  AboutTexts texts{"About " + name, text};
+  short top = kMargin;
+  for (const AboutBlock& block : blocks) {
+    t.item(SS_LEFT, kMargin, top, static_cast<short>(width - 2 * kMargin), block.height,
+           static_cast<WORD>(block.controlId), 0x0082, L"");
+    top = static_cast<short>(top + block.height + kGap);
+  }
+  t.item(BS_DEFPUSHBUTTON | WS_TABSTOP, static_cast<short>(width - kMargin - kButtonWidth), buttonTop, kButtonWidth,
+         kButtonHeight, IDOK, 0x0080, L"OK");
+  AboutTexts texts{caption, blocks};
   HMODULE module = nullptr;
   GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                      reinterpret_cast<LPCSTR>(&aboutProc), &module);

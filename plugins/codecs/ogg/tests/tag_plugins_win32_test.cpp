@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -228,6 +229,12 @@ TEST(TagPlugins, WavEntriesReadWriteAndDecode) {
   EXPECT_STREQ(name, "ALBUM");
   EXPECT_STREQ(value, "Harbour Lights");
   EXPECT_EQ(setElement(path.c_str(), "Not four letters", "x"), 0);
+  // A value longer than "GetIDTagElement" hands back is written whole, not cut.
+  std::string longComment = std::string(1500, 'c') + "END";
+  ASSERT_EQ(setElement(path.c_str(), "COMMENT", longComment.c_str()), 1);
+  std::vector<std::uint8_t> written = readFile(path);
+  EXPECT_NE(std::search(written.begin(), written.end(), longComment.begin(), longComment.end()), written.end());
+  ASSERT_EQ(setElement(path.c_str(), "COMMENT", ""), 1);
   // A Windows-1252 file name survives the write through a temporary file and the rename.
   std::string accented = folder.file("Caf\xe9 Song.wav");
   ASSERT_TRUE(writeFile(accented, original));
