@@ -72,9 +72,10 @@ bool createFoldersOnTheWay(const std::string& file) {
   return ok;
 }
 
-void SystemAddingServices::readTrackInfo(TrackRecord& record, std::string& genreName) {
-  genreName.clear();
+void SystemAddingServices::readTrackInfo(TrackRecord& record, std::string* genreName) {
   codecs_.fillTrackInfo(record);
+  if (genreName == nullptr) return;
+  genreName->clear();
   const CodecPlugin* plugin = codecs_.pluginForPath(fieldText(record.path));
   if (plugin == nullptr || plugin->getIDTagElement == nullptr) return;
   char path[kPathChars];
@@ -86,7 +87,7 @@ void SystemAddingServices::readTrackInfo(TrackRecord& record, std::string& genre
     name[sizeof name - 1] = value[sizeof value - 1] = '\0';
     if (name[0] == '\0') break;
     if (equalsNoCase(name, "GENRE")) {
-      genreName.assign(value, std::min<std::size_t>(std::strlen(value), kTagChars - 1));
+      genreName->assign(value, std::min<std::size_t>(std::strlen(value), kTagChars - 1));
       break;
     }
   }

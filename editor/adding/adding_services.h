@@ -19,7 +19,7 @@ class SystemAddingServices : public AddingServices {
   // progress is asked while waiting for a held file, so Cancel still answers.
   SystemAddingServices(CodecRegistry& codecs, ProgressView* progress) : codecs_(codecs), progress_(progress) {}
 
-  void readTrackInfo(TrackRecord& record, std::string& genreName) override;
+  void readTrackInfo(TrackRecord& record, std::string* genreName) override;
   bool createFoldersFor(const std::string& file) override;
   bool moveFile(const std::string& from, const std::string& to) override;
   bool fileExists(const std::string& path) override;

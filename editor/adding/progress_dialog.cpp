@@ -10,6 +10,11 @@
 namespace orvane {
 namespace {
 
+unsigned long long& pumpEveryMs() {
+  static unsigned long long ms = 10;
+  return ms;
+}
+
 std::function<void(HWND)>& createdHook() {
   static std::function<void(HWND)> hook;
   return hook;
@@ -75,6 +80,8 @@ const DLGTEMPLATE* ownTemplate() {
 
 }  // namespace
 
+void ProgressDialog::setPumpInterval(unsigned ms) { pumpEveryMs() = ms; }
+
 void ProgressDialog::setCreatedHook(std::function<void(HWND)> hook) { createdHook() = std::move(hook); }
 
 ProgressDialog::ProgressDialog(HWND owner) {
@@ -114,21 +121,32 @@ void ProgressDialog::setPhase(const std::string& text) {
   if (window_ != nullptr) SetDlgItemTextA(window_, kProgressPhaseId, text.c_str());
 }
 
-void ProgressDialog::setDetail(const std::string& text) {
-  // Repainting the same text for every file costs more than the check.
-  if (window_ == nullptr || text == detail_) return;
-  detail_ = text;
-  SetDlgItemTextA(window_, kProgressDetailId, text.c_str());
+void ProgressDialog::setDetail(const std::string& text) { detail_ = text; }
+
+void ProgressDialog::showDetail() {
+  if (window_ == nullptr || detail_ == shownDetail_) return;
+  shownDetail_ = detail_;
+  SetDlgItemTextA(window_, kProgressDetailId, detail_.c_str());
 }
 
 void ProgressDialog::setProgress(int percent) {
-  if (window_ != nullptr) SendDlgItemMessageA(window_, kProgressBarId, PBM_SETPOS, static_cast<WPARAM>(percent), 0);
+  if (window_ == nullptr || percent == percent_) return;
+  percent_ = percent;
+  SendDlgItemMessageA(window_, kProgressBarId, PBM_SETPOS, static_cast<WPARAM>(percent), 0);
 }
 
 void ProgressDialog::showBar() {
   if (window_ != nullptr) ShowWindow(GetDlgItem(window_, kProgressBarId), SW_SHOW);
 }
 
-void ProgressDialog::pump() { pumpMessages(); }
+void ProgressDialog::pump() {
+  // Pumping and repainting after every small file would cost more than reading it; a few
+  // milliseconds apart keeps Cancel and the window answering just as well.
+  unsigned long long now = GetTickCount64();
+  if (lastPumpMs_ != 0 && now - lastPumpMs_ < pumpEveryMs()) return;
+  showDetail();
+  pumpMessages();
+  lastPumpMs_ = GetTickCount64();
+}
 
 }  // namespace orvane

@@ -35,15 +35,24 @@ class ProgressDialog : public ProgressView {
   void clearCancelled() override { cancelled_ = false; }
   void pump() override;
 
+  // How far apart pump() really pumps (10 ms unless set); 0 pumps and shows every text at
+  // once, so a test can react to each one.
+  static void setPumpInterval(unsigned ms);
+
   // Told of every dialog made, so a test can press its button while a loop runs.
   static void setCreatedHook(std::function<void(HWND)> hook);
 
  private:
   static INT_PTR CALLBACK dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+  void showDetail();
+
   HWND window_ = nullptr;
   bool cancelled_ = false;
-  std::string detail_;
+  std::string detail_;       // what the loop last said
+  std::string shownDetail_;  // what the control shows
+  unsigned long long lastPumpMs_ = 0;
+  int percent_ = -1;
 };
 
 }  // namespace orvane

@@ -23,6 +23,8 @@ class BatchAdder {
     outcome_.firstNew = collection.size();
     context_.nextUnique = [this] { return services_.nextUnique(); };
     context_.pathExists = [this](const std::string& path) { return services_.fileExists(path); };
+    patternUsesGenre_ = options.arrangement.find("%g") != std::string::npos ||
+                        options.arrangement.find("%G") != std::string::npos;
     // Looking every path up row by row would make a large batch quadratic.
     for (std::size_t i = 0; i < collection.size(); ++i) known_.insert(upperCased(fieldText(collection.record(i).path)));
   }
@@ -60,7 +62,7 @@ class BatchAdder {
     TrackRecord record{};
     copyBounded(record.path, path);
     std::string genreName;
-    services_.readTrackInfo(record, genreName);
+    services_.readTrackInfo(record, collection_.genres().exists() ? &genreName : nullptr);
     copyBounded(record.path, path);  // the fill keeps it; a reader must not change a track's identity
     if (record.volumeBoost == 0) record.volumeBoost = kVolumeBoostZeroDb;
     record.flags = TRACK_NEW;
@@ -82,7 +84,7 @@ class BatchAdder {
     TrackRecord scratch{};
     copyBounded(scratch.path, source);
     std::string genreName;
-    services_.readTrackInfo(scratch, genreName);
+    services_.readTrackInfo(scratch, patternUsesGenre_ ? &genreName : nullptr);
     copyBounded(scratch.path, source);
     std::string made;
     // No target that fits: the file stays where it is, as "Arrange Files" leaves it.
@@ -127,6 +129,7 @@ class BatchAdder {
   arrange::ExpansionContext context_;
   AddingOutcome outcome_;
   bool retryUsed_ = false;
+  bool patternUsesGenre_ = false;
   std::unordered_set<std::string> known_;  // upper-cased paths of the collection
 };
 

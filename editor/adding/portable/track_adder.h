@@ -26,8 +26,9 @@ struct AddingOptions {
 class AddingServices {
  public:
   virtual ~AddingServices() = default;
-  // Fills record (whose path is set) through the codec plug-ins; genreName gets the tag's genre.
-  virtual void readTrackInfo(TrackRecord& record, std::string& genreName) = 0;
+  // Fills record (whose path is set) through the codec plug-ins; genreName, when asked for, gets
+  // the tag's genre (reading it costs the plug-in another pass over the file).
+  virtual void readTrackInfo(TrackRecord& record, std::string* genreName) = 0;
   virtual bool createFoldersFor(const std::string& file) = 0;
   // Leaves the file whole at from or at to, whatever happens.
   virtual bool moveFile(const std::string& from, const std::string& to) = 0;

@@ -26,13 +26,17 @@ class CancelWhenDetail {
  public:
   explicit CancelWhenDetail(std::string trigger) {
     trigger_() = std::move(trigger);
+    ProgressDialog::setPumpInterval(0);
     ProgressDialog::setCreatedHook([](HWND dialog) {
       HWND detail = GetDlgItem(dialog, kProgressDetailId);
       oldProc_() = reinterpret_cast<WNDPROC>(
           SetWindowLongPtrA(detail, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CancelWhenDetail::detailProc)));
     });
   }
-  ~CancelWhenDetail() { ProgressDialog::setCreatedHook(nullptr); }
+  ~CancelWhenDetail() {
+    ProgressDialog::setCreatedHook(nullptr);
+    ProgressDialog::setPumpInterval(10);
+  }
 
  private:
   static LRESULT CALLBACK detailProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -26,13 +26,13 @@ class FakeServices : public AddingServices {
   int waits = 0;
   int moves = 0;
 
-  void readTrackInfo(TrackRecord& record, std::string& genreName) override {
+  void readTrackInfo(TrackRecord& record, std::string* genreName) override {
     std::string path(fieldText(record.path));
     auto it = tags.find(path);
     if (it == tags.end()) return;
     copyBounded(record.artist, it->second.artist);
     copyBounded(record.title, it->second.title);
-    genreName = it->second.genre;
+    if (genreName != nullptr) *genreName = it->second.genre;
   }
   bool createFoldersFor(const std::string&) override { return true; }
   bool moveFile(const std::string& from, const std::string& to) override {
