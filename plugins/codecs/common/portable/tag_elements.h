@@ -40,6 +40,9 @@ class TagElements {
   std::vector<TagElement> items_;
 };
 
+// What setting one element did to a tag held in memory.
+enum class ElementChange { kChanged, kUnchanged, kBadName };
+
 // "2004", "2004-05-06" -> 2004; 0 when the text does not start with a year.
 int yearOf(std::string_view text);
 // "7", "7/12", " 07" -> 7; 0 when there is no number.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "plugins/codecs/common/portable/file_rewrite.h"
+#include "plugins/codecs/common/portable/file_tag_reader.h"
 #include "plugins/codecs/common/portable/text_convert.h"
 #include "plugins/codecs/ogg/portable/vorbis_elements.h"
 
@@ -65,13 +66,7 @@ bool readFlacTags(ByteSource& source, TechnicalInfo& info, TagElements& tags) {
 }
 
 bool readFlacTags(const std::string& path, TechnicalInfo& info, TagElements& tags) {
-  FileSource source(path);
-  if (!source.isOpen()) {
-    info = {};
-    tags = {};
-    return false;
-  }
-  return readFlacTags(source, info, tags);
+  return readTagsOfFile(path, readFlacTags, info, tags);
 }
 
 bool planCommentWrite(ByteSource& source, const FlacFile& file, const VorbisComment& newComment,

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "plugins/codecs/common/portable/file_tag_reader.h"
 #include "plugins/codecs/common/portable/text_convert.h"
 #include "plugins/codecs/ogg/portable/ogg_page.h"
 #include "plugins/codecs/ogg/portable/vorbis_elements.h"
@@ -53,13 +54,7 @@ bool readOggVorbisTags(ByteSource& source, TechnicalInfo& info, TagElements& tag
 }
 
 bool readOggVorbisTags(const std::string& path, TechnicalInfo& info, TagElements& tags) {
-  FileSource source(path);
-  if (!source.isOpen()) {
-    info = {};
-    tags = {};
-    return false;
-  }
-  return readOggVorbisTags(source, info, tags);
+  return readTagsOfFile(path, readOggVorbisTags, info, tags);
 }
 
 bool planCommentRewrite(ByteSource& source, const OggVorbisFile& file, const VorbisComment& comment,

@@ -14,7 +14,6 @@ namespace orvane::codec {
 // repeats becomes one element whose values are joined by "; ".
 TagElements vorbisElements(const VorbisComment& comment);
 
-enum class ElementChange { kChanged, kUnchanged, kBadName };
 
 // Sets one element. Setting the value the element already shows changes nothing, so writing
 // back what was read never merges repeated fields or drops a track total.

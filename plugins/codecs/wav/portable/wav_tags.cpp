@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "foundation/portable/text.h"
+#include "plugins/codecs/common/portable/file_tag_reader.h"
 
 namespace orvane::codec::wav {
 
@@ -100,25 +101,19 @@ bool readWavTags(ByteSource& source, TechnicalInfo& info, TagElements& tags) {
 }
 
 bool readWavTags(const std::string& path, TechnicalInfo& info, TagElements& tags) {
-  FileSource source(path);
-  if (!source.isOpen()) {
-    info = {};
-    tags = {};
-    return false;
-  }
-  return readWavTags(source, info, tags);
+  return readTagsOfFile(path, readWavTags, info, tags);
 }
 
-InfoChange setInfoElement(std::vector<InfoField>& info, std::string_view name, std::string_view value) {
+ElementChange setInfoElement(std::vector<InfoField>& info, std::string_view name, std::string_view value) {
   char id[4];
   if (const char* common = commonId(name)) {
     std::memcpy(id, common, 4);
   } else if (isChunkId(name)) {
     std::memcpy(id, name.data(), 4);
   } else {
-    return InfoChange::kBadName;
+    return ElementChange::kBadName;
   }
-  if (shown(info, id) == value) return InfoChange::kUnchanged;
+  if (shown(info, id) == value) return ElementChange::kUnchanged;
   std::vector<InfoField> kept;
   bool placed = false;
   for (InfoField& field : info) {
@@ -137,7 +132,7 @@ InfoChange setInfoElement(std::vector<InfoField>& info, std::string_view name, s
     kept.push_back(std::move(field));
   }
   info = std::move(kept);
-  return InfoChange::kChanged;
+  return ElementChange::kChanged;
 }
 
 bool planInfoRewrite(const WavFile& file, const std::vector<InfoField>& info, std::vector<std::uint8_t>& store,
@@ -205,12 +200,12 @@ bool setWavElement(const std::string& path, std::string_view name, std::string_v
     }
     std::vector<InfoField> info = file.info;
     switch (setInfoElement(info, name, value)) {
-      case InfoChange::kUnchanged:
+      case ElementChange::kUnchanged:
         return true;
-      case InfoChange::kBadName:
+      case ElementChange::kBadName:
         if (error) *error = "A WAV INFO tag holds only four-letter element names";
         return false;
-      case InfoChange::kChanged:
+      case ElementChange::kChanged:
         break;
     }
     if (!planInfoRewrite(file, info, store, pieces)) {

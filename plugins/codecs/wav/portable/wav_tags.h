@@ -17,10 +17,9 @@ TagElements infoElements(const std::vector<InfoField>& info);
 bool readWavTags(ByteSource& source, TechnicalInfo& info, TagElements& tags);
 bool readWavTags(const std::string& path, TechnicalInfo& info, TagElements& tags);
 
-enum class InfoChange { kChanged, kUnchanged, kBadName };
 // Sets one element in the INFO fields; the same rules as the other plug-ins: setting what is
 // shown changes nothing.
-InfoChange setInfoElement(std::vector<InfoField>& info, std::string_view name, std::string_view value);
+ElementChange setInfoElement(std::vector<InfoField>& info, std::string_view name, std::string_view value);
 
 // The pieces of the new file: every chunk as it was, the first LIST/INFO replaced by the new
 // fields (dropped when they are empty, added at the end when the file had none). store holds
