@@ -25,6 +25,25 @@
 namespace orvane {
 namespace {
 
+bool& addingNow() {
+  static bool now = false;
+  return now;
+}
+
+class ScopedAdding {
+ public:
+  ScopedAdding() : entered_(!addingNow()) { addingNow() = true; }
+  ~ScopedAdding() {
+    if (entered_) addingNow() = false;
+  }
+  ScopedAdding(const ScopedAdding&) = delete;
+  ScopedAdding& operator=(const ScopedAdding&) = delete;
+  bool entered() const { return entered_; }
+
+ private:
+  bool entered_;
+};
+
 bool isFolder(const std::string& path) {
   DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -106,6 +125,8 @@ void showStop(EditorHost& host, const char* text) { showMessage(host.owner(), te
 
 }  // namespace
 
+bool addingInProgress() { return addingNow(); }
+
 PathList searchFolder(const std::string& folder, bool subFolders, CodecRegistry& codecs, ProgressView& progress) {
   PathList found;
   std::string root = folder;
@@ -180,6 +201,8 @@ AddingOutcome addTracks(EditorHost& host, TrackCollection& collection, const Pat
 }
 
 void addFolderOfMusicFiles(EditorHost& host, TrackCollection& collection) {
+  ScopedAdding adding;
+  if (!adding.entered()) return;
   std::string folder = fileDialogs().browseFolder
                            ? fileDialogs().browseFolder(host.owner(), "Select a Folder Containing Your Music..")
                            : std::string();
@@ -195,6 +218,8 @@ void addFolderOfMusicFiles(EditorHost& host, TrackCollection& collection) {
 }
 
 void addIndividualMusicFiles(EditorHost& host, TrackCollection& collection) {
+  ScopedAdding adding;
+  if (!adding.entered()) return;
   CodecRegistry& codecs = CodecRegistry::instance();
   PathList chosen = chooseFiles(host, "Select Music File(s)", musicFilter(codecs));
   if (chosen.empty()) return;
@@ -202,6 +227,8 @@ void addIndividualMusicFiles(EditorHost& host, TrackCollection& collection) {
 }
 
 void addPlaylistEntries(EditorHost& host, TrackCollection& collection) {
+  ScopedAdding adding;
+  if (!adding.entered()) return;
   CodecRegistry& codecs = CodecRegistry::instance();
   PathList chosen = chooseFiles(host, "Select Playlist(s)", playlistFilter());
   if (chosen.empty()) return;
@@ -209,6 +236,8 @@ void addPlaylistEntries(EditorHost& host, TrackCollection& collection) {
 }
 
 void addPlaylistsAsItems(EditorHost& host, TrackCollection& collection) {
+  ScopedAdding adding;
+  if (!adding.entered()) return;
   PathList chosen = chooseFiles(host, "Select Playlist(s)", playlistFilter());
   if (chosen.empty()) return;
   runWithDialog(host, collection, chosen);
@@ -217,11 +246,14 @@ void addPlaylistsAsItems(EditorHost& host, TrackCollection& collection) {
 void addDroppedFiles(EditorHost& host, TrackCollection& collection, HDROP drop) {
   PathList paths = droppedPaths(drop);
   DragFinish(drop);
-  if (paths.empty()) return;
+  ScopedAdding adding;
+  if (!adding.entered() || paths.empty()) return;
   runWithDialog(host, collection, paths);
 }
 
 void pasteShortcut(EditorHost& host, TrackCollection& collection) {
+  ScopedAdding adding;
+  if (!adding.entered()) return;
   PathList paths;
   if (!OpenClipboard(host.owner())) return;
   // The clipboard owns this handle: it is read, never released.
@@ -233,7 +265,9 @@ void pasteShortcut(EditorHost& host, TrackCollection& collection) {
 
 void HandOverWatcher::onTimer() {
   CommonSet& link = commonSet();
-  if (busy_ || !link.evtOvFileToAdd.test()) return;
+  // While a road adds, the event stays set and a later tick takes it.
+  if (busy_ || addingInProgress() || !link.evtOvFileToAdd.test()) return;
+  ScopedAdding adding;
   busy_ = true;
   link.evtOvFileToAdd.reset();
   HandOverQuietPeriod quiet(GetTickCount64());

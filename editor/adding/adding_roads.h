@@ -29,6 +29,10 @@ class CodecRegistry;
 inline constexpr const char* kAddedBeforeMessage = "Track(s) were not added because they existed already.";
 inline constexpr const char* kNotAddedMessage = "Track(s) could not be added - possibly because of a lack of disk space.";
 
+// True while a road is adding (its loops pump messages, so the window may ask for another);
+// a road asked for meanwhile does nothing, as two batches over one collection would mix.
+bool addingInProgress();
+
 void addFolderOfMusicFiles(EditorHost& host, TrackCollection& collection);
 void addIndividualMusicFiles(EditorHost& host, TrackCollection& collection);
 void addPlaylistEntries(EditorHost& host, TrackCollection& collection);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "editor/adding/file_dialogs.h"
@@ -127,6 +128,48 @@ TEST_F(AddingRoadsTest, SubFolderSettingKeepsTheSearchInTheChosenFolder) {
   chooseFolder(temp.file("in\\"));
   addFolderOfMusicFiles(host, collection);
   EXPECT_EQ(pathsOf(collection), std::vector<std::string>{temp.file("in\\a.wav")});
+}
+
+TEST_F(AddingRoadsTest, FolderSearchSurvivesLinksThatLoopAndNamesAtTheLimit) {
+  std::string folder = temp.file("in\\");
+  std::string longName(kPathChars - 1 - folder.size() - 4, 'n');
+  std::string longPath = folder + longName + ".wav";
+  ASSERT_EQ(longPath.size(), kPathChars - 1);
+  ASSERT_TRUE(writeTaggedWav(longPath, "Abel", "Long"));
+  wav("a.wav", "Bell", "One");
+  bool linked = CreateSymbolicLinkA(temp.file("in\\loop").c_str(), folder.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY);
+  RecordProperty("linked", linked ? "yes" : "no");
+  chooseFolder(folder);
+  addFolderOfMusicFiles(host, collection);
+  std::vector<std::string> found = pathsOf(collection);
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> expected{temp.file("in\\a.wav"), longPath};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(found, expected) << (linked ? "with a link back up the tree" : "links not supported here");
+}
+
+TEST_F(AddingRoadsTest, NoSecondRoadWhileOneAdds) {
+  wav("a.wav", "Abel", "One");
+  chooseFolder(temp.file("in"));
+  static int asked;
+  asked = 0;
+  fileDialogs().openFiles = [](const FileDialogRequest&) {
+    ++asked;
+    return std::vector<std::string>{};
+  };
+  static EditorHost* nestedHost;
+  static TrackCollection* nestedCollection;
+  nestedHost = &host;
+  nestedCollection = &collection;
+  ProgressDialog::setCreatedHook([](HWND) {
+    EXPECT_TRUE(addingInProgress());
+    addIndividualMusicFiles(*nestedHost, *nestedCollection);
+  });
+  addFolderOfMusicFiles(host, collection);
+  ProgressDialog::setCreatedHook(nullptr);
+  EXPECT_EQ(asked, 0);
+  EXPECT_FALSE(addingInProgress());
+  EXPECT_EQ(collection.size(), 1u);
 }
 
 TEST_F(AddingRoadsTest, CancelledFolderDialogDoesNothing) {
