@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <sstream>
 #include <set>
 #include <algorithm>
 #include <unistd.h>
@@ -18,28 +17,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) {
-    if (c == '\'') {
-      out += "'\\''";
+std::string unescape(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size()) {
+      char c = text[++i];
+      out += c == 't' ? '\t' : c == 'n' ? '\n' : c;
     } else {
-      out += c;
+      out += text[i];
     }
   }
-  return out + "'";
+  return out;
 }
 
-std::string runAndRead(const std::string& command) {
-  std::string output;
-  if (std::FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    pclose(pipe);
-  }
-  return output;
-}
+const char* const kMutagenScript = ORVANE_SOURCE_ROOT "/plugins/codecs/tests/mutagen_dump.py";
 
 }  // namespace
 
@@ -59,9 +50,9 @@ std::string fixtureFolder(const std::vector<std::string>& families) {
   fs::path folder = fs::temp_directory_path() /
                     ("orvane_codec_fixtures_" + std::to_string(getpid()) + "_" + std::to_string(made.size()));
   fs::create_directories(folder);
-  std::string command = std::string("sh ") + quoted(ORVANE_SOURCE_ROOT "/plugins/codecs/tests/make_fixtures.sh") + " " +
-                        quoted(folder.string());
-  for (const auto& f : families) command += " " + quoted(f);
+  std::string command = std::string("sh ") + shellQuoted(ORVANE_SOURCE_ROOT "/plugins/codecs/tests/make_fixtures.sh") + " " +
+                        shellQuoted(folder.string());
+  for (const auto& f : families) command += " " + shellQuoted(f);
   command += " >/dev/null 2>&1";
   std::string result = std::system(command.c_str()) == 0 ? folder.string() : std::string();
   made[key] = result;
@@ -69,15 +60,15 @@ std::string fixtureFolder(const std::vector<std::string>& families) {
 }
 
 std::map<std::string, OracleFacts> oracleFacts(const std::vector<std::string>& paths) {
-  std::string command = "/usr/bin/python3 " + quoted(ORVANE_SOURCE_ROOT "/plugins/codecs/tests/mutagen_dump.py") + " --tsv";
-  for (const auto& p : paths) command += " " + quoted(p);
-  std::string output = runAndRead(command + " 2>/dev/null");
+  std::string command = "/usr/bin/python3 " + shellQuoted(kMutagenScript) + " --tsv";
+  for (const auto& p : paths) command += " " + shellQuoted(p);
+  std::string text = output(command + " 2>/dev/null");
   std::map<std::string, OracleFacts> facts;
   std::size_t start = 0;
-  while (start < output.size()) {
-    std::size_t end = output.find('\n', start);
-    if (end == std::string::npos) end = output.size();
-    std::string line = output.substr(start, end - start);
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
     start = end + 1;
     std::size_t tab1 = line.find('\t');
     std::size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
@@ -90,6 +81,30 @@ std::map<std::string, OracleFacts> oracleFacts(const std::vector<std::string>& p
 }
 
 OracleFacts oracleFacts(const std::string& path) { return oracleFacts(std::vector<std::string>{path})[path]; }
+
+std::vector<std::string> MutagenView::values(const std::string& name) const {
+  std::vector<std::string> result;
+  auto [from, to] = tags.equal_range(name);
+  for (auto it = from; it != to; ++it) result.push_back(it->second);
+  return result;
+}
+
+MutagenView mutagenRead(const std::string& path) {
+  MutagenView view;
+  std::istringstream lines(output("/usr/bin/python3 " + shellQuoted(kMutagenScript) + " --view " + shellQuoted(path) +
+                                  " 2>/dev/null"));
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::size_t a = line.find('\t');
+    std::size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
+    if (b == std::string::npos) continue;
+    view.recognised = true;
+    std::string kind = line.substr(0, a), name = line.substr(a + 1, b - a - 1), value = unescape(line.substr(b + 1));
+    if (kind == "info") view.info[name] = value;
+    if (kind == "tag") view.tags.emplace(name, value);
+  }
+  return view;
+}
 
 std::vector<std::string> filesIn(const std::string& folder, const std::vector<std::string>& suffixes) {
   std::vector<std::string> files;
@@ -112,11 +127,6 @@ std::string conformanceFolder() {
   fs::path folder = fs::path(ORVANE_SOURCE_ROOT) / ".." / "shared" / "oracle" / "audio";
   std::error_code ec;
   return fs::is_directory(folder, ec) ? fs::canonical(folder, ec).string() : std::string();
-}
-
-std::vector<unsigned char> readWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 void copyFile(const std::string& from, const std::string& to) {

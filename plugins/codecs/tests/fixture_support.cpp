@@ -1,28 +1,12 @@
-#include "plugins/codecs/wav/tests/fixture_support.h"
+#include "plugins/codecs/tests/fixture_support.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace orvane::codec::testing {
-
-namespace {
-std::string unescape(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size()) {
-      char c = text[++i];
-      out += c == 't' ? '\t' : c == 'n' ? '\n' : c;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-}  // namespace
 
 TempDir::TempDir() {
   char pattern[] = "/tmp/orvane-codec-XXXXXX";
@@ -61,30 +45,6 @@ bool makeSineWav(const std::string& path, const std::string& soxFormat, double s
              " sine 440 vol 0.5");
 }
 
-std::vector<std::string> MutagenView::values(const std::string& name) const {
-  std::vector<std::string> result;
-  auto [from, to] = tags.equal_range(name);
-  for (auto it = from; it != to; ++it) result.push_back(it->second);
-  return result;
-}
-
-MutagenView mutagenRead(const std::string& path) {
-  MutagenView view;
-  std::istringstream lines(output("/usr/bin/python3 " + shellQuoted(std::string(ORVANE_CODEC_SCRIPTS_DIR) + "/mutagen_read.py") +
-                                  " " + shellQuoted(path) + " 2>/dev/null"));
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::size_t a = line.find('\t');
-    std::size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
-    if (b == std::string::npos) continue;
-    view.recognised = true;
-    std::string kind = line.substr(0, a), name = line.substr(a + 1, b - a - 1), value = unescape(line.substr(b + 1));
-    if (kind == "info") view.info[name] = value;
-    if (kind == "tag") view.tags.emplace(name, value);
-  }
-  return view;
-}
-
 std::vector<std::uint8_t> readBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
@@ -94,12 +54,6 @@ bool writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
-}
-
-std::string oracleDir() {
-  std::error_code ec;
-  std::string dir = ORVANE_ORACLE_DIR;
-  return std::filesystem::is_directory(dir, ec) ? dir : std::string();
 }
 
 }  // namespace orvane::codec::testing

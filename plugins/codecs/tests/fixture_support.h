@@ -1,9 +1,8 @@
 #pragma once
-// Test fixtures made at test time with the Debian encoders, and python3-mutagen as a reader
-// nobody here wrote. Also the sample files of the shared oracle folder, when it is present.
+// Tools for making codec fixtures at test time with the Debian encoders and taggers: a scratch
+// folder, shell commands, a sine WAV, whole-file bytes.
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -33,18 +32,7 @@ bool haveTool(const std::string& name);
 // A WAV of sine samples made by sox ("-b 16 -c 2 -r 44100" style arguments), seconds long.
 bool makeSineWav(const std::string& path, const std::string& soxFormat, double seconds);
 
-struct MutagenView {
-  bool recognised = false;
-  std::map<std::string, std::string> info;                // length, bitrate, sample_rate, ...
-  std::multimap<std::string, std::string> tags;           // upper-cased names
-  std::vector<std::string> values(const std::string& name) const;
-};
-MutagenView mutagenRead(const std::string& path);
-
 std::vector<std::uint8_t> readBytes(const std::string& path);
 bool writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
-
-// The shared sample folder, or "" when it is not there.
-std::string oracleDir();
 
 }  // namespace orvane::codec::testing

@@ -2,7 +2,10 @@
 """Prints, as JSON, what mutagen reads from each file: stream data and tag frames.
 Usage: mutagen_dump.py [--tsv] FILE...  (run with /usr/bin/python3, which has mutagen).
 With --tsv: one "path<TAB>field<TAB>value" line per fact, tag frames as "id3:<ID>", UTF-8,
-tabs and line breaks in values replaced by spaces (easy to read from C++ tests)."""
+tabs and line breaks in values replaced by spaces (easy to read from C++ tests).
+With --view FILE: the names and values as mutagen keeps them, one fact a line,
+"info<TAB>name<TAB>value" and "tag<TAB>NAME<TAB>value" (a repeated name gives several lines),
+tabs, newlines and backslashes in values escaped as \\t, \\n, \\\\; "none" when not recognised."""
 import json
 import sys
 
@@ -49,13 +52,39 @@ def dump(path):
     return result
 
 
+def esc(text):
+    return str(text).replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n")
+
+
+def view(path):
+    f = mutagen.File(path)
+    if f is None:
+        print("none")
+        return
+    info = f.info
+    for name in ("length", "bitrate", "sample_rate", "channels", "bits_per_sample", "total_samples"):
+        if hasattr(info, name):
+            print("info\t%s\t%s" % (name, esc(getattr(info, name))))
+    if f.tags is not None and hasattr(f.tags, "items"):
+        try:
+            for name, values in f.tags.items():
+                if not isinstance(values, list):
+                    values = [values]
+                for value in values:
+                    print("tag\t%s\t%s" % (esc(name.upper()), esc(value)))
+        except Exception:
+            pass
+
+
 def clean(value):
     return str(value).replace("\t", " ").replace("\r", " ").replace("\n", " ")
 
 
 if __name__ == "__main__":
     args = sys.argv[1:]
-    if args and args[0] == "--tsv":
+    if len(args) == 2 and args[0] == "--view":
+        view(args[1])
+    elif args and args[0] == "--tsv":
         out = sys.stdout.buffer
         for path in args[1:]:
             for field, value in sorted(dump(path).items()):

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "plugins/codecs/flac/portable/flac_tags.h"
-#include "plugins/codecs/wav/tests/fixture_support.h"
+#include "plugins/codecs/tests/codec_oracle.h"
 
 namespace orvane::codec::flac {
 namespace {
@@ -225,7 +225,7 @@ TEST(FlacBadInput, EndlessEmptyBlocksEndTheWalk) {
 
 // The sample files of two public tag libraries, when the shared folder is there.
 TEST(FlacOracle, SampleFilesReadAsExpected) {
-  std::string dir = oracleDir();
+  std::string dir = conformanceFolder();
   if (dir.empty()) GTEST_SKIP() << "no oracle folder";
   struct Expected {
     const char* file;
@@ -272,7 +272,7 @@ TEST(FlacOracle, SampleFilesReadAsExpected) {
 }
 
 TEST(FlacOracle, SecondCommentBlockIsKeptAndTheFirstWritten) {
-  std::string dir = oracleDir();
+  std::string dir = conformanceFolder();
   if (dir.empty()) GTEST_SKIP() << "no oracle folder";
   TempDir temp;
   std::string path = temp.file("multi.flac");
@@ -292,7 +292,7 @@ TEST(FlacOracle, SecondCommentBlockIsKeptAndTheFirstWritten) {
 }
 
 TEST(FlacOracle, TooShortBlockIsRewrittenWhole) {
-  std::string dir = oracleDir();
+  std::string dir = conformanceFolder();
   if (dir.empty()) GTEST_SKIP() << "no oracle folder";
   TempDir temp;
   std::string path = temp.file("short.flac");

@@ -136,7 +136,7 @@ TEST_F(Conformance, WritingATitleKeepsTheAudioOfEveryFile) {
       FileSource source(path);
       before = readMp3(source);
     }
-    auto bytes = codec::testing::readWholeFile(path);
+    auto bytes = codec::testing::readBytes(path);
     std::string error;
     ASSERT_TRUE(setMp3Element(path, "TITLE", "Written", &error)) << error;
     ASSERT_TRUE(setMp3Element(path, "ARTIST", std::string(600, 'a'), &error)) << error;
@@ -149,7 +149,7 @@ TEST_F(Conformance, WritingATitleKeepsTheAudioOfEveryFile) {
       EXPECT_EQ(after.tags.value(item.name), item.value) << item.name;
     }
     if (before.layout.firstFrame && after.layout.firstFrame) {
-      auto now = codec::testing::readWholeFile(path);
+      auto now = codec::testing::readBytes(path);
       std::vector<unsigned char> oldAudio(bytes.begin() + static_cast<long>(*before.layout.firstFrame),
                                           bytes.begin() + static_cast<long>(before.layout.audioEnd));
       std::vector<unsigned char> newAudio(now.begin() + static_cast<long>(*after.layout.firstFrame),

@@ -31,7 +31,7 @@ class Mp3Fixtures : public ::testing::Test {
   }
   std::vector<unsigned char> audioOf(const std::string& path) {
     auto file = read(path);
-    auto bytes = codec::testing::readWholeFile(path);
+    auto bytes = codec::testing::readBytes(path);
     if (!file.layout.firstFrame) return {};
     return {bytes.begin() + static_cast<long>(*file.layout.firstFrame), bytes.begin() + static_cast<long>(file.layout.audioEnd)};
   }
@@ -122,12 +122,12 @@ TEST_F(Mp3Fixtures, PaddingIsUsedInPlace) {
 TEST_F(Mp3Fixtures, FailedWriteLeavesTheFile) {
   std::string path = (work_ / "readonly.mp3").string();
   codec::testing::copyFile(folder_ + "/cbr128_id3v23.mp3", path);
-  auto bytes = codec::testing::readWholeFile(path);
+  auto bytes = codec::testing::readBytes(path);
   std::string error;
   EXPECT_FALSE(setMp3Element(path, "APIC", "x", &error));  // no text element of that name
   EXPECT_FALSE(setMp3Element(path + ".missing", "TITLE", "x", &error));
   EXPECT_FALSE(error.empty());
-  EXPECT_EQ(codec::testing::readWholeFile(path), bytes);
+  EXPECT_EQ(codec::testing::readBytes(path), bytes);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "plugins/codecs/ogg/portable/ogg_page.h"
 #include "plugins/codecs/ogg/portable/ogg_vorbis_tags.h"
-#include "plugins/codecs/wav/tests/fixture_support.h"
+#include "plugins/codecs/tests/codec_oracle.h"
 
 namespace orvane::codec::ogg {
 namespace {
@@ -203,7 +203,7 @@ TEST(OggBadInput, ReadsNoMoreThanIsThere) {
 }
 
 TEST(OggOracle, SampleFilesReadAsExpected) {
-  std::string dir = oracleDir();
+  std::string dir = conformanceFolder();
   if (dir.empty()) GTEST_SKIP() << "no oracle folder";
   TechnicalInfo info;
   TagElements tags;

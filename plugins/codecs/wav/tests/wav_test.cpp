@@ -8,7 +8,7 @@
 
 #include "plugins/codecs/wav/portable/wav_decoder.h"
 #include "plugins/codecs/wav/portable/wav_tags.h"
-#include "plugins/codecs/wav/tests/fixture_support.h"
+#include "plugins/codecs/tests/codec_oracle.h"
 
 namespace orvane::codec::wav {
 namespace {
@@ -216,7 +216,7 @@ TEST(WavBadInput, MillionsOfTinyChunksAreNotListed) {
 }
 
 TEST(WavOracle, SampleFilesReadAsExpected) {
-  std::string dir = oracleDir();
+  std::string dir = conformanceFolder();
   if (dir.empty()) GTEST_SKIP() << "no oracle folder";
   struct Expected {
     const char* file;
@@ -248,7 +248,7 @@ TEST(WavOracle, SampleFilesReadAsExpected) {
 }
 
 TEST(WavOracle, WritesKeepDuplicatesAndRefuseDamagedFiles) {
-  std::string dir = oracleDir();
+  std::string dir = conformanceFolder();
   if (dir.empty()) GTEST_SKIP() << "no oracle folder";
   TempDir temp;
   std::string path = temp.file("dup.wav");
