@@ -59,4 +59,17 @@ int yearOf(std::string_view text) { return leadingNumber(text, 4); }
 
 int trackNumberOf(std::string_view text) { return leadingNumber(text, 5); }
 
+std::optional<bool> settledWithoutWriting(ElementChange change, std::string_view badNameText, std::string* error) {
+  switch (change) {
+    case ElementChange::kUnchanged:
+      return true;
+    case ElementChange::kBadName:
+      if (error) *error = badNameText;
+      return false;
+    case ElementChange::kChanged:
+      break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace orvane::codec

@@ -3,6 +3,7 @@
 // The common elements carry the suite's names; every other element keeps the file's own name.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,11 @@ class TagElements {
 
 // What setting one element did to a tag held in memory.
 enum class ElementChange { kChanged, kUnchanged, kBadName };
+
+// What setting the element reports when the change need not reach the file: true when nothing
+// changed, false (error set to badNameText) for a name the format cannot hold; nothing when the
+// change still has to be written.
+std::optional<bool> settledWithoutWriting(ElementChange change, std::string_view badNameText, std::string* error);
 
 // "2004", "2004-05-06" -> 2004; 0 when the text does not start with a year.
 int yearOf(std::string_view text);

@@ -81,6 +81,21 @@ TEST(TrackInfo, StringInfoLines) {
 namespace orvane::codec {
 namespace {
 
+TEST(ElementChange, OnlyAChangeGoesOnToTheFile) {
+  struct Case {
+    ElementChange change;
+    std::optional<bool> settled;
+    const char* error;
+  };
+  for (const Case& c : {Case{ElementChange::kChanged, std::nullopt, "before"}, Case{ElementChange::kUnchanged, true, "before"},
+                        Case{ElementChange::kBadName, false, "no such name"}}) {
+    std::string error = "before";
+    EXPECT_EQ(settledWithoutWriting(c.change, "no such name", &error), c.settled);
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(settledWithoutWriting(c.change, "no such name", nullptr), c.settled);
+  }
+}
+
 TEST(SilentClock, PausesSkipsAndEnds) {
   SilentClock clock(1000, 50000);
   EXPECT_EQ(clock.position(50400), 400u);

@@ -151,15 +151,8 @@ bool setFlacElement(const std::string& path, std::string_view name, std::string_
     }
     VorbisComment comment = file.comment;
     if (!file.hasComment) comment.vendor = kOwnVendor;
-    switch (setVorbisElement(comment, name, value)) {
-      case ElementChange::kUnchanged:
-        return true;
-      case ElementChange::kBadName:
-        if (error) *error = "A FLAC tag cannot hold an element of that name";
-        return false;
-      case ElementChange::kChanged:
-        break;
-    }
+    ElementChange change = setVorbisElement(comment, name, value);
+    if (auto settled = settledWithoutWriting(change, "A FLAC tag cannot hold an element of that name", error)) return *settled;
     if (!planCommentWrite(source, file, comment, plan)) {
       if (error) *error = "The file's metadata is damaged; it was left as it was";
       return false;

@@ -143,15 +143,8 @@ bool setOggVorbisElement(const std::string& path, std::string_view name, std::st
       return false;
     }
     VorbisComment comment = file.comment;
-    switch (setVorbisElement(comment, name, value)) {
-      case ElementChange::kUnchanged:
-        return true;
-      case ElementChange::kBadName:
-        if (error) *error = "A Vorbis comment cannot hold an element of that name";
-        return false;
-      case ElementChange::kChanged:
-        break;
-    }
+    ElementChange change = setVorbisElement(comment, name, value);
+    if (auto settled = settledWithoutWriting(change, "A Vorbis comment cannot hold an element of that name", error)) return *settled;
     if (!planCommentRewrite(source, file, comment, store, pieces)) {
       if (error) *error = "The file's header pages are laid out in a way that cannot be rewritten safely";
       return false;

@@ -199,15 +199,8 @@ bool setWavElement(const std::string& path, std::string_view name, std::string_v
       return false;
     }
     std::vector<InfoField> info = file.info;
-    switch (setInfoElement(info, name, value)) {
-      case ElementChange::kUnchanged:
-        return true;
-      case ElementChange::kBadName:
-        if (error) *error = "A WAV INFO tag holds only four-letter element names";
-        return false;
-      case ElementChange::kChanged:
-        break;
-    }
+    ElementChange change = setInfoElement(info, name, value);
+    if (auto settled = settledWithoutWriting(change, "A WAV INFO tag holds only four-letter element names", error)) return *settled;
     if (!planInfoRewrite(file, info, store, pieces)) {
       if (error) *error = "The file's chunks are damaged; it was left as it was";
       return false;
