@@ -162,9 +162,7 @@ void EditorDialog::onInit() {
     UniqueMenu menu(::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_SEARCH_FIELDS_MENU)));
     HMENU popup = menu ? ::GetSubMenu(menu.get(), 0) : nullptr;
     if (!popup) return;
-    ::CheckMenuItem(popup, CMD_SEARCH_TITLE, MF_BYCOMMAND | (fields_.title ? MF_CHECKED : MF_UNCHECKED));
-    ::CheckMenuItem(popup, CMD_SEARCH_ARTIST, MF_BYCOMMAND | (fields_.artist ? MF_CHECKED : MF_UNCHECKED));
-    ::CheckMenuItem(popup, CMD_SEARCH_ALBUM, MF_BYCOMMAND | (fields_.album ? MF_CHECKED : MF_UNCHECKED));
+    prepareMenu(popup);
     POINT at{316, 31};
     ::ClientToScreen(hwnd(), &at);
     ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd(), nullptr);
@@ -188,6 +186,7 @@ void EditorDialog::onInit() {
     ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd(), nullptr);
   };
   panel_.create(window, buttons_, queueList_, client.right);
+  ListView_SetBkColor(queueList_, colours_[1]);
   panel_.setLocked(locked_);
   removeMissingPrograms(::GetMenu(window));
   makeMenuBitmaps();
@@ -724,15 +723,25 @@ LRESULT EditorDialog::onQueueNotify(NMHDR* header) {
   return 0;
 }
 
+void EditorDialog::prepareMenu(HMENU popup) const {
+  const long long focused = focusedRow();
+  const bool hasAlbum = focused >= 0 && static_cast<std::size_t>(focused) < collection_.size() &&
+                        collection_.record(static_cast<std::size_t>(focused)).album[0] != '\0';
+  ::EnableMenuItem(popup, CMD_PLAY_ALBUM, MF_BYCOMMAND | (hasAlbum ? MF_ENABLED : MF_GRAYED));
+  ::CheckMenuItem(popup, CMD_FOLLOW_PLAYING, MF_BYCOMMAND | (followPlaying_ ? MF_CHECKED : MF_UNCHECKED));
+  ::CheckMenuItem(popup, CMD_RANDOM_PLAY,
+                  MF_BYCOMMAND | (commonSet().evtOvMyMusicRandom.test() ? MF_CHECKED : MF_UNCHECKED));
+  ::CheckMenuItem(popup, CMD_SEARCH_TITLE, MF_BYCOMMAND | (fields_.title ? MF_CHECKED : MF_UNCHECKED));
+  ::CheckMenuItem(popup, CMD_SEARCH_ARTIST, MF_BYCOMMAND | (fields_.artist ? MF_CHECKED : MF_UNCHECKED));
+  ::CheckMenuItem(popup, CMD_SEARCH_ALBUM, MF_BYCOMMAND | (fields_.album ? MF_CHECKED : MF_UNCHECKED));
+}
+
 void EditorDialog::onContextMenu(HWND from, POINT screen) {
   if (from == list_) {
     UniqueMenu menu(::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TRACK_MENU)));
     HMENU popup = menu ? ::GetSubMenu(menu.get(), 0) : nullptr;
     if (!popup) return;
-    const long long focused = focusedRow();
-    const bool hasAlbum = focused >= 0 && static_cast<std::size_t>(focused) < collection_.size() &&
-                          collection_.record(static_cast<std::size_t>(focused)).album[0] != '\0';
-    ::EnableMenuItem(popup, CMD_PLAY_ALBUM, MF_BYCOMMAND | (hasAlbum ? MF_ENABLED : MF_GRAYED));
+    prepareMenu(popup);
     ::SetMenuItemBitmaps(popup, CMD_PLAY, MF_BYCOMMAND, playBitmap_.get(), playBitmap_.get());
     ::SetMenuItemBitmaps(popup, CMD_ENQUEUE, MF_BYCOMMAND, enqueueBitmap_.get(), enqueueBitmap_.get());
     if (screen.x == -1 && screen.y == -1) ::GetCursorPos(&screen);
@@ -828,11 +837,7 @@ void EditorDialog::onCommand(int id, int code, HWND control) {
     case CMD_SEARCH_TITLE: fields_.title = !fields_.title; break;
     case CMD_SEARCH_ARTIST: fields_.artist = !fields_.artist; break;
     case CMD_SEARCH_ALBUM: fields_.album = !fields_.album; break;
-    case CMD_FOLLOW_PLAYING:
-      followPlaying_ = !followPlaying_;
-      if (HMENU bar = ::GetMenu(hwnd()))
-        ::CheckMenuItem(bar, CMD_FOLLOW_PLAYING, MF_BYCOMMAND | (followPlaying_ ? MF_CHECKED : MF_UNCHECKED));
-      break;
+    case CMD_FOLLOW_PLAYING: followPlaying_ = !followPlaying_; break;
     case CMD_SHOW_TRACK_PLAYING: scrollToPlaying(); break;
     default: break;
   }
@@ -924,6 +929,15 @@ LRESULT EditorDialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_TIMER:
       if (wParam == kEditorTimerId) onTimer();
       return 0;
+    case WM_INITMENUPOPUP:
+      prepareMenu(reinterpret_cast<HMENU>(wParam));
+      return 0;
+    case WM_DPICHANGED: {
+      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+      ::SetWindowPos(hwnd(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
     default:
       return defaultProc(message, wParam, lParam);
   }

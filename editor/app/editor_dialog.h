@@ -69,6 +69,8 @@ class EditorDialog : public WindowBase {
   LRESULT onListNotify(NMHDR* header);
   LRESULT onQueueNotify(NMHDR* header);
   void onContextMenu(HWND from, POINT screen);
+  // Enables and checks the items of a menu that is about to open.
+  void prepareMenu(HMENU popup) const;
   void onListClick(int row, POINT client);
   void onListDoubleClick(int row, POINT client);
   void onHeaderClick(int listColumn);

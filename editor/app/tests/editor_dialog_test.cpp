@@ -502,6 +502,71 @@ TEST_F(EditorDialogTest, ClosedMinimisedItStoresOnlyTheIconicFlagAndComesBackMin
   EXPECT_TRUE(::IsZoomed(dialog->hwnd()));
 }
 
+TEST_F(EditorDialogTest, PlayAlbumIsDisabledForATrackWithoutAlbum) {
+  open({track("A", "1", ""), track("B", "2", "Album")});
+  HMENU tracks = ::GetSubMenu(::GetMenu(dialog->hwnd()), 0);
+  ASSERT_NE(tracks, nullptr);
+  struct Case { int row; bool enabled; } cases[] = {{0, false}, {1, true}};
+  for (const auto& c : cases) {
+    select({c.row});
+    ::SendMessageA(dialog->hwnd(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(tracks), 0);
+    const UINT state = ::GetMenuState(tracks, CMD_PLAY_ALBUM, MF_BYCOMMAND);
+    EXPECT_EQ((state & MF_GRAYED) == 0, c.enabled) << c.row;
+  }
+  command(CMD_FOLLOW_PLAYING);
+  ::SendMessageA(dialog->hwnd(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(tracks), 0);
+  EXPECT_TRUE(::GetMenuState(tracks, CMD_FOLLOW_PLAYING, MF_BYCOMMAND) & MF_CHECKED);
+}
+
+TEST_F(EditorDialogTest, PlayAlbumQueuesTheAlbumInTrackNumberOrder) {
+  open({track("A", "three", "Al", 3), track("B", "other", "Else", 1), track("A", "one", "Al", 1),
+        track("A", "two", "Al", 2)});
+  select({0});
+  command(CMD_PLAY_ALBUM);
+  TrackRecord shouldPlay{};
+  commonSet().OvTrackShouldPlay.get(&shouldPlay);
+  EXPECT_STREQ(shouldPlay.title, "one");
+  const std::vector<QueueBlock> queued = readQueueFile(priorityQueuePath.c_str());
+  ASSERT_EQ(queued.size(), 2u);
+  EXPECT_STREQ(queued[0].record.title, "two");
+  EXPECT_STREQ(queued[1].record.title, "three");
+}
+
+// The text the list's info tip asks the window for, into a buffer of the given size.
+std::string infoTip(HWND dialog, HWND list, int row, int bufferSize) {
+  std::vector<char> buffer(static_cast<std::size_t>(bufferSize) + 8, '#');
+  buffer[0] = '\0';
+  buffer.back() = '\0';
+  NMLVGETINFOTIPA tip{};
+  tip.hdr.hwndFrom = list;
+  tip.hdr.idFrom = IDC_TRACK_LIST;
+  tip.hdr.code = LVN_GETINFOTIPA;
+  tip.pszText = buffer.data();
+  tip.cchTextMax = bufferSize;
+  tip.iItem = row;
+  ::SendMessageA(dialog, WM_NOTIFY, IDC_TRACK_LIST, reinterpret_cast<LPARAM>(&tip));
+  EXPECT_EQ(buffer[static_cast<std::size_t>(bufferSize)], '#') << "nothing written past the buffer";
+  return buffer.data();
+}
+
+TEST_F(EditorDialogTest, InfoTipsShowTheDetailsOrTheSelectionSummary) {
+  std::vector<TrackRecord> records = {track("A", "1"), track("B", "2")};
+  records[0].fileSize = 2048;
+  records[1].fileSize = 1024;
+  open(records);
+  select({1});
+  const std::string details = infoTip(dialog->hwnd(), list, 1, 1024);
+  EXPECT_EQ(details.rfind("File :\t\tB - 2.mp3\r\nLocation :\t\tC:\\Music\r\n", 0), 0u) << details;
+  EXPECT_NE(details.find("Volume Boost :\t0 dB"), std::string::npos);
+  select({0, 1});
+  EXPECT_EQ(infoTip(dialog->hwnd(), list, 1, 1024), "2 Tracks Selected - Time: 6.40  Size: 3.00 KB");
+  EXPECT_EQ(infoTip(dialog->hwnd(), list, 1, 10), "2 Tracks ");
+  settings::writeNumber(1, "MMCNoPopupInfoTips");
+  dialog->destroyWindow();
+  open(records);
+  EXPECT_EQ(infoTip(dialog->hwnd(), list, 0, 64), "") << "tips are off";
+}
+
 // What the window draws for one row, through the owner-draw message it gets from the list.
 class RowPicture {
  public:
