@@ -116,7 +116,8 @@ bool SystemAddingServices::fileExists(const std::string& path) {
 }
 
 void SystemAddingServices::waitUntilWritable(const std::string& path) {
-  if (canOpenForWriting(path)) return;
+  // Nobody holds a file that is not there; waiting would only stall the batch.
+  if (!fileExists(path) || canOpenForWriting(path)) return;
   SHChangeNotify(SHCNE_UPDATEITEM, SHCNF_PATHA, path.c_str(), nullptr);
   ULONGLONG start = GetTickCount64();
   while (GetTickCount64() - start < kHeldFileWaitMs) {

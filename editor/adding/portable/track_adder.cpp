@@ -39,7 +39,19 @@ class BatchAdder {
     std::string target;
     if (options_.moveOnAdd && targetFor(source, target)) path = target;
 
-    long long existing = known_.count(upperCased(path)) != 0 ? collection_.findPath(path) : -1;
+    long long existing = rowOf(path);
+    if (existing < 0 && !target.empty() && !equalsNoCase(target, source)) {
+      long long atSource = rowOf(source);
+      if (atSource >= 0) {
+        // The track is in the collection already: its row goes with the file, so no row is
+        // left naming a place the file has left.
+        std::string where = source;
+        moveWithRetry(source, target, where);
+        copyBounded(collection_.record(static_cast<std::size_t>(atSource)).path, where);
+        known_.insert(upperCased(where));
+        existing = atSource;
+      }
+    }
     if (existing >= 0) {
       std::size_t row = static_cast<std::size_t>(existing);
       // A path listed twice in one batch is already among the new rows; moving it again must
@@ -80,6 +92,10 @@ class BatchAdder {
   AddingOutcome& outcome() { return outcome_; }
 
  private:
+  long long rowOf(const std::string& path) const {
+    return known_.count(upperCased(path)) != 0 ? collection_.findPath(path) : -1;
+  }
+
   bool targetFor(const std::string& source, std::string& target) {
     TrackRecord scratch{};
     copyBounded(scratch.path, source);
@@ -98,21 +114,20 @@ class BatchAdder {
   }
 
   // path becomes where the file really is when the move went through in spite of a failure.
+  // path becomes where the file really is, whichever way the move went.
   bool moveWithRetry(const std::string& source, const std::string& target, std::string& path) {
-    if (services_.moveFile(source, target)) return true;
-    if (!retryUsed_) {
+    const bool sourceThere = services_.fileExists(source);
+    bool moved = services_.moveFile(source, target);
+    if (!moved && !retryUsed_) {
       retryUsed_ = true;
       if (services_.fileExists(target)) outcome_.existedNoted = true;
       services_.waitUntilWritable(source);
-      if (services_.moveFile(source, target)) return true;
+      moved = services_.moveFile(source, target);
     }
-    if (!services_.fileExists(source) && services_.fileExists(target)) {
+    // A move reported failed may still have gone through (the source's removal came late).
+    if (moved || (sourceThere && !services_.fileExists(source) && services_.fileExists(target))) {
       path = target;
       return true;
-    }
-    if (!services_.fileExists(source)) {
-      // Neither place holds it: nothing is left to add.
-      return false;
     }
     path = source;
     return false;

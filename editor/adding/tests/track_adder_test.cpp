@@ -197,6 +197,15 @@ TEST_F(MoveOnAddTest, RecordFollowsAFileThatMovedDespiteAFailure) {
   EXPECT_EQ(outcome.added, 1u);
 }
 
+TEST_F(MoveOnAddTest, MissingSourceIsNotTakenForAnotherFileAtTheTarget) {
+  services.files.erase("C:\\in\\a.mp3");
+  services.files.insert("D:\\Music\\Tallow Bay\\Tallow Bay - Lanterns.mp3");
+  services.moveRule = [](const std::string&, const std::string&) { return false; };
+  AddingOutcome outcome = run({"C:\\in\\a.mp3"});
+  EXPECT_TRUE(collection.empty());
+  EXPECT_TRUE(outcome.failedNoted);
+}
+
 TEST_F(MoveOnAddTest, ExistingTargetIsNotedAndTheSourceStays) {
   services.files.insert("D:\\Music\\Tallow Bay\\Tallow Bay - Lanterns.mp3");
   services.moveRule = [this](const std::string&, const std::string& to) { return !services.fileExists(to); };
@@ -214,6 +223,27 @@ TEST_F(MoveOnAddTest, TargetAlreadyInTheCollectionIsADuplicate) {
   EXPECT_EQ(services.moves, 0);
   EXPECT_EQ(pathsOf(collection).back(), "D:\\Music\\Tallow Bay\\Tallow Bay - Lanterns.mp3");
   EXPECT_TRUE(outcome.existedNoted);
+}
+
+TEST_F(MoveOnAddTest, ReaddingACollectionTrackTakesItsRowAlong) {
+  TrackRecord old = recordAt("C:\\in\\a.mp3");
+  old.timesPlayed = 7;
+  collection.addRecord(old);
+  collection.addRecord(recordAt("C:\\other.mp3"));
+  AddingOutcome outcome = run({"C:\\in\\a.mp3"});
+  EXPECT_EQ(pathsOf(collection),
+            (std::vector<std::string>{"C:\\other.mp3", "D:\\Music\\Tallow Bay\\Tallow Bay - Lanterns.mp3"}));
+  EXPECT_EQ(collection.record(1).timesPlayed, 7u);
+  EXPECT_EQ(outcome.firstNew, 1u);
+  EXPECT_EQ(outcome.added, 0u);
+
+  // When the move fails the row stays with the file at its source.
+  services.moveRule = [](const std::string&, const std::string&) { return false; };
+  collection.addRecord(recordAt("C:\\in\\b.mp3"));
+  outcome = run({"C:\\in\\b.mp3"});
+  EXPECT_EQ(pathsOf(collection).back(), "C:\\in\\b.mp3");
+  EXPECT_EQ(collection.size(), 3u);
+  EXPECT_FALSE(outcome.failedNoted) << "the track is in the collection";
 }
 
 TEST_F(MoveOnAddTest, HostileTagsStayUnderTheRoot) {
