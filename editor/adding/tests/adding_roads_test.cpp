@@ -277,6 +277,35 @@ TEST_F(AddingRoadsTest, MoveOnAddWithTheDefaultPattern) {
   EXPECT_EQ(messages.types.front() & MB_ICONSTOP, static_cast<UINT>(MB_ICONSTOP));
 }
 
+TEST_F(AddingRoadsTest, MoveWaitsOnceForAFileAnotherProgramHolds) {
+  std::string root = temp.file("Music");
+  settings::writeNumber(1, "MMCMoveMusicTo");
+  settings::writeText(root.c_str(), "FWMoveMusicToFolder");
+  settings::writeText("%a - %t", "FWArrangement");
+  // While held the plug-in cannot read the tags either, so the target comes from the name.
+  std::string source = wav("Tallow Bay - Held.wav", "Tallow Bay", "Held");
+  static HANDLE held;
+  held = CreateFileA(source.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  SetTimer(nullptr, 0, 600, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    CloseHandle(held);
+  });
+  MessageRecorder messages;
+  ULONGLONG start = GetTickCount64();
+  {
+    ProgressDialog dialog(nullptr);
+    addTracks(host, collection, {source}, dialog);
+  }
+  ULONGLONG waited = GetTickCount64() - start;
+  EXPECT_GE(waited, 550u) << "the first move failed and waited for the file";
+  EXPECT_LT(waited, 10000u) << "the wait ends when the file is let go";
+  EXPECT_EQ(pathsOf(collection), std::vector<std::string>{root + "\\Tallow Bay - Held.wav"});
+  EXPECT_EQ(GetFileAttributesA(source.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_STREQ(collection.record(0).title, "Held");
+  EXPECT_TRUE(messages.texts.empty());
+}
+
 TEST_F(AddingRoadsTest, FileSelectionExpandsPlaylists) {
   std::string a = wav("a.wav", "Abel", "One");
   std::string b = wav("b.wav", "Bell", "Two");
