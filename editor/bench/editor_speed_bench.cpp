@@ -1,0 +1,356 @@
+// The Editor's speed under Wine over 200,000 tracks: the real dialog in this process (start to the
+// first painted list, header-click sorts, search keystrokes, a page of rows) and Editor.exe as a
+// process until its list has painted. Prints the median of each as a figure line; with the
+// native run's figures given, prints the table of both.
+#include <windows.h>
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/app/editor_dialog.h"
+#include "editor/app/resource_ids.h"
+#include "editor/bench/portable/speed_collection.h"
+#include "editor/bench/portable/speed_table.h"
+#include "foundation/player_link.h"
+#include "foundation/portable/text.h"
+#include "foundation/settings_store.h"
+#include "foundation/standard_paths.h"
+#include "testing/win32/test_support.h"
+
+namespace orvane::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+struct Options {
+  int runs = 5;
+  std::string nativeFigures;  // a file of the native run's figure lines
+  std::string editorProgram = ORVANE_BENCH_EDITOR_EXE;
+  std::string skins = ORVANE_BENCH_SKINS;
+};
+
+class SpeedRun {
+ public:
+  SpeedRun(const Options& options, const std::string& installFolder)
+      : options_(options), install_(installFolder), records_(makeSpeedCollection()) {
+    paths::PathBuffer path;
+    paths::collectionFile(path);
+    collectionPath_ = path;
+  }
+
+  bool writeCollection() const {
+    return testing::writeFileBytes(collectionPath_, records_.data(), records_.size() * sizeof(TrackRecord));
+  }
+
+  void note(const std::string& key, const std::vector<double>& times) {
+    figures_.push_back({key, median(times)});
+    std::printf("  %-16s median %9.3f ms of %zu\n", key.c_str(), median(times), times.size());
+  }
+
+  const std::vector<SpeedFigure>& figures() const { return figures_; }
+  int rowsPerPage() const { return rowsPerPage_; }
+
+  // Start to first painted list, in this process; the last dialog stays open for the rest.
+  std::unique_ptr<EditorDialog> openDialogs() {
+    std::vector<double> times;
+    std::unique_ptr<EditorDialog> dialog;
+    for (int i = 0; i < options_.runs; ++i) {
+      if (dialog) {
+        dialog->destroyWindow();
+        dialog.reset();
+        testing::pumpUntil([] { return false; }, std::chrono::milliseconds(50));
+      }
+      testing::CleanSettings fresh(install_);
+      settings::setDefaults(HKEY_CURRENT_USER, settings::kSettingsKey);
+      if (!writeCollection()) return nullptr;
+      const auto start = Clock::now();
+      dialog = std::make_unique<EditorDialog>(EditorDialog::Options{});
+      if (!dialog->open(::GetModuleHandleA(nullptr))) return nullptr;
+      ::UpdateWindow(dialog->hwnd());
+      ::UpdateWindow(dialog->trackList());
+      const double ms = msSince(start);
+      HWND list = dialog->trackList();
+      if (ListView_GetItemCount(list) != static_cast<int>(records_.size()) || ::GetUpdateRect(list, nullptr, FALSE)) {
+        std::printf("the list did not show %zu painted rows\n", records_.size());
+        return nullptr;
+      }
+      times.push_back(ms);
+    }
+    note("start_inprocess", times);
+    // The settings of the last run stay until the dialog is closed.
+    settingsKept_ = std::make_unique<testing::CleanSettings>(install_);
+    return dialog;
+  }
+
+  bool sortByHeader(EditorDialog& dialog) {
+    HWND list = dialog.trackList();
+    HWND header = ListView_GetHeader(list);
+    const int artist = headerIndex(header, columnInfo(kColumnArtist).header);
+    const int album = headerIndex(header, columnInfo(kColumnAlbum).header);
+    if (artist < 0 || album < 0) {
+      std::printf("no Artist or Album column in the header\n");
+      return false;
+    }
+    // A focused row makes the sort look it up again afterwards, as it does for a user.
+    ListView_SetItemState(list, 0, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
+    std::vector<double> artistTimes, albumTimes;
+    for (int i = 0; i < options_.runs; ++i) {
+      for (const auto& [index, column] : {std::pair{artist, int{kColumnArtist}}, std::pair{album, int{kColumnAlbum}}}) {
+        const double ms = clickHeader(header, index);
+        if (dialog.collection().sortState().sortColumn != column) {
+          std::printf("a header click did not sort by column %d\n", column);
+          return false;
+        }
+        (column == kColumnArtist ? artistTimes : albumTimes).push_back(ms);
+        ::UpdateWindow(list);
+      }
+    }
+    note("sort_artist", artistTimes);
+    note("sort_album", albumTimes);
+    // Back to Artist order, the order the native search runs over.
+    clickHeader(header, artist);
+    ::UpdateWindow(list);
+    return true;
+  }
+
+  // The last keystroke of a text typed into the search box, until the list's selection moved.
+  bool typeIntoSearch(EditorDialog& dialog) {
+    HWND list = dialog.trackList();
+    HWND edit = ::GetWindow(dialog.searchBox(), GW_CHILD);
+    if (!edit) {
+      std::printf("the search box has no edit field\n");
+      return false;
+    }
+    const SearchTexts texts = speedSearchTexts(records_);
+    for (const auto& [key, text] : {std::pair<const char*, std::string>{"search_late", texts.late},
+                                    std::pair<const char*, std::string>{"search_none", texts.none}}) {
+      const long long expected = matchingRow(dialog, text);
+      std::vector<double> times;
+      for (int i = 0; i < options_.runs * 3; ++i) {
+        const std::string before = text.substr(0, text.size() - 1);
+        ::SetWindowTextA(edit, before.c_str());
+        ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
+        ListView_SetItemState(list, 0, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
+        ::SendMessageA(edit, EM_SETSEL, before.size(), before.size());
+        ::UpdateWindow(list);
+        const auto start = Clock::now();
+        ::SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(text.back()), 1);
+        const double ms = msSince(start);
+        const int selected = ListView_GetNextItem(list, -1, LVNI_SELECTED);
+        if (selected != (expected >= 0 ? expected : 0)) {
+          std::printf("typing \"%s\" selected row %d, not %lld\n", text.c_str(), selected, expected);
+          return false;
+        }
+        times.push_back(ms);
+        ::UpdateWindow(list);
+      }
+      std::printf("  \"%s\" lands on row %lld\n", text.c_str(), expected);
+      note(key, times);
+    }
+    ::SetWindowTextA(edit, "");
+    return true;
+  }
+
+  bool paintPages(EditorDialog& dialog) {
+    HWND list = dialog.trackList();
+    ListView_EnsureVisible(list, static_cast<int>(records_.size() / 2), FALSE);
+    ::UpdateWindow(list);
+    RECT client{};
+    ::GetClientRect(list, &client);
+    rowsPerPage_ = ListView_GetCountPerPage(list);
+    std::printf("  list %ldx%ld, %d rows a page\n", client.right, client.bottom, rowsPerPage_);
+    std::vector<double> times;
+    for (int i = 0; i < options_.runs * 6; ++i) {
+      const auto start = Clock::now();
+      ::InvalidateRect(list, nullptr, FALSE);
+      ::UpdateWindow(list);
+      times.push_back(msSince(start));
+    }
+    note("paint_page", times);
+    return true;
+  }
+
+  // Editor.exe from its start until its list shows every row and has nothing left to paint.
+  bool startProgram() {
+    CommonSet& link = commonSet();
+    std::vector<double> times;
+    for (int i = 0; i < options_.runs; ++i) {
+      testing::CleanSettings fresh(install_);
+      link.evtOvClose.reset();
+      link.evtOvEditorRunning.reset();
+      if (!writeCollection()) return false;
+      const auto start = Clock::now();
+      HANDLE process = testing::startProcess(options_.editorProgram);
+      if (!process) {
+        std::printf("cannot start %s\n", options_.editorProgram.c_str());
+        return false;
+      }
+      const DWORD id = ::GetProcessId(process);
+      bool painted = false;
+      while (!painted && msSince(start) < 60000) {
+        HWND list = ::GetDlgItem(visibleWindowOf(id), IDC_TRACK_LIST);
+        painted = list && ::IsWindowVisible(list) &&
+                  ::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == static_cast<LRESULT>(records_.size()) &&
+                  !::GetUpdateRect(list, nullptr, FALSE);
+        if (!painted) ::Sleep(1);
+      }
+      const double ms = msSince(start);
+      link.evtOvClose.set();
+      testing::endProcess(process, std::chrono::seconds(30));
+      ::CloseHandle(process);
+      link.evtOvClose.reset();
+      link.evtOvEditorRunning.reset();
+      if (!painted) {
+        std::printf("Editor.exe did not paint its list within a minute\n");
+        return false;
+      }
+      times.push_back(ms);
+    }
+    note("start_program", times);
+    return true;
+  }
+
+  void closeDialog(std::unique_ptr<EditorDialog> dialog) {
+    if (dialog) dialog->destroyWindow();
+    dialog.reset();
+    settingsKept_.reset();
+  }
+
+ private:
+  static int headerIndex(HWND header, const char* text) {
+    const int count = Header_GetItemCount(header);
+    for (int i = 0; i < count; ++i) {
+      char name[64] = "";
+      HDITEMA item{};
+      item.mask = HDI_TEXT;
+      item.pszText = name;
+      item.cchTextMax = sizeof(name);
+      if (::SendMessageA(header, HDM_GETITEMA, i, reinterpret_cast<LPARAM>(&item)) && std::strcmp(name, text) == 0) return i;
+    }
+    return -1;
+  }
+
+  static double clickHeader(HWND header, int index) {
+    RECT item{};
+    Header_GetItemRect(header, index, &item);
+    const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    const auto start = Clock::now();
+    ::SendMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::SendMessageA(header, WM_LBUTTONUP, 0, at);
+    return msSince(start);
+  }
+
+  static long long matchingRow(EditorDialog& dialog, const std::string& text) {
+    const search::SearchQuery query(text, dialog.searchFields());
+    TrackCollection& collection = dialog.collection();
+    for (std::size_t row = 0; row < collection.size(); ++row) {
+      if (query.matches(collection.record(row))) return static_cast<long long>(row);
+    }
+    return -1;
+  }
+
+  static HWND visibleWindowOf(DWORD process) {
+    std::pair<DWORD, HWND> found{process, nullptr};
+    ::EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+          auto* f = reinterpret_cast<std::pair<DWORD, HWND>*>(data);
+          DWORD owner = 0;
+          ::GetWindowThreadProcessId(window, &owner);
+          if (owner != f->first || !::IsWindowVisible(window)) return TRUE;
+          f->second = window;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found.second;
+  }
+
+  const Options& options_;
+  std::string install_;
+  std::vector<TrackRecord> records_;
+  std::string collectionPath_;
+  std::vector<SpeedFigure> figures_;
+  std::unique_ptr<testing::CleanSettings> settingsKept_;
+  int rowsPerPage_ = 0;
+};
+
+bool parseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--runs" && hasValue) {
+      options.runs = std::atoi(argv[++i]);
+      if (options.runs < 1 || options.runs > 100) return false;
+    } else if (arg == "--native" && hasValue) {
+      options.nativeFigures = argv[++i];
+    } else if (arg == "--editor" && hasValue) {
+      options.editorProgram = argv[++i];
+    } else if (arg == "--skins" && hasValue) {
+      options.skins = argv[++i];
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+int run(const Options& options) {
+  testing::TempFolder install;
+  if (!testing::copyFolder(options.skins, install.file("Skins"))) {
+    std::printf("cannot copy the skins from %s\n", options.skins.c_str());
+    return 1;
+  }
+  testing::CleanSettings clean(install.path());
+  if (!openCommonSet()) {
+    std::printf("cannot open the player link\n");
+    return 1;
+  }
+  CommonSet& link = commonSet();
+  const TrackRecord nothing{};
+  link.OvTrackShouldPlay.set(&nothing);
+  link.OvTrackPlaying.set(&nothing);
+  const AmpLiveUpdate noUpdate{};
+  link.OvAMPLiveUpdate.set(&noUpdate);
+
+  SpeedRun speed(options, install.path());
+  std::printf("Editor under Wine over %zu tracks, median of %d runs\n", kSpeedTracks, options.runs);
+  std::unique_ptr<EditorDialog> dialog = speed.openDialogs();
+  const bool inProcess = dialog && speed.sortByHeader(*dialog) && speed.typeIntoSearch(*dialog) && speed.paintPages(*dialog);
+  speed.closeDialog(std::move(dialog));
+  if (!inProcess) return 1;
+  if (!speed.startProgram()) return 1;
+
+  std::printf("rows_per_page %d\n", speed.rowsPerPage());
+  for (const SpeedFigure& f : speed.figures()) std::fputs(figureLine(f).c_str(), stdout);
+  if (!options.nativeFigures.empty()) {
+    const std::vector<std::uint8_t> bytes = testing::readFileBytes(options.nativeFigures);
+    const std::string text(bytes.begin(), bytes.end());
+    std::printf("\n%s", speedTable(speed.figures(), parseFigures(text)).c_str());
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace orvane::bench
+
+int main(int argc, char** argv) {
+  orvane::bench::Options options;
+  if (!orvane::bench::parseOptions(argc, argv, options)) {
+    std::printf("usage: editor_speed_bench [--runs N] [--native figures.txt] [--editor Editor.exe] [--skins folder]\n");
+    return 2;
+  }
+  ::CoInitialize(nullptr);
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
+  ::InitCommonControlsEx(&controls);
+  const int result = orvane::bench::run(options);
+  std::fflush(stdout);
+  ::CoUninitialize();
+  return result;
+}

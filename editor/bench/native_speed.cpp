@@ -1,0 +1,176 @@
+// The portable core's share of each Editor action, natively: loading the records, the two-pass
+// sort of a header click, one search keystroke and the cell texts of a page of rows. Prints the
+// median of each as a figure line for the Windows run's table.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/app/portable/list_cells.h"
+#include "editor/bench/portable/speed_collection.h"
+#include "editor/bench/portable/speed_table.h"
+#include "editor/collection/portable/track_collection.h"
+#include "editor/search/portable/track_search.h"
+
+namespace orvane::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kRuns = 7;
+
+double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+class MemorySource final : public ByteSource {
+ public:
+  MemorySource(const void* data, std::size_t size) : data_(static_cast<const std::uint8_t*>(data)), size_(size) {}
+  std::size_t read(void* buffer, std::size_t count) override {
+    const std::size_t n = std::min(count, size_ - at_);
+    std::memcpy(buffer, data_ + at_, n);
+    at_ += n;
+    return n;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t at_ = 0;
+};
+
+class FileSource final : public ByteSource {
+ public:
+  explicit FileSource(std::FILE* file) : file_(file) {}
+  std::size_t read(void* buffer, std::size_t count) override { return std::fread(buffer, 1, count, file_); }
+
+ private:
+  std::FILE* file_;
+};
+
+std::string collectionPath() {
+  const char* tmp = std::getenv("TMPDIR");
+  return std::string(tmp && *tmp ? tmp : "/tmp") + "/orvane_editor_speed.mcc";
+}
+
+// What the list draws for one row's text cells: the text, cut to the column with a
+// fixed-pitch stand-in for the font's measure.
+std::size_t formatPage(const TrackCollection& collection, std::size_t firstRow, int rows, const ColumnLayout& layout) {
+  std::size_t characters = 0;
+  const auto measure = [](std::string_view s) { return static_cast<int>(s.size()) * 6; };
+  for (int i = 0; i < rows && firstRow + i < collection.size(); ++i) {
+    const TrackEntry& entry = *collection.entries()[firstRow + i];
+    for (int position = 0; position < kColumnCount; ++position) {
+      const int column = layout.order[position];
+      if (column < 0) continue;
+      const std::string value = cellText(column, entry, &collection.genres());
+      if (value.empty()) continue;
+      characters += fitText(value, layout.width[column] - 4, measure).size();
+    }
+  }
+  return characters;
+}
+
+std::unique_ptr<TrackCollection> loadFile(const std::string& path) {
+  auto collection = std::make_unique<TrackCollection>();
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return collection;
+  FileSource source(file);
+  collection->loadRecords(source);
+  std::fclose(file);
+  return collection;
+}
+
+std::size_t searchFromTop(const TrackCollection& collection, const std::string& text) {
+  const search::SearchQuery query(text, search::SearchFields{});
+  for (std::size_t row = 0; row < collection.size(); ++row) {
+    if (query.matches(collection.record(row))) return row;
+  }
+  return collection.size();
+}
+
+int run(int rowsPerPage) {
+  const std::vector<TrackRecord> records = makeSpeedCollection();
+  const std::string path = collectionPath();
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out || std::fwrite(records.data(), sizeof(TrackRecord), records.size(), out) != records.size()) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    if (out) std::fclose(out);
+    return 1;
+  }
+  std::fclose(out);
+  std::printf("Portable core over %zu tracks, %d rows a page\n", records.size(), rowsPerPage);
+  const ColumnLayout layout = defaultColumnLayout();
+  std::vector<SpeedFigure> figures;
+
+  std::vector<double> times;
+  for (int i = 0; i < kRuns; ++i) {
+    const auto start = Clock::now();
+    std::unique_ptr<TrackCollection> collection = loadFile(path);
+    volatile std::size_t shown = formatPage(*collection, 0, rowsPerPage, layout);
+    (void)shown;
+    times.push_back(msSince(start));
+    if (collection->size() != records.size()) {
+      std::fprintf(stderr, "loaded %zu of %zu records\n", collection->size(), records.size());
+      return 1;
+    }
+  }
+  figures.push_back({"start", median(times)});
+
+  // The Editor's header clicks: ascending on a new column, both passes, the focused row kept.
+  std::unique_ptr<TrackCollection> collection = loadFile(path);
+  collection->view().focusedRow = [] { return 0LL; };
+  std::vector<double> artist, album;
+  for (int i = 0; i < kRuns; ++i) {
+    for (int column : {kColumnArtist, kColumnAlbum}) {
+      SortState& state = collection->sortState();
+      state.sortColumn = column;
+      state.sortDescending = false;
+      const auto start = Clock::now();
+      collection->sortCollection(-1, -1, true, true);
+      (column == kColumnArtist ? artist : album).push_back(msSince(start));
+    }
+  }
+  figures.push_back({"sort_artist", median(artist)});
+  figures.push_back({"sort_album", median(album)});
+
+  // Searching runs over the order the Windows side searches in: Artist, as loaded.
+  collection = loadFile(path);
+  const SearchTexts texts = speedSearchTexts(records);
+  for (const auto& [key, text] : {std::pair<const char*, std::string>{"search_late", texts.late},
+                                  std::pair<const char*, std::string>{"search_none", texts.none}}) {
+    times.clear();
+    std::size_t row = 0;
+    for (int i = 0; i < kRuns * 3; ++i) {
+      const auto start = Clock::now();
+      row = searchFromTop(*collection, text);
+      times.push_back(msSince(start));
+    }
+    std::printf("  \"%s\" lands on row %zu\n", text.c_str(), row);
+    figures.push_back({key, median(times)});
+  }
+
+  times.clear();
+  for (int i = 0; i < kRuns * 10; ++i) {
+    const auto start = Clock::now();
+    volatile std::size_t shown = formatPage(*collection, 100000, rowsPerPage, layout);
+    (void)shown;
+    times.push_back(msSince(start));
+  }
+  figures.push_back({"paint_page", median(times)});
+
+  for (const SpeedFigure& f : figures) std::fputs(figureLine(f).c_str(), stdout);
+  std::remove(path.c_str());
+  return 0;
+}
+
+}  // namespace
+}  // namespace orvane::bench
+
+int main(int argc, char** argv) {
+  // The Windows run prints how many rows its maximised list shows; 1600x1200 gives about 70.
+  int rows = argc > 1 ? std::atoi(argv[1]) : 70;
+  if (rows <= 0 || rows > 1000) rows = 70;
+  return orvane::bench::run(rows);
+}

@@ -1,0 +1,100 @@
+#include "editor/bench/portable/speed_table.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace orvane::bench {
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t half = values.size() / 2;
+  return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+std::string figureLine(const SpeedFigure& figure) {
+  char text[160];
+  std::snprintf(text, sizeof(text), "figure %s %.4f\n", figure.key.c_str(), figure.ms);
+  return text;
+}
+
+std::vector<SpeedFigure> parseFigures(std::string_view text) {
+  std::vector<SpeedFigure> figures;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string line(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    constexpr std::string_view kPrefix = "figure ";
+    if (line.compare(0, kPrefix.size(), kPrefix) != 0) continue;
+    const std::size_t space = line.find(' ', kPrefix.size());
+    if (space == std::string::npos || space == kPrefix.size()) continue;
+    const char* number = line.c_str() + space + 1;
+    char* after = nullptr;
+    const double ms = std::strtod(number, &after);
+    if (after == number || *after != '\0' || !(ms >= 0)) continue;
+    figures.push_back({line.substr(kPrefix.size(), space - kPrefix.size()), ms});
+  }
+  return figures;
+}
+
+const std::vector<SpeedAction>& speedActions() {
+  static const std::vector<SpeedAction> actions = {
+      {"start_inprocess", "Start to first painted list (in-process)", "start", 1500},
+      {"start_program", "Start to first painted list (Editor.exe)", "start", 1500},
+      {"sort_artist", "Header click sort: Artist", "sort_artist", 300},
+      {"sort_album", "Header click sort: Album", "sort_album", 300},
+      {"search_late", "Search keystroke, match far down", "search_late", 20},
+      {"search_none", "Search keystroke, no match (full scan)", "search_none", 20},
+      {"paint_page", "Painting a full page of rows", "paint_page", 16},
+  };
+  return actions;
+}
+
+namespace {
+
+std::optional<double> find(const std::vector<SpeedFigure>& figures, std::string_view key) {
+  for (const SpeedFigure& f : figures) {
+    if (f.key == key) return f.ms;
+  }
+  return std::nullopt;
+}
+
+std::string milliseconds(std::optional<double> ms) {
+  if (!ms) return "-";
+  char text[32];
+  std::snprintf(text, sizeof(text), *ms < 10 ? "%.3f" : "%.1f", *ms);
+  return text;
+}
+
+}  // namespace
+
+std::string speedTable(const std::vector<SpeedFigure>& wine, const std::vector<SpeedFigure>& native) {
+  std::string table;
+  char line[256];
+  std::snprintf(line, sizeof(line), "%-42s %12s %12s %9s %10s\n", "Action", "Wine (ms)", "Native (ms)", "Ratio",
+                "Target");
+  table += line;
+  table += std::string(89, '-') + "\n";
+  for (const SpeedAction& action : speedActions()) {
+    const std::optional<double> w = find(wine, action.key);
+    if (!w) continue;
+    const std::optional<double> n = find(native, action.nativeKey);
+    std::string ratio = "-";
+    if (n && *n > 0) {
+      char text[32];
+      std::snprintf(text, sizeof(text), "%.1fx", *w / *n);
+      ratio = text;
+    }
+    char target[32];
+    std::snprintf(target, sizeof(target), "%.0f%s", action.targetMs, *w <= action.targetMs ? "" : " OVER");
+    std::snprintf(line, sizeof(line), "%-42s %12s %12s %9s %10s\n", action.action, milliseconds(w).c_str(),
+                  milliseconds(n).c_str(), ratio.c_str(), target);
+    table += line;
+  }
+  return table;
+}
+
+}  // namespace orvane::bench
