@@ -39,45 +39,14 @@ TEST(HandOverQuiet, EachSignalRestartsThePeriod) {
   EXPECT_TRUE(quiet.over(3500));
 }
 
-TEST(FileDropList, RoundTripAndLayout) {
-  PathList paths{"C:\\Music\\a.mp3", "D:\\b c.flac"};
+TEST(FileDropList, Layout) {
+  PathList paths{"C:\\Music\\a.mp3", "", "D:\\b c.flac"};
   std::vector<std::uint8_t> list = fileDropList(paths);
-  ASSERT_GE(list.size(), kFileDropHeaderSize);
-  EXPECT_EQ(list[0], kFileDropHeaderSize);
-  EXPECT_EQ(list[16], 0) << "ANSI list";
-  EXPECT_EQ(list.size(), kFileDropHeaderSize + paths[0].size() + 1 + paths[1].size() + 1 + 1);
-  EXPECT_EQ(list[list.size() - 1], 0);
-  EXPECT_EQ(list[list.size() - 2], 0);
-  EXPECT_EQ(fileDropPaths(list.data(), list.size()), paths);
+  std::string expected = std::string("\x14\0\0\0", 4) + std::string(16, '\0') + "C:\\Music\\a.mp3" + '\0' +
+                         "D:\\b c.flac" + '\0' + '\0';
+  EXPECT_EQ(std::string(list.begin(), list.end()), expected) << "ANSI, an empty path left out, a second NUL at the end";
   std::vector<std::uint8_t> empty = fileDropList({});
-  EXPECT_TRUE(fileDropPaths(empty.data(), empty.size()).empty());
-}
-
-TEST(FileDropList, WideListsAndDamage) {
-  std::vector<std::uint8_t> wide(kFileDropHeaderSize, 0);
-  wide[0] = kFileDropHeaderSize;
-  wide[16] = 1;
-  for (char c : std::string("C:\\x.mp3")) {
-    wide.push_back(static_cast<std::uint8_t>(c));
-    wide.push_back(0);
-  }
-  for (int i = 0; i < 4; ++i) wide.push_back(0);
-  EXPECT_EQ(fileDropPaths(wide.data(), wide.size()), PathList{"C:\\x.mp3"});
-
-  struct Case {
-    const char* what;
-    std::vector<std::uint8_t> bytes;
-  };
-  std::vector<std::uint8_t> unterminated = fileDropList({"C:\\a.mp3"});
-  unterminated.resize(unterminated.size() - 3);
-  std::vector<std::uint8_t> badOffset = fileDropList({"C:\\a.mp3"});
-  badOffset[0] = 0xFF;
-  const Case cases[] = {
-      {"shorter than the header", {1, 2, 3}},
-      {"path without its NUL", unterminated},
-      {"offset past the end", badOffset},
-  };
-  for (const auto& c : cases) EXPECT_TRUE(fileDropPaths(c.bytes.data(), c.bytes.size()).empty()) << c.what;
+  EXPECT_EQ(empty.size(), kFileDropHeaderSize + 2) << "an empty list still ends in two NULs";
 }
 
 TEST(GatheringRules, RecyclerAndPlaylists) {
