@@ -210,6 +210,7 @@ void EditorDialog::onInit() {
   view.statusChanged = [this] { invalidateStatus(); };
   view.focusedRow = [this] { return focusedRow(); };
   useRegisteredTypeTexts(collection_);
+  shownPlaying_ = playingPath();
   loadCollection(collection_);
   lastChangeCount_ = commonSet().OvPlayListChanged.number();
 
@@ -372,6 +373,10 @@ void EditorDialog::onTimer() {
     ::SetForegroundWindow(hwnd());
   }
   panel_.refreshStates();
+  if (std::string playing = playingPath(); playing != shownPlaying_) {
+    shownPlaying_ = std::move(playing);
+    ::InvalidateRect(list_, nullptr, FALSE);
+  }
   RECT sliders{kPositionSliderLeft - 4, 0, kVolumeSliderRight + 12, kSliderBottom + 8};
   ::InvalidateRect(hwnd(), &sliders, TRUE);
   // Adding handed-over files comes with the adding of tracks; the event stays set for it.
@@ -890,8 +895,7 @@ LRESULT EditorDialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         std::vector<int> order(static_cast<std::size_t>(count));
         if (count > 0) ListView_GetColumnOrderArray(list_, count, order.data());
         for (int index : order) widths.push_back(ListView_GetColumnWidth(list_, index));
-        const std::string playing = playingPath();
-        RowLook look{&colours_, playing, locked_, listFont_.get(), ids.data(), widths.data(), static_cast<int>(ids.size())};
+        RowLook look{&colours_, shownPlaying_, locked_, listFont_.get(), ids.data(), widths.data(), static_cast<int>(ids.size())};
         painter_.drawRow(*item, collection_, look);
       } else if (item->hwndItem == queueList_) {
         panel_.drawQueueRow(*item, colours_, listFont_.get());

@@ -108,7 +108,8 @@ class EditorDialog : public WindowBase {
   TrackListPainter painter_;
   EditorColours colours_{};
   ColumnLayout layout_{};
-  std::vector<int> listColumnIds_;  // column id of each list column index
+  std::vector<int> listColumnIds_;
+  std::string shownPlaying_;  // "OvTrackPlaying" as of the last tick; rows are drawn from it  // column id of each list column index
   int lastClickedColumn_ = -1;
   long long focusAtPress_ = -1;
   bool locked_ = false;

@@ -51,9 +51,50 @@ EditorColours readEditorColours() {
   return colours;
 }
 
+// A copy in the screen's own format: pictures from the loader may be sections, which the system
+// draws much more slowly.
+UniqueBitmap screenCopy(HBITMAP picture) {
+  const SIZE size = bitmapSize(picture);
+  if (!picture || size.cx <= 0 || size.cy <= 0) return {};
+  HDC screen = ::GetDC(nullptr);
+  UniqueBitmap copy(::CreateCompatibleBitmap(screen, size.cx, size.cy));
+  UniqueMemoryDc from(::CreateCompatibleDC(screen));
+  UniqueMemoryDc to(::CreateCompatibleDC(screen));
+  ::ReleaseDC(nullptr, screen);
+  {
+    SelectedBitmap a(from.get(), picture);
+    SelectedBitmap b(to.get(), copy.get());
+    ::BitBlt(to.get(), 0, 0, size.cx, size.cy, from.get(), 0, 0, SRCCOPY);
+  }
+  return copy;
+}
+
+void MaskedBitmap::fromImageList(HIMAGELIST list, int index) {
+  int width = 0, height = 0;
+  if (!list || !ImageList_GetIconSize(list, &width, &height) || width <= 0 || height <= 0) return;
+  HDC screen = ::GetDC(nullptr);
+  image_.reset(::CreateCompatibleBitmap(screen, width, height));
+  mask_.reset(::CreateCompatibleBitmap(screen, width, height));
+  UniqueMemoryDc dc(::CreateCompatibleDC(screen));
+  ::ReleaseDC(nullptr, screen);
+  RECT all{0, 0, width, height};
+  {
+    SelectedBitmap i(dc.get(), image_.get());
+    ::FillRect(dc.get(), &all, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    ImageList_Draw(list, index, dc.get(), 0, 0, ILD_TRANSPARENT);
+  }
+  {
+    SelectedBitmap m(dc.get(), mask_.get());
+    ::FillRect(dc.get(), &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    ImageList_Draw(list, index, dc.get(), 0, 0, ILD_MASK);
+  }
+  size_ = {width, height};
+  selectIntoDcs();
+}
+
 void MaskedBitmap::load(const char* skinFileName) {
-  image_ = loadPicture(skinFilePath(skinFileName).c_str());
-  mask_ = loadPicture(skinFilePath(maskName(skinFileName).c_str()).c_str());
+  image_ = screenCopy(loadPicture(skinFilePath(skinFileName).c_str()).get());
+  mask_ = screenCopy(loadPicture(skinFilePath(maskName(skinFileName).c_str()).c_str()).get());
   size_ = bitmapSize(image_.get());
   if (mask_ && image_) {
     // Black out the image where the mask lets the background through, so an OR puts it in place.
@@ -65,27 +106,52 @@ void MaskedBitmap::load(const char* skinFileName) {
     SelectedBitmap b(maskDc.get(), mask_.get());
     ::BitBlt(imageDc.get(), 0, 0, size_.cx, size_.cy, maskDc.get(), 0, 0, 0x00220326);  // DSna
   }
+  selectIntoDcs();
+}
+
+void MaskedBitmap::selectIntoDcs() {
+  HDC screen = ::GetDC(nullptr);
+  if (image_) {
+    imageDc_.reset(::CreateCompatibleDC(screen));
+    ::SelectObject(imageDc_.get(), image_.get());
+  }
+  if (mask_) {
+    maskDc_.reset(::CreateCompatibleDC(screen));
+    ::SelectObject(maskDc_.get(), mask_.get());
+  }
+  ::ReleaseDC(nullptr, screen);
 }
 
 void MaskedBitmap::draw(HDC dc, int x, int y, int width) const {
-  if (!image_) return;
-  const int w = width < 0 ? size_.cx : std::min<int>(width, size_.cx);
+  if (!imageDc_) return;
+  const int w = std::min<int>(width, size_.cx);
   if (w <= 0) return;
-  UniqueMemoryDc source(::CreateCompatibleDC(dc));
-  if (mask_) {
-    {
-      SelectedBitmap m(source.get(), mask_.get());
-      ::BitBlt(dc, x, y, w, size_.cy, source.get(), 0, 0, SRCAND);
-    }
-    SelectedBitmap i(source.get(), image_.get());
-    ::BitBlt(dc, x, y, w, size_.cy, source.get(), 0, 0, SRCPAINT);
+  if (maskDc_) {
+    ::BitBlt(dc, x, y, w, size_.cy, maskDc_.get(), 0, 0, SRCAND);
+    ::BitBlt(dc, x, y, w, size_.cy, imageDc_.get(), 0, 0, SRCPAINT);
   } else {
-    SelectedBitmap i(source.get(), image_.get());
-    ::BitBlt(dc, x, y, w, size_.cy, source.get(), 0, 0, SRCCOPY);
+    ::BitBlt(dc, x, y, w, size_.cy, imageDc_.get(), 0, 0, SRCCOPY);
   }
 }
 
+int TrackListPainter::shellIconFor(const char* path) const {
+  // Rows of one type follow each other: ask the shell only when the extension changes.
+  const std::string extension(extensionOf(fieldText(path, kPathChars)));
+  if (lastIcon_ >= 0 && equalsNoCase(extension, lastExtension_)) return lastIcon_;
+  SHFILEINFOA info{};
+  const std::string probe = "x" + extension;
+  if (!::SHGetFileInfoA(probe.c_str(), FILE_ATTRIBUTE_NORMAL, &info, sizeof(info),
+                        SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES))
+    return -1;
+  lastExtension_ = extension;
+  lastIcon_ = info.iIcon;
+  return lastIcon_;
+}
+
 void TrackListPainter::loadBitmaps() {
+  SHFILEINFOA info{};
+  shellIcons_ = reinterpret_cast<HIMAGELIST>(
+      ::SHGetFileInfoA("x.mp3", FILE_ATTRIBUTE_NORMAL, &info, sizeof(info), SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES));
   newTrack_.load("Editor\\NEW.bmp");
   missing_.load("Editor\\FileMissing.bmp");
   excluded_.load("Editor\\FileExcluded.bmp");
@@ -114,10 +180,16 @@ void TrackListPainter::drawStateIcon(HDC dc, int x, int y, const TrackRecord& r,
     newTrack_.draw(dc, x, y + 2);
   } else {
     // The shell's icon for the file's type; the file itself is not touched.
-    SHFILEINFOA info{};
-    const HIMAGELIST icons = reinterpret_cast<HIMAGELIST>(::SHGetFileInfoA(
-        r.path, FILE_ATTRIBUTE_NORMAL, &info, sizeof(info), SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES));
-    if (icons) ImageList_Draw(icons, info.iIcon, dc, x, y, ILD_TRANSPARENT);
+    const int icon = shellIconFor(r.path);
+    if (!shellIcons_ || icon < 0) return;
+    auto found = std::find_if(iconBitmaps_.begin(), iconBitmaps_.end(), [icon](const auto& e) { return e.first == icon; });
+    if (found == iconBitmaps_.end()) {
+      auto bitmap = std::make_unique<MaskedBitmap>();
+      bitmap->fromImageList(shellIcons_, icon);
+      iconBitmaps_.emplace_back(icon, std::move(bitmap));
+      found = iconBitmaps_.end() - 1;
+    }
+    found->second->draw(dc, x, y);
   }
 }
 
@@ -155,32 +227,35 @@ void TrackListPainter::drawRow(const DRAWITEMSTRUCT& item, const TrackCollection
 
   int left = item.rcItem.left;
   const int top = item.rcItem.top;
+  const int right = std::min<int>(item.rcItem.right, client.right);
   for (int position = 0; position < look.columnCount; ++position) {
     const int column = look.columnIds[position];
-    if (column < 0 || left > item.rcItem.right) break;
+    if (column < 0 || left > right) break;
     const int width = look.widths[position];
     const RECT cell{left, top, left + width, item.rcItem.bottom};
     left += width;
     if (cell.right < client.left) continue;
-    // Nothing drawn in a cell may spill into its neighbour.
-    const int saved = ::SaveDC(dc);
-    ::IntersectClipRect(dc, cell.left, cell.top, cell.right, cell.bottom);
+    // Nothing drawn in a cell may spill into its neighbour: bitmaps are cut at its right edge
+    // and text is clipped to it by DrawText.
     const int x = cell.left + 2, y = cell.top + 2;
+    const int room = cell.right - x;
     if (column == kColumnState) {
-      drawStateIcon(dc, x, y - 1, r, playing);
+      if (room > 0) drawStateIcon(dc, x, y - 1, r, playing);
     } else if (column == kColumnPreference) {
-      preferenceOff_.draw(dc, x, y);
+      preferenceOff_.draw(dc, x, y, room);
       const int filled = (r.preference + 1) * preference_.size().cx / 10;
-      preference_.draw(dc, x, y, filled);
-      if (!look.locked && focused) prefPointer_.draw(dc, x + filled - prefPointer_.size().cx / 2, y);
+      preference_.draw(dc, x, y, std::min(filled, room));
+      const int pointerX = x + filled - prefPointer_.size().cx / 2;
+      if (!look.locked && focused) prefPointer_.draw(dc, pointerX, y, cell.right - pointerX);
     } else if (column == kColumnVolumeBoost) {
       if (r.volumeBoost == kVolumeBoostAuto) {
-        boostAuto_.draw(dc, cell.left + 2, y);
+        boostAuto_.draw(dc, x, y, room);
       } else {
-        boostNoAuto_.draw(dc, cell.left + 2, y);
-        boostBar_.draw(dc, cell.left + kBoostBarLeft, y);
-        const int at = cell.left + kBoostPointerLeft + r.volumeBoost * boostBar_.size().cx / 1000;
-        boostPointer_.draw(dc, at - boostPointer_.size().cx / 2, y);
+        boostNoAuto_.draw(dc, x, y, room);
+        boostBar_.draw(dc, cell.left + kBoostBarLeft, y, cell.right - cell.left - kBoostBarLeft);
+        const int at = cell.left + kBoostPointerLeft + r.volumeBoost * boostBar_.size().cx / 1000 -
+                       boostPointer_.size().cx / 2;
+        if (at >= cell.left) boostPointer_.draw(dc, at, y, cell.right - at);
       }
     } else {
       const std::string value = column == kColumnDateAdded ? dateAddedText(r.dateAdded) : cellText(column, entry, &collection.genres());
@@ -192,7 +267,6 @@ void TrackListPainter::drawRow(const DRAWITEMSTRUCT& item, const TrackCollection
                     align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
       }
     }
-    ::RestoreDC(dc, saved);
   }
   ::SetTextColor(dc, oldText);
   ::SetBkMode(dc, oldMode);

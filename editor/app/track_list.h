@@ -3,6 +3,10 @@
 // the star and boost bars and the fitted texts. Nothing of the collection is copied.
 #include <windows.h>
 #include <commctrl.h>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 #include <string_view>
 #include "editor/collection/portable/track_collection.h"
 #include "foundation/unique_handle.h"
@@ -23,13 +27,20 @@ EditorColours readEditorColours();
 class MaskedBitmap {
  public:
   void load(const char* skinFileName);
+  // An image list's picture, drawn over black, with its mask.
+  void fromImageList(HIMAGELIST list, int index);
   bool loaded() const { return static_cast<bool>(image_); }
   SIZE size() const { return size_; }
-  // Draws the part width wide (all of it for -1).
-  void draw(HDC dc, int x, int y, int width = -1) const;
+  // Draws at most width pixels of it.
+  void draw(HDC dc, int x, int y, int width = kWhole) const;
+  static constexpr int kWhole = 1 << 30;
  private:
+  void selectIntoDcs();
   UniqueBitmap image_;
   UniqueBitmap mask_;
+  // Each picture stays selected in a DC of its own: selecting for every draw is slow.
+  UniqueMemoryDc imageDc_;
+  UniqueMemoryDc maskDc_;
   SIZE size_{0, 0};
 };
 
@@ -53,6 +64,12 @@ class TrackListPainter {
 
  private:
   void drawStateIcon(HDC dc, int x, int y, const TrackRecord& record, bool playing) const;
+  int shellIconFor(const char* path) const;
+  HIMAGELIST shellIcons_ = nullptr;  // the system's; not ours
+  mutable std::string lastExtension_;
+  mutable int lastIcon_ = -1;
+  // The shell's icons as bitmaps of the screen's format, which draw far faster than the list.
+  mutable std::vector<std::pair<int, std::unique_ptr<MaskedBitmap>>> iconBitmaps_;
   MaskedBitmap newTrack_, missing_, excluded_, special_[4], preference_, preferenceOff_, prefPointer_;
   MaskedBitmap boostAuto_, boostNoAuto_, boostBar_, boostPointer_, playing_;
 };
