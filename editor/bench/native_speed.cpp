@@ -56,9 +56,15 @@ std::string collectionPath() {
 
 // What the list draws for one row's text cells: the text, cut to the column with a
 // fixed-pitch stand-in for the font's measure.
+// Counts the measures too: under Windows each is a call into the font engine.
+std::size_t measures = 0;
+
 std::size_t formatPage(const TrackCollection& collection, std::size_t firstRow, int rows, const ColumnLayout& layout) {
   std::size_t characters = 0;
-  const auto measure = [](std::string_view s) { return static_cast<int>(s.size()) * 6; };
+  const auto measure = [](std::string_view s) {
+    ++measures;
+    return static_cast<int>(s.size()) * 6;
+  };
   for (int i = 0; i < rows && firstRow + i < collection.size(); ++i) {
     const TrackEntry& entry = *collection.entries()[firstRow + i];
     for (int position = 0; position < kColumnCount; ++position) {
@@ -151,6 +157,9 @@ int run(int rowsPerPage) {
     figures.push_back({key, median(times)});
   }
 
+  measures = 0;
+  formatPage(*collection, 100000, rowsPerPage, layout);
+  std::printf("  a page of %d rows measures text %zu times\n", rowsPerPage, measures);
   times.clear();
   for (int i = 0; i < kRuns * 10; ++i) {
     const auto start = Clock::now();
@@ -168,7 +177,23 @@ int run(int rowsPerPage) {
 }  // namespace
 }  // namespace orvane::bench
 
+std::string readText(const char* path) {
+  std::string text;
+  if (std::FILE* file = std::fopen(path, "rb")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0) text.append(buffer, n);
+    std::fclose(file);
+  }
+  return text;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--table") {
+    using namespace orvane::bench;
+    std::fputs(speedTable(parseFigures(readText(argv[2])), parseFigures(readText(argv[3]))).c_str(), stdout);
+    return 0;
+  }
   // The Windows run prints how many rows its maximised list shows; 1600x1200 gives about 70.
   int rows = argc > 1 ? std::atoi(argv[1]) : 70;
   if (rows <= 0 || rows > 1000) rows = 70;
