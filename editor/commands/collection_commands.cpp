@@ -90,7 +90,8 @@ void waitPumping(unsigned ms) {
 bool newCollection(EditorHost& host, TrackCollection& collection) {
   std::string path = chooseNewCollection(host, "Create New Music Collection");
   if (path.empty()) return false;
-  saveCollection(collection, true);
+  // Switching after a failed save would drop every unsaved change with the old collection.
+  if (!saveCollection(collection, true)) return false;
   paths::setActiveCollection(path.c_str());
   DeleteFileA(path.c_str());
   loadCollection(collection);
@@ -100,9 +101,15 @@ bool newCollection(EditorHost& host, TrackCollection& collection) {
 bool saveCollectionAs(EditorHost& host, TrackCollection& collection) {
   std::string path = chooseNewCollection(host, "Save Music Collection");
   if (path.empty()) return false;
+  paths::PathBuffer previous;
+  paths::activeCollection(previous);
   saveCollection(collection, true);
   paths::setActiveCollection(path.c_str());
-  saveCollection(collection, true);
+  if (!saveCollection(collection, true)) {
+    // Loading the file that could not be written would empty the collection on screen.
+    paths::setActiveCollection(previous);
+    return false;
+  }
   loadCollection(collection);
   return true;
 }
@@ -114,7 +121,7 @@ bool loadOtherCollection(EditorHost& host, TrackCollection& collection) {
   std::vector<std::string> chosen = fileDialogs().openFiles(request);
   if (chosen.empty() || chosen.front().size() >= kPathChars) return false;
   rememberFolder(chosen.front());
-  saveCollection(collection, true);
+  if (!saveCollection(collection, true)) return false;
   paths::setActiveCollection(chosen.front().c_str());
   loadCollection(collection);
   return true;

@@ -109,6 +109,30 @@ TEST_F(CollectionCommandsTest, CancelledDialogsChangeNothing) {
   EXPECT_EQ(GetFileAttributesA(firstFile.c_str()), INVALID_FILE_ATTRIBUTES) << "nothing saved";
 }
 
+TEST_F(CollectionCommandsTest, AFailedSaveKeepsTheCollectionAndItsFile) {
+  // A folder where the collection file should be: no save can replace it.
+  std::string blocked = temp.file("blocked.mcc");
+  ASSERT_TRUE(CreateDirectoryA(blocked.c_str(), nullptr));
+  paths::setActiveCollection(blocked.c_str());
+  MessageRecorder cancel(IDCANCEL);
+  answerSave(temp.file("Party.mcc"));
+  fileDialogs().openFiles = [this](const FileDialogRequest&) { return std::vector<std::string>{firstFile}; };
+  EXPECT_FALSE(newCollection(host, collection));
+  EXPECT_FALSE(loadOtherCollection(host, collection));
+  EXPECT_EQ(activePath(), blocked);
+  EXPECT_EQ(collection.size(), 3u);
+
+  paths::setActiveCollection(firstFile.c_str());
+  cancel.texts.clear();
+  answerSave(temp.file("missing\\copy.mcc"));  // a folder that is not there
+  EXPECT_FALSE(saveCollectionAs(host, collection));
+  EXPECT_EQ(cancel.texts.size(), 1u) << "the new file's save failed and was given up";
+  EXPECT_EQ(recordsIn(firstFile), 3u);
+  EXPECT_EQ(activePath(), firstFile) << "back to the collection that was saved";
+  EXPECT_EQ(collection.size(), 3u);
+  EXPECT_FALSE(cancel.texts.empty());
+}
+
 TEST_F(CollectionCommandsTest, SaveAsWritesBothFilesAndSwitches) {
   answerSave(temp.file("copy.mcc"));
   ASSERT_TRUE(saveCollectionAs(host, collection));
