@@ -350,7 +350,14 @@ std::vector<std::size_t> EditorDialog::selectedRows() const {
 void EditorDialog::scrollToRow(std::size_t row) {
   if (row >= collection_.size()) return;
   const int item = static_cast<int>(row);
-  ListView_SetItemState(list_, -1, 0, LVIS_SELECTED);
+  // Clearing every row walks the whole list; with only the focused row selected, clear just it.
+  const int focused = ListView_GetNextItem(list_, -1, LVNI_FOCUSED);
+  const UINT selected = ListView_GetSelectedCount(list_);
+  if (selected == 1 && focused >= 0 && ListView_GetItemState(list_, focused, LVIS_SELECTED)) {
+    ListView_SetItemState(list_, focused, 0, LVIS_SELECTED);
+  } else if (selected != 0) {
+    ListView_SetItemState(list_, -1, 0, LVIS_SELECTED);
+  }
   ListView_SetItemState(list_, item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
   ListView_SetSelectionMark(list_, item);
   ListView_EnsureVisible(list_, item, FALSE);
