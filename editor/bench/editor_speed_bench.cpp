@@ -17,6 +17,7 @@
 #include "editor/app/resource_ids.h"
 #include "editor/bench/portable/speed_collection.h"
 #include "editor/bench/portable/speed_table.h"
+#include "editor/collection/collection_files.h"
 #include "foundation/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
@@ -33,6 +34,7 @@ double msSince(Clock::time_point start) { return std::chrono::duration<double, s
 struct Options {
   int runs = 5;
   std::string nativeFigures;  // a file of the native run's figure lines
+  int measures = 838;         // text measures of one page, as the native run counts them
   std::string editorProgram = ORVANE_BENCH_EDITOR_EXE;
   std::string skins = ORVANE_BENCH_SKINS;
 };
@@ -157,6 +159,56 @@ class SpeedRun {
     }
     ::SetWindowTextA(edit, "");
     return true;
+  }
+
+  // Parts of the figures above, to show where the time goes.
+  bool splitCosts(EditorDialog& dialog) {
+    std::vector<double> times;
+    for (int i = 0; i < options_.runs; ++i) {
+      if (!writeCollection()) return false;
+      TrackCollection collection;
+      const auto start = Clock::now();
+      useRegisteredTypeTexts(collection);
+      loadCollection(collection);
+      times.push_back(msSince(start));
+    }
+    note("load_only", times);
+
+    HWND list = dialog.trackList();
+    const int farRow = static_cast<int>(records_.size() - records_.size() / 50);
+    std::vector<double> deselect, reveal;
+    for (int i = 0; i < options_.runs * 3; ++i) {
+      ListView_SetItemState(list, 0, LVIS_SELECTED, LVIS_SELECTED);
+      ListView_EnsureVisible(list, 0, FALSE);
+      ::UpdateWindow(list);
+      auto start = Clock::now();
+      ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
+      deselect.push_back(msSince(start));
+      start = Clock::now();
+      ListView_EnsureVisible(list, farRow, FALSE);
+      reveal.push_back(msSince(start));
+      ::UpdateWindow(list);
+    }
+    note("deselect_all", deselect);
+    note("ensure_visible", reveal);
+    return true;
+  }
+
+  // The text measures of one page, as many as the native run counts, on the list's font.
+  void measureTexts(HWND list, int count) {
+    HDC dc = ::GetDC(list);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(list, WM_GETFONT, 0, 0)));
+    const char* text = "C:\\Music\\Young Rivers 2927\\Night of fire 3\\7 Summer ghost 199998.mp3";
+    std::vector<double> times;
+    for (int i = 0; i < options_.runs * 3; ++i) {
+      const auto start = Clock::now();
+      SIZE size{};
+      for (int m = 0; m < count; ++m) ::GetTextExtentPoint32A(dc, text, 20 + m % 50, &size);
+      times.push_back(msSince(start));
+    }
+    ::SelectObject(dc, old);
+    ::ReleaseDC(list, dc);
+    note("measures_page", times);
   }
 
   bool paintPages(EditorDialog& dialog) {
@@ -288,6 +340,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
     if (arg == "--runs" && hasValue) {
       options.runs = std::atoi(argv[++i]);
       if (options.runs < 1 || options.runs > 100) return false;
+    } else if (arg == "--measures" && hasValue) {
+      options.measures = std::atoi(argv[++i]);
     } else if (arg == "--native" && hasValue) {
       options.nativeFigures = argv[++i];
     } else if (arg == "--editor" && hasValue) {
@@ -322,7 +376,9 @@ int run(const Options& options) {
   SpeedRun speed(options, install.path());
   std::printf("Editor under Wine over %zu tracks, median of %d runs\n", kSpeedTracks, options.runs);
   std::unique_ptr<EditorDialog> dialog = speed.openDialogs();
-  const bool inProcess = dialog && speed.sortByHeader(*dialog) && speed.typeIntoSearch(*dialog) && speed.paintPages(*dialog);
+  const bool inProcess = dialog && speed.sortByHeader(*dialog) && speed.typeIntoSearch(*dialog) &&
+                         speed.paintPages(*dialog) && speed.splitCosts(*dialog);
+  if (inProcess && options.measures > 0) speed.measureTexts(dialog->trackList(), options.measures);
   speed.closeDialog(std::move(dialog));
   if (!inProcess) return 1;
   if (!speed.startProgram()) return 1;
@@ -343,7 +399,7 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
   orvane::bench::Options options;
   if (!orvane::bench::parseOptions(argc, argv, options)) {
-    std::printf("usage: editor_speed_bench [--runs N] [--native figures.txt] [--editor Editor.exe] [--skins folder]\n");
+    std::printf("usage: editor_speed_bench [--runs N] [--measures N] [--native figures.txt] [--editor Editor.exe] [--skins folder]\n");
     return 2;
   }
   ::CoInitialize(nullptr);

@@ -49,6 +49,11 @@ const std::vector<SpeedAction>& speedActions() {
       {"search_late", "Search keystroke, match far down", "search_late", 20},
       {"search_none", "Search keystroke, no match (full scan)", "search_none", 20},
       {"paint_page", "Painting a full page of rows", "paint_page", 16},
+      // Where the time goes; no targets of their own.
+      {"load_only", "  part: loading the collection file", "start", 0},
+      {"deselect_all", "  part: deselecting every row", "", 0},
+      {"ensure_visible", "  part: scrolling a far row into view", "", 0},
+      {"measures_page", "  part: a page's text measures", "paint_page", 0},
   };
   return actions;
 }
@@ -88,8 +93,10 @@ std::string speedTable(const std::vector<SpeedFigure>& wine, const std::vector<S
       std::snprintf(text, sizeof(text), "%.1fx", *w / *n);
       ratio = text;
     }
-    char target[32];
-    std::snprintf(target, sizeof(target), "%.0f%s", action.targetMs, *w <= action.targetMs ? "" : " OVER");
+    char target[32] = "-";
+    if (action.targetMs > 0) {
+      std::snprintf(target, sizeof(target), "%.0f%s", action.targetMs, *w <= action.targetMs ? "" : " OVER");
+    }
     std::snprintf(line, sizeof(line), "%-42s %12s %12s %9s %10s\n", action.action, milliseconds(w).c_str(),
                   milliseconds(n).c_str(), ratio.c_str(), target);
     table += line;

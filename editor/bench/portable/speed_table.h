@@ -24,12 +24,12 @@ struct SpeedAction {
   const char* key;
   const char* action;
   const char* nativeKey;
-  double targetMs;
+  double targetMs;  // 0: a part of another figure, with no target
 };
 const std::vector<SpeedAction>& speedActions();
 
 // The table of every action with a Windows figure: action, Wine, native, ratio, target and
-// whether the Wine figure meets it. A missing figure shows as "-".
+// whether the Wine figure meets it ("OVER" when not). A missing figure shows as "-".
 std::string speedTable(const std::vector<SpeedFigure>& wine, const std::vector<SpeedFigure>& native);
 
 }  // namespace orvane::bench
