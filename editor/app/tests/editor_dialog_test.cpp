@@ -567,6 +567,101 @@ TEST_F(EditorDialogTest, InfoTipsShowTheDetailsOrTheSelectionSummary) {
   EXPECT_EQ(infoTip(dialog->hwnd(), list, 0, 64), "") << "tips are off";
 }
 
+TEST_F(EditorDialogTest, PlayPanelButtonsToggleThePlayerEventsAndShowThemPressed) {
+  open({});
+  struct Case { int x, y; NamedEvent* event; } cases[] = {
+      {108, 11, &commonSet().evtOvPause},
+      {468, 9, &commonSet().evtOvMute},
+      {178, 12, &commonSet().evtOvMyMusicRandom},
+  };
+  for (const auto& c : cases) {
+    for (bool expected : {true, false}) {
+      const LPARAM at = MAKELPARAM(c.x + 4, c.y + 4);
+      ::SendMessageA(dialog->hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+      ::SendMessageA(dialog->hwnd(), WM_LBUTTONUP, 0, at);
+      EXPECT_EQ(c.event->test(), expected) << c.x;
+    }
+  }
+  commonSet().evtOvSkip.reset();
+  ::SendMessageA(dialog->hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(152, 15));
+  ::SendMessageA(dialog->hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(152, 15));
+  EXPECT_TRUE(commonSet().evtOvSkip.test());
+  commonSet().evtOvSkip.reset();
+}
+
+TEST_F(EditorDialogTest, LockButtonStopsInPlaceEditing) {
+  open({track("A", "1"), track("B", "2")});
+  RECT client{};
+  ::GetClientRect(dialog->hwnd(), &client);
+  const LPARAM lock = MAKELPARAM(client.right - 30 + 4, 14);
+  ::SendMessageA(dialog->hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, lock);
+  ::SendMessageA(dialog->hwnd(), WM_LBUTTONUP, 0, lock);
+  ASSERT_TRUE(dialog->locked());
+  EXPECT_EQ(settings::readNumber("EditorLocked"), 1u);
+  click(0, kPreferenceLeft + 70);
+  click(0, kPreferenceLeft + 70);
+  EXPECT_EQ(dialog->collection().record(0).preference, 0) << "locked: no editing";
+  ::SendMessageA(dialog->hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, lock);
+  ::SendMessageA(dialog->hwnd(), WM_LBUTTONUP, 0, lock);
+  EXPECT_FALSE(dialog->locked());
+  click(0, kPreferenceLeft + 70);
+  EXPECT_GT(dialog->collection().record(0).preference, 0);
+}
+
+TEST_F(EditorDialogTest, PlayControlCommands) {
+  const std::vector<TrackRecord> records = {track("A", "1"), track("B", "2"), track("C", "3")};
+  open(records);
+  CommonSet& link = commonSet();
+  link.evtOvPlay.set();
+  command(CMD_STOP);
+  EXPECT_FALSE(link.evtOvPlay.test());
+  link.evtOvSkip.reset();
+  command(CMD_SKIP);
+  EXPECT_TRUE(link.evtOvSkip.test());
+  link.evtOvSkip.reset();
+  command(CMD_RANDOM_PLAY);
+  EXPECT_TRUE(link.evtOvMyMusicRandom.test());
+  command(CMD_RANDOM_PLAY);
+  EXPECT_FALSE(link.evtOvMyMusicRandom.test());
+  command(CMD_RANDOM_PLAY_STOPPED);
+  EXPECT_TRUE(link.evtOvMyMusicRandom.test());
+  EXPECT_TRUE(link.evtOvPlay.test()) << "random play from the stopped menu starts playing";
+
+  select({2, 0});
+  command(CMD_ENQUEUE);
+  paths::PathBuffer queue;
+  paths::queueFile(queue);
+  std::vector<QueueBlock> queued = readQueueFile(queue);
+  ASSERT_EQ(queued.size(), 2u);
+  EXPECT_STREQ(queued[0].record.title, "1") << "in row order";
+  EXPECT_STREQ(queued[1].record.title, "3");
+  TrackRecord playing = records[1];
+  link.OvTrackPlaying.set(&playing);
+  command(CMD_ENQUEUE_CURRENT);
+  queued = readQueueFile(queue);
+  ASSERT_EQ(queued.size(), 3u);
+  EXPECT_STREQ(queued[2].record.title, "2");
+  command(CMD_CLEAR_QUEUE);
+  EXPECT_TRUE(readQueueFile(queue).empty());
+}
+
+TEST_F(EditorDialogTest, FollowPlayingSelectsThePlayingTrackAboutEveryTwoSeconds) {
+  const std::vector<TrackRecord> records = {track("A", "1"), track("B", "2"), track("C", "3")};
+  open(records);
+  select({0});
+  TrackRecord playing = records[2];
+  commonSet().OvTrackPlaying.set(&playing);
+  for (int i = 0; i < 8; ++i) timerTick();
+  EXPECT_EQ(selectedRows(), std::vector<int>{0}) << "off: the selection stays";
+  command(CMD_FOLLOW_PLAYING);
+  for (int i = 0; i < 8 && selectedRows() != std::vector<int>{2}; ++i) timerTick();
+  EXPECT_EQ(selectedRows(), std::vector<int>{2});
+  command(CMD_SHOW_TRACK_PLAYING);
+  EXPECT_EQ(selectedRows(), std::vector<int>{2});
+  click(1, kArtistX);  // a row other than the one playing
+  EXPECT_FALSE(dialog->followPlaying());
+}
+
 // What the window draws for one row, through the owner-draw message it gets from the list.
 class RowPicture {
  public:

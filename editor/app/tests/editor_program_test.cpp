@@ -98,6 +98,15 @@ TEST_F(EditorProgramTest, SecondStartOnlySignalsTheRunningEditor) {
   EXPECT_FALSE(settings::valueExists("MMC-Start")) << "no window was shown, nothing shut down";
 }
 
+TEST_F(EditorProgramTest, TagEditRunTouchesNoEventAndNoCollection) {
+  for (const char* line : {"<edittag>C:\\Music\\a.mp3", "<selective> <edittag>C:\\x.mp3", "<edittag>"}) {
+    EXPECT_EQ(testing::runToEnd(editor, line), 0) << line;
+    EXPECT_FALSE(commonSet().evtOvEditorRunning.test()) << line;
+    EXPECT_FALSE(setFocus.test()) << line;
+    EXPECT_FALSE(settings::valueExists("MMC-Start")) << line;
+  }
+}
+
 TEST_F(EditorProgramTest, SelectiveRunNeverTouchesTheRunningFlag) {
   commonSet().evtOvEditorRunning.set();
   EXPECT_EQ(testing::runToEnd(editor, "<selective>"), 0);
