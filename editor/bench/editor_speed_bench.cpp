@@ -173,6 +173,15 @@ class SpeedRun {
       times.push_back(msSince(start));
     }
     note("load_only", times);
+    // The same without the registry's file type names: only the fallback texts.
+    times.clear();
+    for (int i = 0; i < options_.runs; ++i) {
+      TrackCollection collection;
+      const auto start = Clock::now();
+      loadCollection(collection);
+      times.push_back(msSince(start));
+    }
+    note("load_no_type_names", times);
 
     HWND list = dialog.trackList();
     const int farRow = static_cast<int>(records_.size() - records_.size() / 50);

@@ -51,6 +51,7 @@ const std::vector<SpeedAction>& speedActions() {
       {"paint_page", "Painting a full page of rows", "paint_page", 16},
       // Where the time goes; no targets of their own.
       {"load_only", "  part: loading the collection file", "start", 0},
+      {"load_no_type_names", "  part: the same without type names", "start", 0},
       {"deselect_all", "  part: deselecting every row", "", 0},
       {"ensure_visible", "  part: scrolling a far row into view", "", 0},
       {"measures_page", "  part: a page's text measures", "paint_page", 0},
