@@ -271,6 +271,20 @@ void EditorDialog::setupColumns() {
   }
 }
 
+void EditorDialog::refreshShownColumns() {
+  // Asking the header for its order and widths is slow; rows are drawn from a copy that header
+  // changes mark as stale.
+  if (!columnsStale_) return;
+  shownIds_ = displayedColumns();
+  shownWidths_.clear();
+  const int count = static_cast<int>(listColumnIds_.size());
+  std::vector<int> order(static_cast<std::size_t>(count));
+  if (count > 0) ListView_GetColumnOrderArray(list_, count, order.data());
+  for (int index : order) shownWidths_.push_back(ListView_GetColumnWidth(list_, index));
+  shownWidths_.resize(shownIds_.size(), 0);
+  columnsStale_ = false;
+}
+
 std::vector<int> EditorDialog::displayedColumns() const {
   const int count = static_cast<int>(listColumnIds_.size());
   std::vector<int> order(static_cast<std::size_t>(count));
@@ -858,6 +872,22 @@ void EditorDialog::onCommand(int id, int code, HWND control) {
 LRESULT CALLBACK EditorDialog::listSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                             DWORD_PTR data) {
   auto* self = reinterpret_cast<EditorDialog*>(data);
+  switch (message) {
+    case WM_NOTIFY:
+      if (reinterpret_cast<NMHDR*>(lParam)->hwndFrom == ListView_GetHeader(window)) self->columnsStale_ = true;
+      break;
+    case LVM_SETCOLUMNWIDTH:
+    case LVM_SETCOLUMNORDERARRAY:
+    case LVM_INSERTCOLUMNA:
+    case LVM_INSERTCOLUMNW:
+    case LVM_DELETECOLUMN:
+    case LVM_SETCOLUMNA:
+    case LVM_SETCOLUMNW:
+      self->columnsStale_ = true;
+      break;
+    default:
+      break;
+  }
   if (message == WM_LBUTTONDOWN) {
     // In-place editing needs the row that had the focus before this press moved it.
     self->focusAtPress_ = ListView_GetNextItem(window, -1, LVNI_FOCUSED);
@@ -896,13 +926,9 @@ LRESULT EditorDialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (buttons_.drawItem(*item)) return TRUE;
       if (item->hwndItem == list_) {
-        const std::vector<int> ids = displayedColumns();
-        std::vector<int> widths;
-        const int count = static_cast<int>(listColumnIds_.size());
-        std::vector<int> order(static_cast<std::size_t>(count));
-        if (count > 0) ListView_GetColumnOrderArray(list_, count, order.data());
-        for (int index : order) widths.push_back(ListView_GetColumnWidth(list_, index));
-        RowLook look{&colours_, shownPlaying_, locked_, listFont_.get(), ids.data(), widths.data(), static_cast<int>(ids.size())};
+        refreshShownColumns();
+        RowLook look{&colours_, shownPlaying_, locked_, listFont_.get(), shownIds_.data(), shownWidths_.data(),
+                     static_cast<int>(shownIds_.size())};
         painter_.drawRow(*item, collection_, look);
       } else if (item->hwndItem == queueList_) {
         panel_.drawQueueRow(*item, colours_, listFont_.get());

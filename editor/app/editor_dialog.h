@@ -109,7 +109,11 @@ class EditorDialog : public WindowBase {
   EditorColours colours_{};
   ColumnLayout layout_{};
   std::vector<int> listColumnIds_;
-  std::string shownPlaying_;  // "OvTrackPlaying" as of the last tick; rows are drawn from it  // column id of each list column index
+  std::string shownPlaying_;
+  void refreshShownColumns();
+  bool columnsStale_ = true;
+  std::vector<int> shownIds_;     // column id by display position, as last read from the header
+  std::vector<int> shownWidths_;  // and their widths  // "OvTrackPlaying" as of the last tick; rows are drawn from it  // column id of each list column index
   int lastClickedColumn_ = -1;
   long long focusAtPress_ = -1;
   bool locked_ = false;
