@@ -438,13 +438,19 @@ TEST_F(EditorDialogTest, ExcludedFieldsAndTheEmptyBox) {
 TEST_F(EditorDialogTest, ShutdownStoresColumnsAndTheSwitchOffReason) {
   open({track("A", "1")});
   ListView_SetColumnWidth(list, 3, 222);  // Artist, the fourth list column
+  // Dragged in the header: Artist before the boost column.
+  std::vector<int> order(18);
+  ListView_GetColumnOrderArray(list, 18, order.data());
+  std::swap(order[2], order[3]);
+  ListView_SetColumnOrderArray(list, 18, order.data());
   commonSet().evtOvClose.set();
   timerTick();
   EXPECT_TRUE(dialog->ended());
   EXPECT_EQ(settings::readNumber("MMC-Start"), 1u);
   EXPECT_EQ(settings::readNumber("MMC-ColumnW1"), 222u);
   EXPECT_EQ(settings::readNumber("MMC-ColumnOdr1"), 4u);
-  EXPECT_EQ(settings::readNumber("MMC-ColumnOdr2"), 13u);
+  EXPECT_EQ(settings::readNumber("MMC-ColumnOdr2"), 1u);
+  EXPECT_EQ(settings::readNumber("MMC-ColumnOdr3"), 13u);
   commonSet().evtOvClose.reset();
 }
 
@@ -758,6 +764,11 @@ TEST_F(TrackDrawingTest, LongTextEndsInsideItsCellAndZeroKbpsIsEmpty) {
   EXPECT_EQ(cut.inkBetween(374, 424, colours[1]), 0) << "0 kbps is an empty cell";
   const RowPicture shown(dialog->hwnd(), list, 1, 0);
   EXPECT_GT(shown.inkBetween(374, 424, colours[1]), 5);
+
+  // A wider Track column is drawn wider at once.
+  ListView_SetColumnWidth(list, 1, 600);
+  const RowPicture wide(dialog->hwnd(), list, 0, 0);
+  EXPECT_GT(wide.inkBetween(280, 600, colours[1]), 50);
 }
 
 }  // namespace
