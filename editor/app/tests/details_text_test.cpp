@@ -57,6 +57,12 @@ TEST(DetailsText, UnknownFormatAndNothingPlaying) {
   EXPECT_EQ(text.find("Original Size"), std::string::npos);
   EXPECT_NE(text.find("Size :\t\t0KB"), std::string::npos);
   EXPECT_NE(text.find("\r\n\r\nCodec says hi"), std::string::npos);
+  // A known format but an empty file: the uncompressed size shows, a ratio to 0 KB does not.
+  TrackRecord unsized = song();
+  unsized.fileSize = 0;
+  const std::string noRatio = detailsText({&unsized, "", "", false, {}});
+  EXPECT_NE(noRatio.find("Original Size :\t31007KB"), std::string::npos);
+  EXPECT_EQ(noRatio.find("Compression Ratio"), std::string::npos);
   TrackRecord empty{};
   EXPECT_EQ(detailsText({&empty}), "Not Playing");
   EXPECT_EQ(detailsText({}), "Not Playing");
