@@ -668,6 +668,29 @@ TEST_F(EditorDialogTest, FollowPlayingSelectsThePlayingTrackAboutEveryTwoSeconds
   EXPECT_FALSE(dialog->followPlaying());
 }
 
+TEST_F(EditorDialogTest, OpeningTheBoxListsTheArtistsAndPickingOneFindsIt) {
+  open({track("Zed", "a"), track("", "b"), track("Amy", "c"), track("Zed", "d"), track("Bo", "e")});
+  HWND box = dialog->searchBox();
+  type("am");
+  ::SendMessageA(box, CB_SHOWDROPDOWN, TRUE, 0);
+  std::vector<std::string> names;
+  for (int i = 0; i < static_cast<int>(::SendMessageA(box, CB_GETCOUNT, 0, 0)); ++i) {
+    char name[128] = "";
+    ::SendMessageA(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(name));
+    names.emplace_back(name);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Amy", "Bo", "Zed"})) << "distinct, no empty name";
+  char typed[32] = "";
+  ::GetWindowTextA(box, typed, sizeof(typed));
+  // The control itself may complete the text to the matching name; what was typed is not lost.
+  EXPECT_EQ(upperCased(std::string(typed).substr(0, 2)), "AM") << typed;
+  ::SendMessageA(box, CB_SHOWDROPDOWN, FALSE, 0);
+  select({4});
+  ::SendMessageA(box, CB_SETCURSEL, 2, 0);
+  ::SendMessageA(dialog->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_SEARCH, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+  EXPECT_EQ(selectedRows(), std::vector<int>{0}) << "a pick searches from the top";
+}
+
 // What the window draws for one row, through the owner-draw message it gets from the list.
 class RowPicture {
  public:
