@@ -21,7 +21,9 @@ install_win='C:\Orvane\'
 wine reg add 'HKCU\Software\Kelmora\Orvane' /v InstalledTo /t REG_SZ /d "$install_win" /f >/dev/null 2>&1
 
 scripts/make-demo-music.sh "$install_unix/Demo Music"
-wine build/windows/testing/make_collection.exe 'C:\Orvane\Demo Music' 2>/dev/null | tr -d '\r'
+# Adding to a first collection starts the player, which must not inherit a pipe of this script.
+wine build/windows/testing/make_collection.exe 'C:\Orvane\Demo Music' >"$WINEPREFIX/make_collection.log" 2>/dev/null
+tr -d '\r' <"$WINEPREFIX/make_collection.log"
 
 started=()
 for program in amp.exe Editor.exe; do
