@@ -1,9 +1,11 @@
 #pragma once
-// The type text of a track ("MP3 File" or the file type's registered description). The last
-// extension and its text are remembered, so a run of files of one type asks only once. Texts are
-// shared: every track of one type points at the same string.
+// The type text of a track ("MP3 File" or the file type's registered description). Every
+// extension's text is remembered once asked for: a collection whose types alternate from track to
+// track would otherwise ask the registry for nearly every track, which costs seconds on a large
+// collection. Texts are shared: every track of one type points at the same string.
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,6 +31,7 @@ class TypeTextCache {
   std::string lastExtension_;
   const std::string* lastText_ = nullptr;
   std::set<std::string, std::less<>> texts_;
+  std::map<std::string, const std::string*, std::less<>> byExtension_;
   std::size_t lookups_ = 0;
 };
 

@@ -129,7 +129,7 @@ TEST(AddRecord, FeedsTheNameSetsAndClearsMissing) {
   EXPECT_EQ(collection.size(), 0u);
 }
 
-TEST(TypeText, RegisteredDescriptionWinsAndRunsOfOneTypeAskOnce) {
+TEST(TypeText, RegisteredDescriptionWinsAndEachTypeAsksOnce) {
   TrackCollection collection;
   std::vector<std::string> asked;
   collection.typeTexts().setLookup([&](std::string_view ext) {
@@ -145,7 +145,8 @@ TEST(TypeText, RegisteredDescriptionWinsAndRunsOfOneTypeAskOnce) {
   EXPECT_EQ(collection.typeText(4), "File");
   EXPECT_EQ(collection.typeText(5), "File");
   EXPECT_EQ(collection.typeText(6), "MP3 File");
-  EXPECT_EQ(asked, (std::vector<std::string>{".mp3", ".wma", ".mp3", ".Mp3"}));
+  // ".mp3" after ".wma" is remembered, not asked again.
+  EXPECT_EQ(asked, (std::vector<std::string>{".mp3", ".wma", ".Mp3"}));
 }
 
 TEST(ActiveList, IndexesMarkTheOthersInactive) {
