@@ -40,17 +40,8 @@ int rowY(int row) { return 47 + 14 * row + 6; }
 // An install folder of its own with the built skins, so no real player is started.
 class HistviewTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    installFolder = new testing::TempFolder;
-    skinsCopied = testing::copyFolder(testing::installDir() + "Skins", installFolder->file("Skins"));
-  }
-  static void TearDownTestSuite() {
-    delete installFolder;
-    installFolder = nullptr;
-  }
-
   void SetUp() override {
-    ASSERT_TRUE(skinsCopied);
+    ASSERT_TRUE(testing::skinnedInstallReady());
     ASSERT_TRUE(openCommonSet());
     TrackRecord empty{};
     commonSet().OvTrackShouldPlay.set(&empty);
@@ -74,9 +65,7 @@ class HistviewTest : public ::testing::Test {
     ASSERT_TRUE(testing::writeFileBytes(path, list.data(), list.size() * sizeof(TrackRecord)));
   }
 
-  static inline testing::TempFolder* installFolder = nullptr;
-  static inline bool skinsCopied = false;
-  testing::TempFolder& install = *installFolder;
+  const testing::TempFolder& install = testing::skinnedInstall();
   testing::CleanSettings settings{install.path()};
   HistviewWindow window;
   std::vector<HistviewClose> closes;
@@ -211,8 +200,6 @@ TEST_F(HistviewTest, ToggleButtonCyclesTheLists) {
 // The real program: start-up place, and what each way of closing stores.
 class HistviewProgramTest : public HistviewTest {
  protected:
-  static void SetUpTestSuite() { HistviewTest::SetUpTestSuite(); }
-  static void TearDownTestSuite() { HistviewTest::TearDownTestSuite(); }
   void SetUp() override {
     HistviewTest::SetUp();
     ASSERT_TRUE(::CopyFileA((testing::installDir() + "Histview.exe").c_str(), install.file("Histview.exe").c_str(), FALSE));

@@ -50,6 +50,20 @@ TempFolder::TempFolder() {
 
 TempFolder::~TempFolder() { removeTree(path_); }
 
+namespace {
+struct SkinnedInstall {
+  TempFolder folder;
+  bool ready = copyFolder(installDir() + "Skins", folder.file("Skins"));
+};
+SkinnedInstall& theSkinnedInstall() {
+  static SkinnedInstall install;
+  return install;
+}
+}  // namespace
+
+const TempFolder& skinnedInstall() { return theSkinnedInstall().folder; }
+bool skinnedInstallReady() { return theSkinnedInstall().ready; }
+
 CleanSettings::CleanSettings(const std::string& installedTo) {
   deleteTree(HKEY_CURRENT_USER, "Software\\Kelmora\\Orvane");
   deleteTree(HKEY_CURRENT_USER, "Software\\kelmora\\orvane");

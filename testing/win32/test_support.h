@@ -28,6 +28,12 @@ class TempFolder {
   std::string path_;
 };
 
+// A temporary install folder holding a copy of the built skins and no programs, so that a window
+// finds its skin but never starts a real player. Made on first use, once per test program, and
+// removed at its exit. Without skins to copy the folder is empty; check skinnedInstallReady().
+const TempFolder& skinnedInstall();
+bool skinnedInstallReady();
+
 // Empties HKCU\Software\Kelmora\Orvane (both spellings) now and again at scope end, and points
 // "InstalledTo" at the folder given, so that a test starts from a clean settings store.
 class CleanSettings {
