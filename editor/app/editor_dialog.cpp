@@ -12,6 +12,7 @@
 #include "editor/app/portable/details_text.h"
 #include "editor/app/resource_ids.h"
 #include "editor/collection/collection_files.h"
+#include "editor/commands/collection_commands.h"
 #include "foundation/file_helpers.h"
 #include "foundation/play_queue.h"
 #include "foundation/player_link.h"
@@ -169,6 +170,9 @@ void EditorDialog::onInit() {
   };
   buttons_.addButton({.x = 340, .y = 38, .image = "Editor\\Selected-Tracks.bmp", .menuId = IDR_TRACK_MENU});
   buttons_.addButton({.x = 400, .y = 38, .image = "Editor\\Collection.bmp", .menuId = IDR_COLLECTION_MENU});
+  BitmapButton& addMusicButton = buttons_.addButton({.x = 460, .y = 38, .image = "Editor\\AddMusic.bmp"});
+  addMusicButton.onClick = [this] { addFolderOfMusicFiles(*this, collection_); };
+  buttons_.addButton({.x = 484, .y = 38, .image = "Editor\\AddMusicMenu.bmp", .menuId = IDR_ADD_MUSIC_MENU});
 
   panel_.onToggleLock = [this] {
     locked_ = !locked_;
@@ -214,6 +218,7 @@ void EditorDialog::onInit() {
   loadCollection(collection_);
   lastChangeCount_ = commonSet().OvPlayListChanged.number();
 
+  ::DragAcceptFiles(window, TRUE);
   ::SetTimer(window, kEditorTimerId, kEditorTimerMilliseconds, nullptr);
   initialising_ = false;
   ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -361,6 +366,25 @@ std::vector<std::size_t> EditorDialog::selectedRows() const {
   return rows;
 }
 
+void EditorDialog::selectRows(std::size_t first, std::size_t last) {
+  ListView_SetItemState(list_, -1, 0, LVIS_SELECTED);
+  const std::size_t count = collection_.size();
+  for (std::size_t row = first; row <= last && row < count; ++row) {
+    ListView_SetItemState(list_, static_cast<int>(row), LVIS_SELECTED, LVIS_SELECTED);
+  }
+  invalidateStatus();
+}
+
+void EditorDialog::clearSelection() {
+  ListView_SetItemState(list_, -1, 0, LVIS_SELECTED);
+  invalidateStatus();
+}
+
+void EditorDialog::bringToForeground() {
+  if (::IsIconic(hwnd())) ::ShowWindow(hwnd(), SW_RESTORE);
+  ::SetForegroundWindow(hwnd());
+}
+
 void EditorDialog::scrollToRow(std::size_t row) {
   if (row >= collection_.size()) return;
   const int item = static_cast<int>(row);
@@ -400,14 +424,17 @@ void EditorDialog::onTimer() {
   }
   RECT sliders{kPositionSliderLeft - 4, 0, kVolumeSliderRight + 12, kSliderBottom + 8};
   ::InvalidateRect(hwnd(), &sliders, TRUE);
-  // Adding handed-over files comes with the adding of tracks; the event stays set for it.
+  // It pumps messages while it waits and adds, so this timer also runs inside it.
+  handOver_.onTimer();
+  if (ended_) return;
   const std::int32_t changes = link.OvPlayListChanged.number();
   if (changes != lastChangeCount_) {
     lastChangeCount_ = changes;
     panel_.refreshQueue();
     ::InvalidateRect(list_, nullptr, FALSE);
   }
-  if (link.evtOvClose.test()) {
+  // Not in the middle of adding: the event stays set and the tick after the batch takes it.
+  if (link.evtOvClose.test() && !addingInProgress()) {
     shutdownEditor(false);
     return;
   }
@@ -487,6 +514,7 @@ void EditorDialog::shutdownEditor(bool userClosed) {
 }
 
 void EditorDialog::onHeaderClick(int listColumn) {
+  if (addingInProgress()) return;
   if (listColumn < 0 || static_cast<std::size_t>(listColumn) >= listColumnIds_.size()) return;
   const int column = listColumnIds_[static_cast<std::size_t>(listColumn)];
   SortState& state = collection_.sortState();
@@ -575,6 +603,7 @@ void EditorDialog::enqueueSelected() {
 }
 
 void EditorDialog::selectAlbum() {
+  if (addingInProgress()) return;
   const long long focused = focusedRow();
   if (focused < 0 || static_cast<std::size_t>(focused) >= collection_.size()) return;
   const std::string album(fieldText(collection_.record(static_cast<std::size_t>(focused)).album));
@@ -760,6 +789,14 @@ void EditorDialog::prepareMenu(HMENU popup) const {
   ::CheckMenuItem(popup, CMD_SEARCH_TITLE, MF_BYCOMMAND | (fields_.title ? MF_CHECKED : MF_UNCHECKED));
   ::CheckMenuItem(popup, CMD_SEARCH_ARTIST, MF_BYCOMMAND | (fields_.artist ? MF_CHECKED : MF_UNCHECKED));
   ::CheckMenuItem(popup, CMD_SEARCH_ALBUM, MF_BYCOMMAND | (fields_.album ? MF_CHECKED : MF_UNCHECKED));
+  const bool adding = addingInProgress();
+  ::EnableMenuItem(popup, CMD_PASTE_SHORTCUT,
+                   MF_BYCOMMAND | (!adding && ::IsClipboardFormatAvailable(CF_HDROP) ? MF_ENABLED : MF_GRAYED));
+  for (int id : {CMD_ADD_FOLDER, CMD_ADD_FILES, CMD_ADD_PLAYLIST_ENTRIES, CMD_ADD_PLAYLISTS_AS_ITEMS, CMD_NEW_COLLECTION,
+                 CMD_SAVE_COLLECTION_AS, CMD_LOAD_COLLECTION, CMD_CLEAR_ALL_TRACKS, CMD_UNDO_EDITING, CMD_REMOVE,
+                 CMD_DELETE_FILES, CMD_SELECT_ALBUM}) {
+    ::EnableMenuItem(popup, static_cast<UINT>(id), MF_BYCOMMAND | (adding ? MF_GRAYED : MF_ENABLED));
+  }
 }
 
 void EditorDialog::onContextMenu(HWND from, POINT screen) {
@@ -795,6 +832,41 @@ void EditorDialog::removeMissingPrograms(HMENU menu) const {
   if (menu && !fileExists(installFile(kPlaylistProgram).c_str())) ::DeleteMenu(menu, CMD_PLAYLIST_CREATOR, MF_BYCOMMAND);
 }
 
+bool EditorDialog::collectionCommand(int id) {
+  const auto refused = [] { return addingInProgress(); };
+  switch (id) {
+    case CMD_ADD_FOLDER: addFolderOfMusicFiles(*this, collection_); break;
+    case CMD_ADD_FILES: addIndividualMusicFiles(*this, collection_); break;
+    case CMD_ADD_PLAYLIST_ENTRIES: addPlaylistEntries(*this, collection_); break;
+    case CMD_ADD_PLAYLISTS_AS_ITEMS: addPlaylistsAsItems(*this, collection_); break;
+    case CMD_PASTE_SHORTCUT: pasteShortcut(*this, collection_); break;
+    case CMD_COPY: copySelectedTracks(*this, collection_); break;
+    case CMD_NEW_COLLECTION:
+      if (!refused()) newCollection(*this, collection_);
+      break;
+    case CMD_SAVE_COLLECTION_AS:
+      if (!refused()) saveCollectionAs(*this, collection_);
+      break;
+    case CMD_LOAD_COLLECTION:
+      if (!refused()) loadOtherCollection(*this, collection_);
+      break;
+    case CMD_CLEAR_ALL_TRACKS:
+      if (!refused()) clearAllTracks(*this, collection_);
+      break;
+    case CMD_UNDO_EDITING:
+      if (!refused()) undoAnyEditing(collection_);
+      break;
+    case CMD_REMOVE:
+      if (!refused()) removeSelectedTracks(*this, collection_);
+      break;
+    case CMD_DELETE_FILES:
+      if (!refused()) deleteSelectedFiles(*this, collection_);
+      break;
+    default: return false;
+  }
+  return true;
+}
+
 void EditorDialog::onCommand(int id, int code, HWND control) {
   CommonSet& link = commonSet();
   if (control == search_) {
@@ -816,6 +888,7 @@ void EditorDialog::onCommand(int id, int code, HWND control) {
     }
     return;
   }
+  if (collectionCommand(id)) return;
   switch (id) {
     case IDC_FIND_DEFAULT:
     case IDOK: findNext(); break;
@@ -965,6 +1038,9 @@ LRESULT EditorDialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       return 0;
     case WM_TIMER:
       if (wParam == kEditorTimerId) onTimer();
+      return 0;
+    case WM_DROPFILES:
+      addDroppedFiles(*this, collection_, reinterpret_cast<HDROP>(wParam));
       return 0;
     case WM_INITMENUPOPUP:
       prepareMenu(reinterpret_cast<HMENU>(wParam));

@@ -8,6 +8,8 @@
 #include "editor/app/play_panel.h"
 #include "editor/app/portable/list_cells.h"
 #include "editor/app/track_list.h"
+#include "editor/adding/adding_roads.h"
+#include "editor/adding/editor_host.h"
 #include "editor/collection/portable/track_collection.h"
 #include "editor/search/portable/track_search.h"
 #include "foundation/named_event.h"
@@ -25,7 +27,7 @@ inline constexpr UINT_PTR kEditorTimerId = 1;
 inline constexpr UINT kEditorTimerMilliseconds = 250;
 inline constexpr int kBandHeight = 64;
 
-class EditorDialog : public WindowBase {
+class EditorDialog : public WindowBase, public EditorHost {
  public:
   struct Options {
     bool selectiveOnly = false;
@@ -53,6 +55,13 @@ class EditorDialog : public WindowBase {
 
   void shutdownEditor(bool userClosed);
 
+  // What the adding roads and the collection commands ask of the window.
+  HWND owner() const override { return hwnd(); }
+  std::vector<std::size_t> selectedRows() const override;
+  void selectRows(std::size_t first, std::size_t last) override;
+  void clearSelection() override;
+  void bringToForeground() override;
+
  protected:
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -66,6 +75,9 @@ class EditorDialog : public WindowBase {
   void onTimer();
   void applyLiveUpdate();
   void onCommand(int id, int code, HWND control);
+  // Commands that remove or reorder rows; refused while a road adds, as its new rows are counted
+  // from a fixed place.
+  bool collectionCommand(int id);
   LRESULT onListNotify(NMHDR* header);
   LRESULT onQueueNotify(NMHDR* header);
   void onContextMenu(HWND from, POINT screen);
@@ -77,7 +89,6 @@ class EditorDialog : public WindowBase {
   int columnIdAt(int row, POINT client, int* offset) const;
   void scrollToRow(std::size_t row);
   void scrollToPlaying();
-  std::vector<std::size_t> selectedRows() const;
   long long focusedRow() const;
   std::string playingPath() const;
   void playSelected();
@@ -131,6 +142,7 @@ class EditorDialog : public WindowBase {
   UniqueGdiObject searchBrush_;
   UniqueBitmap playBitmap_, enqueueBitmap_;
   NamedEvent setFocus_;
+  HandOverWatcher handOver_{*this, collection_};
 };
 
 }  // namespace orvane
