@@ -3,11 +3,15 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 
+#include "editor/adding/tests/win32_test_host.h"
+#include "editor/collection/portable/track_record.h"
 #include "foundation/named_event.h"
 #include "foundation/player_link.h"
 #include "foundation/settings_store.h"
+#include "foundation/standard_paths.h"
 #include "testing/win32/test_support.h"
 
 namespace orvane {
@@ -41,7 +45,8 @@ class EditorProgramTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     installFolder = new testing::TempFolder;
-    skinsCopied = testing::copyFolder(testing::installDir() + "Skins", installFolder->file("Skins"));
+    skinsCopied = testing::copyFolder(testing::installDir() + "Skins", installFolder->file("Skins")) &&
+                  testing::copyFolder(testing::installDir() + "Multiplayer", installFolder->file("Multiplayer"));
   }
   static void TearDownTestSuite() {
     delete installFolder;
@@ -168,6 +173,41 @@ TEST_F(EditorProgramTest, PlacementAfterClosingMaximisedAndNormal) {
   EXPECT_EQ(settings::readNumber("MMC-Start"), 1u);
   EXPECT_EQ(settings::readNumber("MMC-X"), 100u);
   EXPECT_FALSE(commonSet().evtOvEditorRunning.test());
+}
+
+TEST_F(EditorProgramTest, RunningEditorAddsWhatAnotherProgramHandsOver) {
+  testing::TempFolder music;
+  const std::string track = music.file("a.wav");
+  ASSERT_TRUE(testing::writeTaggedWav(track, "Abel", "One"));
+  paths::PathBuffer path;
+  paths::collectionFile(path);
+  const std::string collection = path;
+  ::DeleteFileA(collection.c_str());
+  paths::addToEditorFile(path);
+  const std::string handOver = path;
+  commonSet().evtOvPlay.set();  // nothing to start for a first collection
+  commonSet().evtOvFileToAdd.reset();
+
+  HWND window = start();
+  ASSERT_NE(window, nullptr);
+  std::string record(kPathChars, '\0');
+  std::memcpy(record.data(), track.data(), track.size());
+  ASSERT_TRUE(testing::writeFileBytes(handOver, record.data(), record.size()));
+  commonSet().evtOvFileToAdd.set();
+
+  EXPECT_TRUE(testing::pumpUntil([&] { return testing::readFileBytes(collection).size() == sizeof(TrackRecord); },
+                                 std::chrono::seconds(20)))
+      << "added and saved";
+  EXPECT_TRUE(testing::pumpUntil([&] { return testing::readFileBytes(handOver).empty(); }, std::chrono::seconds(5)));
+  closeWindow(window);
+  commonSet().evtOvPlay.reset();
+
+  const std::vector<std::uint8_t> bytes = testing::readFileBytes(collection);
+  ASSERT_EQ(bytes.size(), sizeof(TrackRecord));
+  TrackRecord added{};
+  std::memcpy(&added, bytes.data(), sizeof added);
+  EXPECT_STREQ(added.path, track.c_str());
+  EXPECT_STREQ(added.artist, "Abel");
 }
 
 }  // namespace
