@@ -200,9 +200,26 @@ TEST_F(EditorWiringTest, FolderCommandShowsTheNewTracksSelected) {
   EXPECT_EQ(recordsOnDisk(), 3u);
 }
 
+TEST_F(EditorWiringTest, AddMusicButtonInTheBandAddsAFolder) {
+  wav("a.wav", "Abel", "One");
+  int asked = 0;
+  fileDialogs().browseFolder = [&](HWND, const std::string&) {
+    ++asked;
+    return music.file("in");
+  };
+  open();
+  const LPARAM at = MAKELPARAM(460 + 8, 38 + 8);
+  ::SendMessageA(dialog->hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  ::SendMessageA(dialog->hwnd(), WM_LBUTTONUP, 0, at);
+  EXPECT_EQ(asked, 1);
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(artist(0), "Abel");
+}
+
 TEST_F(EditorWiringTest, DroppedFilesAreAddedAndFoldersLeftOut) {
   const std::string a = wav("a.wav", "Abel", "One");
   open();
+  EXPECT_NE(::GetWindowLongPtrA(dialog->hwnd(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0) << "the shell may drop here";
   HDROP drop = makeDrop({a, music.file("in")});
   ASSERT_NE(drop, nullptr);
   ::SendMessageA(dialog->hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
@@ -244,6 +261,26 @@ TEST_F(EditorWiringTest, SwitchOffDuringAHandOverWaitsForTheBatch) {
   EXPECT_EQ(dialog->collection().size(), 1u);
   EXPECT_EQ(recordsOnDisk(), 1u);
   EXPECT_TRUE(testing::readFileBytes(handOverPath).empty());
+}
+
+TEST_F(EditorWiringTest, RemoveAskedForDuringABatchIsRefused) {
+  const std::string a = wav("a.wav", "Abel", "One");
+  open({music.file("stored.wav")});
+  select({0});
+  const std::string records = handOverRecords({a});
+  ASSERT_TRUE(testing::writeFileBytes(handOverPath, records.data(), records.size()));
+  commonSet().evtOvFileToAdd.set();
+  // Dispatched by the adding loop, after the batch has counted where its new rows begin.
+  ProgressDialog::setCreatedHook([this](HWND) {
+    ::PostMessageA(dialog->hwnd(), WM_COMMAND, MAKEWPARAM(CMD_REMOVE, 0), 0);
+  });
+  timerTick();
+  ProgressDialog::setCreatedHook(nullptr);
+
+  ASSERT_EQ(rows(), 2);
+  EXPECT_EQ(selected(), (std::vector<int>{1})) << "the batch's own row is the selection";
+  command(CMD_REMOVE);
+  EXPECT_EQ(rows(), 1) << "after the batch the command works again";
 }
 
 TEST_F(EditorWiringTest, RemoveOrClearThenUndoAnyEditingRestoresTheRows) {
