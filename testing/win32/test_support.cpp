@@ -53,7 +53,8 @@ TempFolder::~TempFolder() { removeTree(path_); }
 namespace {
 struct SkinnedInstall {
   TempFolder folder;
-  bool ready = copyFolder(installDir() + "Skins", folder.file("Skins"));
+  bool ready = copyFolder(installDir() + "Skins", folder.file("Skins")) &&
+               copyFolder(installDir() + "Multiplayer", folder.file("Multiplayer"));
 };
 SkinnedInstall& theSkinnedInstall() {
   static SkinnedInstall install;

@@ -28,8 +28,8 @@ class TempFolder {
   std::string path_;
 };
 
-// A temporary install folder holding a copy of the built skins and no programs, so that a window
-// finds its skin but never starts a real player. Made on first use, once per test program, and
+// A temporary install folder holding a copy of the built skins and codec plug-ins and no
+// programs, so that a window finds its skin and reads music files but never starts a real player. Made on first use, once per test program, and
 // removed at its exit. Without skins to copy the folder is empty; check skinnedInstallReady().
 const TempFolder& skinnedInstall();
 bool skinnedInstallReady();

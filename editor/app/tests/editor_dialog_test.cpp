@@ -50,17 +50,8 @@ std::vector<std::string> titles(const std::vector<TrackRecord>& records) {
 // An install folder of its own with the built skins, so no real player is ever started.
 class EditorDialogTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    installFolder = new testing::TempFolder;
-    skinsCopied = testing::copyFolder(testing::installDir() + "Skins", installFolder->file("Skins"));
-  }
-  static void TearDownTestSuite() {
-    delete installFolder;
-    installFolder = nullptr;
-  }
-
   void SetUp() override {
-    ASSERT_TRUE(skinsCopied);
+    ASSERT_TRUE(testing::skinnedInstallReady());
     ASSERT_TRUE(openCommonSet());
     CommonSet& link = commonSet();
     const TrackRecord empty{};
@@ -159,9 +150,7 @@ class EditorDialogTest : public ::testing::Test {
   void findNext() { ::SendMessageA(::GetDlgItem(dialog->hwnd(), IDC_FIND_DEFAULT), BM_CLICK, 0, 0); }
   void command(int id) { ::SendMessageA(dialog->hwnd(), WM_COMMAND, MAKEWPARAM(id, 0), 0); }
 
-  static inline testing::TempFolder* installFolder = nullptr;
-  static inline bool skinsCopied = false;
-  testing::TempFolder& install = *installFolder;
+  const testing::TempFolder& install = testing::skinnedInstall();
   testing::CleanSettings settings{install.path()};
   std::string collectionPath;
   std::string priorityQueuePath;

@@ -43,17 +43,8 @@ HWND editorWindow(HANDLE process) {
 
 class EditorProgramTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    installFolder = new testing::TempFolder;
-    skinsCopied = testing::copyFolder(testing::installDir() + "Skins", installFolder->file("Skins")) &&
-                  testing::copyFolder(testing::installDir() + "Multiplayer", installFolder->file("Multiplayer"));
-  }
-  static void TearDownTestSuite() {
-    delete installFolder;
-    installFolder = nullptr;
-  }
   void SetUp() override {
-    ASSERT_TRUE(skinsCopied);
+    ASSERT_TRUE(testing::skinnedInstallReady());
     ASSERT_TRUE(openCommonSet());
     setFocus.create("evtOvMMCSetFocus");
     setFocus.reset();
@@ -86,9 +77,7 @@ class EditorProgramTest : public ::testing::Test {
     process = nullptr;
   }
 
-  static inline testing::TempFolder* installFolder = nullptr;
-  static inline bool skinsCopied = false;
-  testing::TempFolder& install = *installFolder;
+  const testing::TempFolder& install = testing::skinnedInstall();
   testing::CleanSettings settings{install.path()};
   const std::string editor = testing::besideThisProgram("Editor.exe");
   NamedEvent setFocus;

@@ -57,18 +57,8 @@ std::string handOverRecords(const std::vector<std::string>& paths) {
 // An install folder of its own with the skins and the codec plug-ins, and no programs.
 class EditorWiringTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    installFolder = new testing::TempFolder;
-    installReady = testing::copyFolder(testing::installDir() + "Skins", installFolder->file("Skins")) &&
-                   testing::copyFolder(testing::installDir() + "Multiplayer", installFolder->file("Multiplayer"));
-  }
-  static void TearDownTestSuite() {
-    delete installFolder;
-    installFolder = nullptr;
-  }
-
   void SetUp() override {
-    ASSERT_TRUE(installReady);
+    ASSERT_TRUE(testing::skinnedInstallReady());
     ASSERT_TRUE(openCommonSet());
     CommonSet& link = commonSet();
     const TrackRecord empty{};
@@ -137,9 +127,7 @@ class EditorWiringTest : public ::testing::Test {
   }
   std::size_t recordsOnDisk() const { return testing::readFileBytes(collectionPath).size() / sizeof(TrackRecord); }
 
-  static inline testing::TempFolder* installFolder = nullptr;
-  static inline bool installReady = false;
-  testing::CleanSettings settings{installFolder->path()};
+  testing::CleanSettings settings{testing::skinnedInstall().path()};
   testing::TempFolder music;
   std::string collectionPath;
   std::string handOverPath;
