@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/file.h"
+#include "foundation/replacing_file.h"
 #include "foundation/portable/text.h"
 
 namespace orvane {
@@ -97,26 +98,8 @@ bool fileExists(const char* path) {
 }
 
 bool replaceFileAtomically(const char* path, const void* data, std::size_t size) {
-  std::string folder = path;
-  std::size_t slash = folder.rfind('\\');
-  folder = slash == std::string::npos ? std::string(".") : folder.substr(0, slash + 1);
-  char temp[MAX_PATH] = {};
-  if (::GetTempFileNameA(folder.c_str(), "ovs", 0, temp) == 0) return false;
-  bool written = false;
-  {
-    File file(temp, File::kWrite, File::kCreateAlways, false, false);
-    const char* bytes = static_cast<const char*>(data);
-    written = file.isOpen();
-    for (std::size_t done = 0; written && done < size;) {
-      std::uint32_t n = static_cast<std::uint32_t>(std::min<std::size_t>(size - done, 1u << 24));
-      written = file.write(bytes + done, n);
-      done += n;
-    }
-    written = written && file.flush();
-  }
-  if (written && ::MoveFileExA(temp, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
-  ::DeleteFileA(temp);
-  return false;
+  ReplacingFile file(path);
+  return file.write(data, size) && file.commit();
 }
 
 }  // namespace orvane

@@ -1,4 +1,4 @@
-#include "editor/collection/replacing_file_sink.h"
+#include "foundation/replacing_file.h"
 
 #include <windows.h>
 
@@ -10,23 +10,24 @@
 
 namespace orvane {
 
-ReplacingFileSink::ReplacingFileSink(const char* target) {
-  copyBounded(target_, target);
+ReplacingFile::ReplacingFile(const char* target) {
+  copyBounded(target_, target ? target : "");
   std::string folder = target_;
   std::size_t slash = folder.rfind('\\');
   folder = slash == std::string::npos ? std::string(".") : folder.substr(0, slash + 1);
   char temp[MAX_PATH] = {};
-  if (::GetTempFileNameA(folder.c_str(), "ovc", 0, temp) == 0) return;
+  if (::GetTempFileNameA(folder.c_str(), "ovs", 0, temp) == 0) return;
   copyBounded(temp_, temp);
   file_.open(temp_, File::kWrite, File::kCreateAlways, false, false);
 }
 
-ReplacingFileSink::~ReplacingFileSink() {
+ReplacingFile::~ReplacingFile() {
   file_.close();
   if (!committed_ && temp_[0] != '\0') ::DeleteFileA(temp_);
 }
 
-bool ReplacingFileSink::write(const void* data, std::size_t count) {
+bool ReplacingFile::write(const void* data, std::size_t count) {
+  if (!file_.isOpen()) failed_ = true;
   const auto* bytes = static_cast<const std::uint8_t*>(data);
   for (std::size_t done = 0; !failed_ && done < count;) {
     auto piece = static_cast<std::uint32_t>(std::min<std::size_t>(count - done, 1u << 24));
@@ -36,7 +37,7 @@ bool ReplacingFileSink::write(const void* data, std::size_t count) {
   return !failed_;
 }
 
-bool ReplacingFileSink::commit() {
+bool ReplacingFile::commit() {
   if (!file_.isOpen() || failed_ || !file_.flush()) return false;
   file_.close();
   committed_ = ::MoveFileExA(temp_, target_, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
