@@ -2,12 +2,14 @@
 # The Editor's speed over 200,000 tracks: builds the Windows run (the real dialog and Editor.exe
 # under Wine) and the native run of the portable core, runs both and prints their table.
 #   scripts/editor-bench.sh [--runs N]
-# Not part of CI; takes a few minutes.
+# Not part of CI; takes a few minutes. ORVANE_BENCH_BUILD names another build folder prefix, so
+# two checkouts or people can measure side by side.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-win=$root/build/editor-bench-win
-native=$root/build/editor-bench-native
+prefix=${ORVANE_BENCH_BUILD:-$root/build/editor-bench}
+win=$prefix-win
+native=$prefix-native
 
 cmake -S . -B "$win" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX="$win/install" >/dev/null
