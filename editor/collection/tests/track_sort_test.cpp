@@ -129,5 +129,64 @@ TEST(SortTracks, SortedAndReversedInputOfManyRecordsDoNotRecurseDeeply) {
   for (std::size_t i = 1; i < entries.size(); ++i) ASSERT_LE(entries[i - 1]->record.fileSize, entries[i]->record.fileSize);
 }
 
+// The ranked keys must answer every comparison as the records do, so both methods must give the
+// same order for every column, direction and secondary choice, ties and all. The texts share
+// long prefixes, differ in letter case only, and hold bytes above 0x7F.
+TEST(SortTracks, RankedKeysGiveTheRecordComparisonsOrder) {
+  std::mt19937 random(11);
+  const char* stems[] = {"The Longwinded Band", "the longwinded band", "The Longwinded Bandit", "Abba", "abba ",
+                         "", "Z", "\xC4lpler", "the Longwinded"};
+  GenreTable genres;
+  genres.setIdSource([n = std::uint16_t{0}]() mutable { return ++n; });
+  for (const char* name : {"Rock", "rock and roll", "Jazz", "Blues"}) genres.findGenre(name, true);
+  std::vector<std::string> types = {"MP3 Audio", "mp3 audio", "FLAC Audio", ""};
+  std::vector<std::unique_ptr<TrackEntry>> original;
+  for (int i = 0; i < 250; ++i) {
+    auto entry = std::make_unique<TrackEntry>();
+    const std::string title = std::string(stems[random() % 9]) + std::to_string(random() % 4);
+    const std::string path = "C:\\Music\\" + std::string(stems[random() % 9]) + "\\" + std::to_string(random() % 5);
+    entry->record = makeTrack({.artist = stems[random() % 9], .title = title.c_str(), .album = stems[random() % 9],
+                               .path = path.c_str(), .preference = int(random() % 10), .year = int(random() % 5) - 2,
+                               .genres = {std::uint16_t(random() % 6), std::uint16_t(random() % 6)},
+                               .trackNumber = int(random() % 300), .flags = std::uint32_t(random() % 64)});
+    TrackRecord& r = entry->record;
+    r.channels = static_cast<std::uint8_t>(random() % 3 == 0 ? 0xFF : random() % 3);
+    r.bitrateKbps = static_cast<std::int16_t>(int(random() % 5) * 100 - 100);
+    r.sampleRate = random() % 4 == 0 ? 0x80000000u : 44100u * (random() % 2);
+    r.volumeBoost = static_cast<std::int16_t>(random() % 3 == 0 ? kVolumeBoostAuto : random() % 1000);
+    r.fileSize = static_cast<std::uint32_t>(random() % 7) << 29;
+    r.lengthMs = static_cast<std::uint32_t>(random() % 5) * 0x40000000u;
+    r.timesPlayed = random() % 3 == 0 ? 0xFFFFFFFFu : random() % 3;
+    r.dateAdded = (random() % 2 ? std::uint64_t{1} << 63 : 0) + random() % 3;
+    entry->typeText = &types[random() % types.size()];
+    original.push_back(std::move(entry));
+  }
+  std::vector<const TrackEntry*> entries;
+  for (const auto& e : original) entries.push_back(e.get());
+  for (const GenreTable* table : {static_cast<const GenreTable*>(&genres), static_cast<const GenreTable*>(nullptr)}) {
+    for (int column = 0; column <= kColumnCount; ++column) {
+      for (int secondary : {-1, int{kColumnAlbum}, int{kColumnTrack}, int{kColumnGenre}, column, 99}) {
+        for (bool descending : {false, true}) {
+          const SortState state{column, descending, secondary};
+          EXPECT_EQ(sortedTrackOrder(entries, state, table, SortMethod::kRankedKeys),
+                    sortedTrackOrder(entries, state, table, SortMethod::kCompareRecords))
+              << "column " << column << " secondary " << secondary << (descending ? " descending" : "")
+              << (table ? " with genres" : " without genres");
+        }
+      }
+    }
+  }
+}
+
+// A sub-range sorts on its own and leaves the rows around it in place.
+TEST(SortTracks, RangeLeavesTheRestInPlace) {
+  auto entries = entriesOf({{.artist = "z", .title = "1"}, {.artist = "c", .title = "2"}, {.artist = "b", .title = "3"},
+                            {.artist = "a", .title = "4"}, {.artist = "0", .title = "5"}});
+  sortTracks(entries.data(), 1, 3, SortState{kColumnArtist, false, -1}, nullptr);
+  std::vector<std::string> titles;
+  for (auto& e : entries) titles.push_back(e->record.title);
+  EXPECT_EQ(titles, (std::vector<std::string>{"1", "4", "3", "2", "5"}));
+}
+
 }  // namespace
 }  // namespace orvane
