@@ -7,6 +7,7 @@
 #include <cstring>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,10 +91,9 @@ std::unique_ptr<TrackCollection> loadFile(const std::string& path) {
 
 std::size_t searchFromTop(const TrackCollection& collection, const std::string& text) {
   const search::SearchQuery query(text, search::SearchFields{});
-  for (std::size_t row = 0; row < collection.size(); ++row) {
-    if (query.matches(collection.record(row))) return row;
-  }
-  return collection.size();
+  const std::optional<std::size_t> row = search::findMatchingRowOf(
+      collection.size(), query, 0, [&](std::size_t r) { return &collection.record(r); });
+  return row ? *row : collection.size();
 }
 
 int run(int rowsPerPage) {

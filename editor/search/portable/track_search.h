@@ -32,18 +32,65 @@ class SearchQuery {
   // True when every word is found, in any letter case, in at least one of the searched fields.
   bool matches(const TrackRecord& record) const;
 
+  // One byte of a word as a test of a record's byte: (byte | mask) == value, which folds the
+  // letter case of letters alone.
+  struct FoldedByte {
+    unsigned char value = 0;
+    unsigned char mask = 0;
+  };
+  struct Word {
+    std::string text;  // upper-cased
+    FoldedByte first, last;
+  };
+
  private:
-  std::vector<std::string> words_;  // upper-cased, the empty ones left out, longest first
-  std::vector<std::uint64_t> eachWordBits_;  // the characters of each word, sketched (see the .cpp)
-  std::uint64_t wordBits_ = 0;               // ...and of all words
-  SearchFields fields_;
+  std::vector<Word> words_;  // the empty ones left out, longest first
+  int fieldOffsets_[3] = {};
+  int fieldCount_ = 0;
 };
 
-// The first matching row from startRow to the last, then from row 0 up to the row before
-// startRow; nothing when no record matches. A startRow past the end searches from the top.
+// Asks for the searched bytes of a record that will be tested soon: the collection's records lie
+// scattered once it is sorted, so each would otherwise wait for memory in turn.
+inline void prefetchRecord(const TrackRecord* record) {
+#if defined(__GNUC__) || defined(__clang__)
+  if (!record) return;
+  const char* bytes = reinterpret_cast<const char*>(record);
+  // The start of each field and the 32 bytes after it hold nearly every name.
+  for (std::size_t at : {std::size_t{0}, std::size_t{31}, std::size_t{100}, std::size_t{131}, std::size_t{200},
+                         std::size_t{231}})
+    __builtin_prefetch(bytes + at);
+#else
+  (void)record;
+#endif
+}
+
+// How many rows ahead the records are asked for: enough to cover a trip to memory at the speed
+// one record is tested.
+inline constexpr std::size_t kPrefetchRows = 8;
+
+// The first matching row of count rows from startRow to the last, then from row 0 up to the row
+// before startRow; nothing when no record matches. recordAt(row) gives the row's record (null
+// never matches). A startRow past the end searches from the top.
+template <typename RecordAt>
+std::optional<std::size_t> findMatchingRowOf(std::size_t count, const SearchQuery& query, std::size_t startRow,
+                                             RecordAt&& recordAt) {
+  if (startRow > count) startRow = count;
+  const auto scan = [&](std::size_t from, std::size_t to) -> std::optional<std::size_t> {
+    for (std::size_t row = from; row < to && row < from + kPrefetchRows; ++row) prefetchRecord(recordAt(row));
+    for (std::size_t row = from; row < to; ++row) {
+      if (row + kPrefetchRows < to) prefetchRecord(recordAt(row + kPrefetchRows));
+      const TrackRecord* r = recordAt(row);
+      if (r && query.matches(*r)) return row;
+    }
+    return std::nullopt;
+  };
+  if (std::optional<std::size_t> row = scan(startRow, count)) return row;
+  return scan(0, startRow);
+}
+
 std::optional<std::size_t> findMatchingRow(std::span<const TrackRecord> records, const SearchQuery& query,
                                            std::size_t startRow);
-// The same over the collection's array of owned records (null entries never match).
+// The same over an array of pointers to records (null entries never match).
 std::optional<std::size_t> findMatchingRow(std::span<const TrackRecord* const> records, const SearchQuery& query,
                                            std::size_t startRow);
 

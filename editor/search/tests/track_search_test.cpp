@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "foundation/portable/text.h"
@@ -75,6 +77,143 @@ const SearchCase kCases[] = {
     {"", kNone, 0, kNoMatch, "with no field searched nothing matches"},
     {"lanterns", kNone, 0, kNoMatch, "...not even a word that is there"},
 };
+
+// The rule read plainly: upper-case, split at single blanks, every word a substring of the
+// upper-cased text of some searched field, the first match from the start row with wrap-around.
+bool plainMatch(const TrackRecord& r, const std::string& text, SearchFields fields) {
+  if (!fields.any()) return false;
+  const std::string upper = upperCased(text);
+  std::vector<std::string> texts;
+  if (fields.artist) texts.push_back(upperCased(fieldText(r.artist)));
+  if (fields.title) texts.push_back(upperCased(fieldText(r.title)));
+  if (fields.album) texts.push_back(upperCased(fieldText(r.album)));
+  std::size_t at = 0;
+  for (;;) {
+    const std::size_t blank = upper.find(' ', at);
+    const std::string word = upper.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
+    bool found = false;
+    for (const std::string& t : texts) found = found || t.find(word) != std::string::npos;
+    if (!found) return false;
+    if (blank == std::string::npos) return true;
+    at = blank + 1;
+  }
+}
+
+std::optional<std::size_t> plainFind(const std::vector<TrackRecord>& records, const std::string& text,
+                                     SearchFields fields, std::size_t startRow) {
+  const std::size_t start = startRow > records.size() ? 0 : startRow;
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    const std::size_t row = (start + k) % records.size();
+    if (plainMatch(records[row], text, fields)) return row;
+  }
+  return std::nullopt;
+}
+
+// A field filled to its full width with no terminator, so that it runs into the next field.
+void fillWhole(char (&field)[kTagChars], const std::string& text) {
+  for (std::size_t i = 0; i < kTagChars; ++i) field[i] = text[i % text.size()];
+}
+
+// Records that put words where a search that tests many places at once can go wrong: at the
+// very start and end of a field, across the 16-byte steps, at the full width without a NUL, in
+// letters next to the case-folded range ('@', '[', '`', '{') and in bytes of 0x80 and above,
+// whose case is never folded.
+std::vector<TrackRecord> awkwardRecords() {
+  std::vector<TrackRecord> records = {
+      record("Zed", "", ""),
+      record("", "", "zed"),
+      record("abcdefghijklmnopqrstuvwxyz", "0123456789abcdefghij", "pqrstuvwxyzabcdefgh"),
+      record("@[`{", "[sq]", "`back`"),
+      record("caf\xe9", "CAF\xc9", "na\xefve"),
+      record("x", "y", "z"),
+      record("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab", "", ""),
+  };
+  TrackRecord full = record("", "", "");
+  fillWhole(full.artist, "0123456789abcdef");  // ends in "...def0123", then the title
+  copyBounded(full.title, "cdTITLE");
+  fillWhole(full.album, "Qz");  // runs into the path
+  copyBounded(full.path, "PATHTEXT");
+  records.push_back(full);
+  TrackRecord allThree = record("", "", "");
+  fillWhole(allThree.artist, "m");
+  fillWhole(allThree.title, "n");
+  fillWhole(allThree.album, "o");
+  records.push_back(allThree);
+  return records;
+}
+
+TEST(TrackSearch, AwkwardPlacesAgreeWithThePlainRule) {
+  const std::vector<TrackRecord> records = awkwardRecords();
+  const std::vector<std::string> texts = {
+      "zed", "ZED", "z", "Z", "a", "ab", "abcdefghijklmnop", "abcdefghijklmnopq", "qrstuvwxyz", "yz", "hij",
+      "pqrstuvwxyzabcdefgh", "pqrstuvwxyzabcdefghi", "ef", "def0123", "0123c", "3cd", "cdtitle", "qz", "zq",
+      "zp", "qzpath", "@", "`", "[", "{", "@[`{", "`BACK`", "@b", "[SQ]", "{sq}", "caf\xe9", "CAF\xe9",
+      "caf\xc9", "na\xcfve", "na\xefve", "x y z", "z y x", "x x x", "x  y", "  ", "", "xy", "aab",
+      "aaaaaaaaaaaaaaaaaaab", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab", "mmmm nnnn oooo", "mn", "no", "on",
+      std::string(kTagChars, 'm'), std::string(kTagChars + 1, 'm'), std::string(kTagChars, 'o')};
+  const SearchFields fieldSets[] = {kAll, kArtistOnly, kTitleOnly, kAlbumOnly, kNoArtist, kNone};
+  std::vector<const TrackRecord*> pointers;
+  for (const TrackRecord& r : records) pointers.push_back(&r);
+  for (const std::string& text : texts) {
+    for (const SearchFields& fields : fieldSets) {
+      for (std::size_t start : {std::size_t{0}, std::size_t{3}, records.size() - 1, records.size() + 5}) {
+        const std::optional<std::size_t> expected = plainFind(records, text, fields, start);
+        const SearchQuery query(text, fields);
+        EXPECT_EQ(findMatchingRow(records, query, start), expected)
+            << "\"" << text << "\" from " << start << " in fields " << fields.artist << fields.title << fields.album;
+        EXPECT_EQ(findMatchingRow(std::span<const TrackRecord* const>(pointers), query, start), expected);
+      }
+    }
+  }
+}
+
+// Many records of a few awkward bytes and every length up to the full width, searched for pieces
+// of their own fields in mixed letter case: more rows than the scan asks memory for ahead.
+TEST(TrackSearch, RandomRecordsAgreeWithThePlainRule) {
+  std::mt19937 random(11);
+  const char alphabet[] = {'a', 'A', 'b', 'B', 'z', 'Z', ' ', '@', '`', '[', '{', '\xe1', '\xc1', '1'};
+  const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  const auto randomText = [&](std::size_t length) {
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) text += alphabet[pick(sizeof(alphabet))];
+    return text;
+  };
+  const auto fill = [&](char (&field)[kTagChars]) {
+    const std::size_t length = pick(4) == 0 ? kTagChars : pick(40);
+    const std::string text = randomText(length);
+    std::memset(field, 0, kTagChars);
+    std::memcpy(field, text.data(), text.size());
+  };
+  std::vector<TrackRecord> records(300);
+  for (TrackRecord& r : records) {
+    std::memset(&r, 0, sizeof(r));
+    fill(r.artist);
+    fill(r.title);
+    fill(r.album);
+    copyBounded(r.path, randomText(20));
+  }
+  for (int q = 0; q < 400; ++q) {
+    std::string text;
+    if (q % 3 == 0) {
+      text = randomText(1 + pick(6));
+    } else {
+      // A piece of some record's field, its letters' case flipped at random.
+      const TrackRecord& r = records[pick(records.size())];
+      const std::string_view field = fieldText(q % 2 ? r.title : r.album);
+      if (!field.empty()) {
+        const std::size_t from = pick(field.size());
+        text = std::string(field.substr(from, 1 + pick(field.size() - from)));
+      }
+      for (char& c : text) {
+        if (pick(2) && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) c = static_cast<char>(c ^ 0x20);
+      }
+    }
+    const SearchFields fields{pick(4) != 0, pick(4) != 0, pick(4) != 0};
+    const std::size_t start = pick(records.size() + 2);
+    EXPECT_EQ(findMatchingRow(records, SearchQuery(text, fields), start), plainFind(records, text, fields, start))
+        << "\"" << text << "\" from " << start;
+  }
+}
 
 TEST(TrackSearch, CasesOverACollection) {
   for (const SearchCase& c : kCases) {
