@@ -673,13 +673,9 @@ void EditorDialog::searchFrom(const std::string& text, std::size_t startRow) {
   const std::size_t count = collection_.size();
   if (count == 0 || !fields_.any()) return;
   if (startRow >= count) startRow = 0;
-  for (std::size_t step = 0; step < count; ++step) {
-    const std::size_t row = (startRow + step) % count;
-    if (query.matches(collection_.record(row))) {
-      scrollToRow(row);
-      return;
-    }
-  }
+  const std::optional<std::size_t> row = search::findMatchingRowOf(
+      count, query, startRow, [this](std::size_t r) { return &collection_.record(r); });
+  if (row) scrollToRow(*row);
 }
 
 void EditorDialog::findNext() {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct Options {
   int measures = 838;         // text measures of one page, as the native run counts them
   std::string editorProgram = ORVANE_BENCH_EDITOR_EXE;
   std::string skins = ORVANE_BENCH_SKINS;
+  bool searchOnly = false;  // the search figures and their parts alone, for quick rounds
 };
 
 class SpeedRun {
@@ -125,9 +127,7 @@ class SpeedRun {
 
   // The last keystroke of a text typed into the search box, until the list's selection moved.
   bool typeIntoSearch(EditorDialog& dialog) {
-    HWND list = dialog.trackList();
-    HWND edit = ::GetWindow(dialog.searchBox(), GW_CHILD);
-    if (!edit) {
+    if (!::GetWindow(dialog.searchBox(), GW_CHILD)) {
       std::printf("the search box has no edit field\n");
       return false;
     }
@@ -135,29 +135,46 @@ class SpeedRun {
     for (const auto& [key, text] : {std::pair<const char*, std::string>{"search_late", texts.late},
                                     std::pair<const char*, std::string>{"search_none", texts.none}}) {
       const long long expected = matchingRow(dialog, text);
-      std::vector<double> times;
+      std::vector<double> times, painted;
       for (int i = 0; i < options_.runs * 3; ++i) {
-        const std::string before = text.substr(0, text.size() - 1);
-        ::SetWindowTextA(edit, before.c_str());
-        ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
-        ListView_SetItemState(list, 0, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
-        ::SendMessageA(edit, EM_SETSEL, before.size(), before.size());
-        ::UpdateWindow(list);
-        const auto start = Clock::now();
-        ::SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(text.back()), 1);
-        const double ms = msSince(start);
-        const int selected = ListView_GetNextItem(list, -1, LVNI_SELECTED);
-        if (selected != (expected >= 0 ? expected : 0)) {
-          std::printf("typing \"%s\" selected row %d, not %lld\n", text.c_str(), selected, expected);
-          return false;
-        }
+        double ms = 0, withPaint = 0;
+        if (!keystroke(dialog, text, expected >= 0 ? expected : 0, ms, withPaint)) return false;
         times.push_back(ms);
-        ::UpdateWindow(list);
+        painted.push_back(withPaint);
       }
       std::printf("  \"%s\" lands on row %lld\n", text.c_str(), expected);
       note(key, times);
+      note(std::string(key) + "_painted", painted);
     }
-    ::SetWindowTextA(edit, "");
+    ::SetWindowTextA(::GetWindow(dialog.searchBox(), GW_CHILD), "");
+    return true;
+  }
+
+  // Parts of a search keystroke: the scan alone, in this build, and the search box's own work
+  // (the keystroke with every field excluded, so that nothing is searched).
+  bool splitSearch(EditorDialog& dialog) {
+    const SearchTexts texts = speedSearchTexts(records_);
+    std::vector<double> times;
+    for (int i = 0; i < options_.runs * 3; ++i) {
+      const auto start = Clock::now();
+      const long long row = matchingRow(dialog, texts.none);
+      times.push_back(msSince(start));
+      if (row >= 0) return false;
+    }
+    note("search_scan", times);
+    HWND window = dialog.hwnd();
+    for (int id : {CMD_SEARCH_TITLE, CMD_SEARCH_ARTIST, CMD_SEARCH_ALBUM})
+      ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    times.clear();
+    for (int i = 0; i < options_.runs * 3; ++i) {
+      double ms = 0, withPaint = 0;
+      if (!keystroke(dialog, texts.late, 0, ms, withPaint)) return false;
+      times.push_back(ms);
+    }
+    for (int id : {CMD_SEARCH_TITLE, CMD_SEARCH_ARTIST, CMD_SEARCH_ALBUM})
+      ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    note("search_box_only", times);
+    ::SetWindowTextA(::GetWindow(dialog.searchBox(), GW_CHILD), "");
     return true;
   }
 
@@ -309,13 +326,38 @@ class SpeedRun {
     return msSince(start);
   }
 
+  // The row the search lands on from the top, found the way the dialog finds it.
   static long long matchingRow(EditorDialog& dialog, const std::string& text) {
     const search::SearchQuery query(text, dialog.searchFields());
     TrackCollection& collection = dialog.collection();
-    for (std::size_t row = 0; row < collection.size(); ++row) {
-      if (query.matches(collection.record(row))) return static_cast<long long>(row);
+    const std::optional<std::size_t> row = search::findMatchingRowOf(
+        collection.size(), query, 0, [&](std::size_t r) { return &collection.record(r); });
+    return row ? static_cast<long long>(*row) : -1;
+  }
+
+  // Types the last character of text with row 0 selected: ms until the keystroke is handled,
+  // withPaint until the list has also painted what it shows now.
+  static bool keystroke(EditorDialog& dialog, const std::string& text, long long expected, double& ms,
+                        double& withPaint) {
+    HWND list = dialog.trackList();
+    HWND edit = ::GetWindow(dialog.searchBox(), GW_CHILD);
+    const std::string before = text.substr(0, text.size() - 1);
+    ::SetWindowTextA(edit, before.c_str());
+    ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
+    ListView_SetItemState(list, 0, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
+    ::SendMessageA(edit, EM_SETSEL, before.size(), before.size());
+    ::UpdateWindow(list);
+    const auto start = Clock::now();
+    ::SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(text.back()), 1);
+    ms = msSince(start);
+    ::UpdateWindow(list);
+    withPaint = msSince(start);
+    const int selected = ListView_GetNextItem(list, -1, LVNI_SELECTED);
+    if (selected != expected) {
+      std::printf("typing \"%s\" selected row %d, not %lld\n", text.c_str(), selected, expected);
+      return false;
     }
-    return -1;
+    return true;
   }
 
   static HWND visibleWindowOf(DWORD process) {
@@ -357,6 +399,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
       options.editorProgram = argv[++i];
     } else if (arg == "--skins" && hasValue) {
       options.skins = argv[++i];
+    } else if (arg == "--search-only") {
+      options.searchOnly = true;
     } else {
       return false;
     }
@@ -386,7 +430,13 @@ int run(const Options& options) {
   std::printf("Editor under Wine over %zu tracks, median of %d runs\n", kSpeedTracks, options.runs);
   std::unique_ptr<EditorDialog> dialog = speed.openDialogs();
   const bool inProcess = dialog && speed.sortByHeader(*dialog) && speed.typeIntoSearch(*dialog) &&
-                         speed.paintPages(*dialog) && speed.splitCosts(*dialog);
+                         speed.splitSearch(*dialog) &&
+                         (options.searchOnly || (speed.paintPages(*dialog) && speed.splitCosts(*dialog)));
+  if (inProcess && options.searchOnly) {
+    speed.closeDialog(std::move(dialog));
+    for (const SpeedFigure& f : speed.figures()) std::fputs(figureLine(f).c_str(), stdout);
+    return 0;
+  }
   if (inProcess && options.measures > 0) speed.measureTexts(dialog->trackList(), options.measures);
   speed.closeDialog(std::move(dialog));
   if (!inProcess) return 1;
@@ -408,7 +458,7 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
   orvane::bench::Options options;
   if (!orvane::bench::parseOptions(argc, argv, options)) {
-    std::printf("usage: editor_speed_bench [--runs N] [--measures N] [--native figures.txt] [--editor Editor.exe] [--skins folder]\n");
+    std::printf("usage: editor_speed_bench [--runs N] [--measures N] [--native figures.txt] [--editor Editor.exe] [--skins folder] [--search-only]\n");
     return 2;
   }
   ::CoInitialize(nullptr);

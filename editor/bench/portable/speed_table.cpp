@@ -54,6 +54,10 @@ const std::vector<SpeedAction>& speedActions() {
       {"load_no_type_names", "  part: the same without type names", "start", 0},
       {"deselect_all", "  part: deselecting every row", "", 0},
       {"ensure_visible", "  part: scrolling a far row into view", "", 0},
+      {"search_scan", "  part: the search's scan alone", "search_none", 0},
+      {"search_box_only", "  part: a keystroke with no field searched", "", 0},
+      {"search_late_painted", "  part: match far down, until painted", "search_late", 0},
+      {"search_none_painted", "  part: no match, until painted", "search_none", 0},
       {"measures_page", "  part: a page's text measures", "paint_page", 0},
   };
   return actions;

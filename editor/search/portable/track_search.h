@@ -50,15 +50,22 @@ class SearchQuery {
 };
 
 // Asks for the searched bytes of a record that will be tested soon: the collection's records lie
-// scattered once it is sorted, so each would otherwise wait for memory in turn.
+// scattered once it is sorted, so each would otherwise wait for memory in turn. Always inlined:
+// gcc takes a separate function of nothing but prefetches for one without effect and drops it.
+#if defined(__GNUC__) || defined(__clang__)
+[[gnu::always_inline]]
+#endif
 inline void prefetchRecord(const TrackRecord* record) {
 #if defined(__GNUC__) || defined(__clang__)
   if (!record) return;
   const char* bytes = reinterpret_cast<const char*>(record);
   // The start of each field and the 32 bytes after it hold nearly every name.
-  for (std::size_t at : {std::size_t{0}, std::size_t{31}, std::size_t{100}, std::size_t{131}, std::size_t{200},
-                         std::size_t{231}})
-    __builtin_prefetch(bytes + at);
+  __builtin_prefetch(bytes);
+  __builtin_prefetch(bytes + 31);
+  __builtin_prefetch(bytes + 100);
+  __builtin_prefetch(bytes + 131);
+  __builtin_prefetch(bytes + 200);
+  __builtin_prefetch(bytes + 231);
 #else
   (void)record;
 #endif
