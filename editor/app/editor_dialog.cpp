@@ -396,10 +396,31 @@ void EditorDialog::scrollToRow(std::size_t row) {
   } else if (selected != 0) {
     ListView_SetItemState(list_, -1, 0, LVIS_SELECTED);
   }
+  // The page the list scrolls to is painted once the keystroke is handled: keystrokes typed in
+  // a row then show only the last one's page, and the search box echoes each at once.
+  listPaintHeld_ = true;
   ListView_SetItemState(list_, item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
   ListView_SetSelectionMark(list_, item);
   ListView_EnsureVisible(list_, item, FALSE);
+  listPaintHeld_ = false;
+  if (heldListRegion_) {
+    ::InvalidateRgn(list_, heldListRegion_.get(), TRUE);
+    heldListRegion_.reset();
+  }
   invalidateStatus();
+}
+
+bool EditorDialog::holdListPaint(HWND list) {
+  UniqueRegion region(::CreateRectRgn(0, 0, 0, 0));
+  // Nothing to keep it in: the list paints now rather than lose the page.
+  if (!region || ::GetUpdateRgn(list, region.get(), FALSE) == ERROR) return false;
+  if (heldListRegion_) {
+    ::CombineRgn(heldListRegion_.get(), heldListRegion_.get(), region.get(), RGN_OR);
+  } else {
+    heldListRegion_ = std::move(region);
+  }
+  ::ValidateRect(list, nullptr);
+  return true;
 }
 
 void EditorDialog::scrollToPlaying() {
@@ -957,6 +978,8 @@ LRESULT CALLBACK EditorDialog::listSubclass(HWND window, UINT message, WPARAM wP
     default:
       break;
   }
+  // A WM_PAINT that brings its own device context is a print, not the screen's paint.
+  if (message == WM_PAINT && wParam == 0 && self->listPaintHeld_ && self->holdListPaint(window)) return 0;
   if (message == WM_LBUTTONDOWN) {
     // In-place editing needs the row that had the focus before this press moved it.
     self->focusAtPress_ = ListView_GetNextItem(window, -1, LVNI_FOCUSED);

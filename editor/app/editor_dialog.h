@@ -88,6 +88,9 @@ class EditorDialog : public WindowBase, public EditorHost {
   void onHeaderClick(int listColumn);
   int columnIdAt(int row, POINT client, int* offset) const;
   void scrollToRow(std::size_t row);
+  // The list paints while the focus moves to a far row (Wine scrolls and paints it at once);
+  // during scrollToRow its update region is kept instead and handed back for the message loop.
+  bool holdListPaint(HWND list);
   void scrollToPlaying();
   long long focusedRow() const;
   std::string playingPath() const;
@@ -130,6 +133,8 @@ class EditorDialog : public WindowBase, public EditorHost {
   bool locked_ = false;
   bool followPlaying_ = false;
   bool noInfoTips_ = false;
+  bool listPaintHeld_ = false;
+  UniqueRegion heldListRegion_;
   search::SearchFields fields_;
   unsigned timerTicks_ = 0;
   std::int32_t lastChangeCount_ = -1;

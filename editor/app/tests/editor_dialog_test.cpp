@@ -398,6 +398,48 @@ TEST_F(EditorDialogTest, FindNextWrapsToTheFirstMatch) {
   EXPECT_EQ(selectedRows(), std::vector<int>{0}) << "from the last match it wraps to the top";
 }
 
+// A match far down lands where the list's own EnsureVisible puts it, selected, focused and marked;
+// the new page is painted from the message loop once the keystroke is handled.
+TEST_F(EditorDialogTest, AFarMatchScrollsAsTheListWouldAndIsPaintedOnceTheKeystrokeIsHandled) {
+  std::vector<TrackRecord> records;
+  for (int i = 0; i < 600; ++i) records.push_back(track(("Artist " + std::to_string(i)).c_str(), "Song"));
+  records[300] = track("Zebra", "Far", "", 0, "C:\\Music\\z300.mp3");
+  records[450] = track("Zebra", "Far", "", 0, "C:\\Music\\z450.mp3");
+  open(records);
+  ::UpdateWindow(list);
+  const int perPage = ListView_GetCountPerPage(list);
+  ASSERT_GT(perPage, 1);
+  ASSERT_LT(perPage, 150);
+  ASSERT_EQ(ListView_GetTopIndex(list), 0);
+
+  type("zebra far");
+  EXPECT_EQ(selectedRows(), std::vector<int>{300});
+  ::SendMessageA(::GetWindow(dialog->searchBox(), GW_CHILD), WM_CHAR, 'x', 1);  // "zebra farx": nothing moves
+  EXPECT_EQ(selectedRows(), std::vector<int>{300});
+  ::SendMessageA(::GetWindow(dialog->searchBox(), GW_CHILD), WM_CHAR, '\b', 1);
+  findNext();
+  EXPECT_EQ(selectedRows(), std::vector<int>{450});
+  EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_FOCUSED), 450);
+  EXPECT_EQ(ListView_GetSelectionMark(list), 450);
+  const int topDown = ListView_GetTopIndex(list);
+  EXPECT_EQ(topDown, 450 - perPage + 1) << "scrolled down, the row is the last whole one";
+  EXPECT_TRUE(::GetUpdateRect(list, nullptr, FALSE)) << "the new page waits for the message loop";
+  testing::pumpUntil([&] { return !::GetUpdateRect(list, nullptr, FALSE); }, std::chrono::seconds(2));
+  EXPECT_FALSE(::GetUpdateRect(list, nullptr, FALSE)) << "and is painted there";
+
+  findNext();  // wraps to row 300, above the page
+  EXPECT_EQ(selectedRows(), std::vector<int>{300});
+  const int topUp = ListView_GetTopIndex(list);
+  EXPECT_EQ(topUp, 300) << "scrolled up, the row is the top one";
+
+  // The list's own scrolling from the same places lands on the same rows.
+  ListView_EnsureVisible(list, 0, FALSE);
+  ListView_EnsureVisible(list, 450, FALSE);
+  EXPECT_EQ(ListView_GetTopIndex(list), topDown);
+  ListView_EnsureVisible(list, 300, FALSE);
+  EXPECT_EQ(ListView_GetTopIndex(list), topUp);
+}
+
 TEST_F(EditorDialogTest, ExcludedFieldsAndTheEmptyBox) {
   open({track("Moon", "a", "x"), track("b", "Moon", "y"), track("c", "d", "Moon")});
   command(CMD_SEARCH_ARTIST);
