@@ -794,7 +794,7 @@ class TrackDrawingTest : public EditorDialogTest {
 };
 
 TEST_F(TrackDrawingTest, RowColoursBySelectionPlaylistAndInactiveState) {
-  std::vector<TrackRecord> records = {track("A", "Plain"), track("B", "Mix", "", 0, "C:\Lists\mix.M3U"),
+  std::vector<TrackRecord> records = {track("A", "Plain"), track("B", "Mix", "", 0, "C:\\Lists\\mix.M3U"),
                                       track("C", "Off")};
   open(records);
   dialog->collection().record(2).flags |= TRACK_INACTIVE;  // as selective play leaves it

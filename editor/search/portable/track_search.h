@@ -2,12 +2,14 @@
 // The quick-find of the track list: which record a search text lands on. The Editor window calls
 // it on every keystroke, so a query is parsed once and then tested against many records.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "editor/collection/portable/track_record.h"
@@ -75,24 +77,60 @@ inline void prefetchRecord(const TrackRecord* record) {
 // one record is tested.
 inline constexpr std::size_t kPrefetchRows = 8;
 
+// Ranges of at least this many rows are scanned in two halves at once, the later half on a
+// second thread: the scan waits on memory, and two cores wait in parallel.
+inline constexpr std::size_t kSplitRows = 50000;
+
+namespace detail {
+
+// The first matching row in [from, to); a set stop ends the scan early with nothing.
+template <typename RecordAt>
+std::optional<std::size_t> scanRows(const SearchQuery& query, std::size_t from, std::size_t to, RecordAt& recordAt,
+                                    const std::atomic<bool>* stop) {
+  for (std::size_t row = from; row < to && row < from + kPrefetchRows; ++row) prefetchRecord(recordAt(row));
+  for (std::size_t row = from; row < to; ++row) {
+    if (stop && row % 1024 == 0 && stop->load(std::memory_order_relaxed)) return std::nullopt;
+    if (row + kPrefetchRows < to) prefetchRecord(recordAt(row + kPrefetchRows));
+    const TrackRecord* r = recordAt(row);
+    if (r && query.matches(*r)) return row;
+  }
+  return std::nullopt;
+}
+
+// The same, in two halves at once when the range is long. The earlier half's match wins, so the
+// row is the one a plain scan from `from` finds.
+template <typename RecordAt>
+std::optional<std::size_t> scanRange(const SearchQuery& query, std::size_t from, std::size_t to, RecordAt& recordAt,
+                                     std::size_t splitRows) {
+  if (to - from < splitRows || to - from < 2) return scanRows(query, from, to, recordAt, nullptr);
+  const std::size_t middle = from + (to - from) / 2;
+  std::atomic<bool> stop{false};
+  std::optional<std::size_t> later;
+  std::thread worker;
+  try {
+    worker = std::thread([&] { later = scanRows(query, middle, to, recordAt, &stop); });
+  } catch (...) {
+    // No thread to be had: one scan does it all.
+    return scanRows(query, from, to, recordAt, nullptr);
+  }
+  const std::optional<std::size_t> earlier = scanRows(query, from, middle, recordAt, nullptr);
+  if (earlier) stop.store(true, std::memory_order_relaxed);
+  worker.join();
+  return earlier ? earlier : later;
+}
+
+}  // namespace detail
+
 // The first matching row of count rows from startRow to the last, then from row 0 up to the row
 // before startRow; nothing when no record matches. recordAt(row) gives the row's record (null
-// never matches). A startRow past the end searches from the top.
+// never matches) and may be called from two threads at once. A startRow past the end searches
+// from the top. Long ranges are split at splitRows and more.
 template <typename RecordAt>
 std::optional<std::size_t> findMatchingRowOf(std::size_t count, const SearchQuery& query, std::size_t startRow,
-                                             RecordAt&& recordAt) {
+                                             RecordAt&& recordAt, std::size_t splitRows = kSplitRows) {
   if (startRow > count) startRow = count;
-  const auto scan = [&](std::size_t from, std::size_t to) -> std::optional<std::size_t> {
-    for (std::size_t row = from; row < to && row < from + kPrefetchRows; ++row) prefetchRecord(recordAt(row));
-    for (std::size_t row = from; row < to; ++row) {
-      if (row + kPrefetchRows < to) prefetchRecord(recordAt(row + kPrefetchRows));
-      const TrackRecord* r = recordAt(row);
-      if (r && query.matches(*r)) return row;
-    }
-    return std::nullopt;
-  };
-  if (std::optional<std::size_t> row = scan(startRow, count)) return row;
-  return scan(0, startRow);
+  if (std::optional<std::size_t> row = detail::scanRange(query, startRow, count, recordAt, splitRows)) return row;
+  return detail::scanRange(query, 0, startRow, recordAt, splitRows);
 }
 
 std::optional<std::size_t> findMatchingRow(std::span<const TrackRecord> records, const SearchQuery& query,

@@ -210,8 +210,15 @@ TEST(TrackSearch, RandomRecordsAgreeWithThePlainRule) {
     }
     const SearchFields fields{pick(4) != 0, pick(4) != 0, pick(4) != 0};
     const std::size_t start = pick(records.size() + 2);
-    EXPECT_EQ(findMatchingRow(records, SearchQuery(text, fields), start), plainFind(records, text, fields, start))
-        << "\"" << text << "\" from " << start;
+    const SearchQuery query(text, fields);
+    const std::optional<std::size_t> expected = plainFind(records, text, fields, start);
+    EXPECT_EQ(findMatchingRow(records, query, start), expected) << "\"" << text << "\" from " << start;
+    // Split in two halves scanned at once, which must land on the same row.
+    const auto recordAt = [&](std::size_t row) { return &records[row]; };
+    for (std::size_t splitRows : {std::size_t{2}, std::size_t{7}, std::size_t{128}}) {
+      EXPECT_EQ(findMatchingRowOf(records.size(), query, start, recordAt, splitRows), expected)
+          << "\"" << text << "\" from " << start << " split at " << splitRows;
+    }
   }
 }
 
