@@ -88,8 +88,8 @@ class EditorDialog : public WindowBase, public EditorHost {
   void onHeaderClick(int listColumn);
   int columnIdAt(int row, POINT client, int* offset) const;
   void scrollToRow(std::size_t row);
-  // The list paints while the focus moves to a far row (Wine scrolls and paints it at once);
-  // during scrollToRow its update region is kept instead and handed back for the message loop.
+  // Moving the focus to a far row makes the list scroll and paint the new page at once; during
+  // scrollToRow its update region is kept instead and handed back for the message loop.
   bool holdListPaint(HWND list);
   void scrollToPlaying();
   long long focusedRow() const;

@@ -174,6 +174,25 @@ class SpeedRun {
     for (int id : {CMD_SEARCH_TITLE, CMD_SEARCH_ARTIST, CMD_SEARCH_ALBUM})
       ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
     note("search_box_only", times);
+    // After a sort by another column the rows' records lie scattered in memory.
+    HWND header = ListView_GetHeader(dialog.trackList());
+    const int title = headerIndex(header, columnInfo(kColumnTrack).header);
+    const int artist = headerIndex(header, columnInfo(kColumnArtist).header);
+    if (title < 0 || artist < 0) {
+      std::printf("no Track or Artist column in the header\n");
+      return false;
+    }
+    clickHeader(header, title);
+    ::UpdateWindow(dialog.trackList());
+    times.clear();
+    for (int i = 0; i < options_.runs * 3; ++i) {
+      double ms = 0, withPaint = 0;
+      if (!keystroke(dialog, texts.none, 0, ms, withPaint)) return false;
+      times.push_back(ms);
+    }
+    note("search_none_scattered", times);
+    clickHeader(header, artist);
+    ::UpdateWindow(dialog.trackList());
     ::SetWindowTextA(::GetWindow(dialog.searchBox(), GW_CHILD), "");
     return true;
   }

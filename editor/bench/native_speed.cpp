@@ -157,6 +157,23 @@ int run(int rowsPerPage) {
     figures.push_back({key, median(times)});
   }
 
+  // After a sort by title the rows' records lie scattered in memory.
+  collection->sortState().sortColumn = kColumnTrack;
+  collection->sortState().sortDescending = false;
+  collection->sortCollection(-1, -1, true, true);
+  times.clear();
+  for (int i = 0; i < kRuns * 3; ++i) {
+    const auto start = Clock::now();
+    const std::size_t row = searchFromTop(*collection, texts.none);
+    times.push_back(msSince(start));
+    if (row != collection->size()) {
+      std::fprintf(stderr, "\"%s\" matched row %zu after the sort by title\n", texts.none.c_str(), row);
+      return 1;
+    }
+  }
+  figures.push_back({"search_none_scattered", median(times)});
+  collection = loadFile(path);
+
   measures = 0;
   formatPage(*collection, 100000, rowsPerPage, layout);
   std::printf("  a page of %d rows measures text %zu times\n", rowsPerPage, measures);

@@ -58,6 +58,7 @@ const std::vector<SpeedAction>& speedActions() {
       {"search_box_only", "  part: a keystroke with no field searched", "", 0},
       {"search_late_painted", "  part: match far down, until painted", "search_late", 0},
       {"search_none_painted", "  part: no match, until painted", "search_none", 0},
+      {"search_none_scattered", "  part: no match, after a sort by title", "search_none_scattered", 0},
       {"measures_page", "  part: a page's text measures", "paint_page", 0},
   };
   return actions;

@@ -79,5 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fprintf(stderr, "search of \"%s\" from %zu disagrees with the plain rule\n", text.c_str(), startRow);
     std::abort();
   }
+  // Split in halves scanned at once, which must land on the same row.
+  const auto recordAt = [&](std::size_t row) { return &records[row]; };
+  if (findMatchingRowOf(records.size(), query, startRow, recordAt, 2) != expected) {
+    std::fprintf(stderr, "split search of \"%s\" from %zu disagrees with the plain rule\n", text.c_str(), startRow);
+    std::abort();
+  }
   return 0;
 }
