@@ -30,17 +30,127 @@ std::string maskName(const char* fileName) {
   return name.substr(0, dot) + "-mask" + name.substr(dot);
 }
 
-void fill(HDC dc, const RECT& area, ColourValue colour) {
-  UniqueGdiObject brush(::CreateSolidBrush(colour));
-  ::FillRect(dc, &area, static_cast<HBRUSH>(brush.get()));
-}
-
 bool isPlaylistPath(std::string_view path) {
   const std::string_view ext = extensionOf(path);
   return equalsNoCase(ext, ".m3u") || equalsNoCase(ext, ".pls");
 }
 
+// The header's own procedure is replaced rather than chained through SetWindowSubclass: the list
+// asks its header something for every row it touches (200,000 when all are deselected), and each
+// pass through the subclass chain looks the window's properties up in the server.
+class HeaderPicture {
+ public:
+  explicit HeaderPicture(WNDPROC headerProc) : headerProc_(headerProc) {}
+  LRESULT handle(HWND header, UINT message, WPARAM wParam, LPARAM lParam);
+  WNDPROC headerProc() const { return headerProc_; }
+
+ private:
+  // False when the header is too small to picture; it then paints itself.
+  bool paint(HWND header);
+  LRESULT original(HWND header, UINT message, WPARAM wParam, LPARAM lParam) const {
+    return ::CallWindowProcW(headerProc_, header, message, wParam, lParam);
+  }
+  WNDPROC headerProc_;
+  UniqueBitmap bitmap_;
+  UniqueMemoryDc dc_;
+  SIZE size_{0, 0};
+  bool current_ = false;
+};
+
+// Messages that only ask the header something or paint it; any other may change its look.
+bool keepsHeaderLook(UINT message) {
+  switch (message) {
+    case WM_PAINT:
+    case WM_PRINTCLIENT:
+    case WM_PRINT:
+    case WM_ERASEBKGND:
+    case WM_NCPAINT:
+    case WM_NCHITTEST:
+    case WM_SETCURSOR:
+    case WM_GETFONT:
+    case WM_GETDLGCODE:
+    case WM_GETOBJECT:
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case WM_NOTIFYFORMAT:
+    case WM_WINDOWPOSCHANGING:
+    case HDM_GETITEMCOUNT:
+    case HDM_GETITEMA:
+    case HDM_GETITEMW:
+    case HDM_GETITEMRECT:
+    case HDM_GETORDERARRAY:
+    case HDM_ORDERTOINDEX:
+    case HDM_GETIMAGELIST:
+    case HDM_GETUNICODEFORMAT:
+    case HDM_GETBITMAPMARGIN:
+    case HDM_HITTEST:
+    case HDM_LAYOUT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool HeaderPicture::paint(HWND header) {
+  RECT client{};
+  ::GetClientRect(header, &client);
+  if (client.right <= 0 || client.bottom <= 0) return false;
+  if (!dc_ || size_.cx != client.right || size_.cy != client.bottom) {
+    HDC screen = ::GetDC(nullptr);
+    UniqueBitmap bitmap(::CreateCompatibleBitmap(screen, client.right, client.bottom));
+    UniqueMemoryDc dc(::CreateCompatibleDC(screen));
+    ::ReleaseDC(nullptr, screen);
+    if (!bitmap || !dc) return false;
+    ::SelectObject(dc.get(), bitmap.get());
+    dc_ = std::move(dc);  // the old DC goes first, while the bitmap it holds still exists
+    bitmap_ = std::move(bitmap);
+    size_ = {client.right, client.bottom};
+    current_ = false;
+  }
+  if (!current_) {
+    original(header, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc_.get()), 0);
+    original(header, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_.get()), PRF_CLIENT);
+    current_ = true;
+  }
+  PAINTSTRUCT ps{};
+  HDC dc = ::BeginPaint(header, &ps);
+  ::BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left, ps.rcPaint.bottom - ps.rcPaint.top,
+           dc_.get(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+  ::EndPaint(header, &ps);
+  return true;
+}
+
+LRESULT HeaderPicture::handle(HWND header, UINT message, WPARAM wParam, LPARAM lParam) {
+  // A WM_PAINT that brings its own DC is a request to draw there, which the header does itself.
+  if (message == WM_PAINT && wParam == 0 && paint(header)) return 0;
+  if (!keepsHeaderLook(message)) current_ = false;
+  return original(header, message, wParam, lParam);
+}
+
+LRESULT CALLBACK headerPictureProc(HWND header, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* picture = reinterpret_cast<HeaderPicture*>(::GetWindowLongPtrW(header, GWLP_USERDATA));
+  if (!picture) return ::DefWindowProcW(header, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    const WNDPROC headerProc = picture->headerProc();
+    ::SetWindowLongPtrW(header, GWLP_USERDATA, 0);
+    delete picture;
+    return ::CallWindowProcW(headerProc, header, message, wParam, lParam);
+  }
+  return picture->handle(header, message, wParam, lParam);
+}
+
 }  // namespace
+
+void keepHeaderPicture(HWND header) {
+  // The header's user data is free (the control keeps its state in its window's extra bytes), so
+  // it holds the picture and says that the header already has one.
+  if (!header || ::GetWindowLongPtrW(header, GWLP_USERDATA) != 0) return;
+  const auto headerProc = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(header, GWLP_WNDPROC));
+  if (!headerProc) return;
+  auto* picture = new HeaderPicture(headerProc);
+  ::SetWindowLongPtrW(header, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(picture));
+  ::SetWindowLongPtrW(header, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&headerPictureProc));
+}
 
 EditorColours readEditorColours() {
   const std::vector<ColourValue> c = readColours(skinFilePath("Editor\\Colors.txt").c_str(), 12, 0);
@@ -135,17 +245,29 @@ void MaskedBitmap::draw(HDC dc, int x, int y, int width) const {
 }
 
 int TrackListPainter::shellIconFor(const char* path) const {
-  // Rows of one type follow each other: ask the shell only when the extension changes.
-  const std::string extension(extensionOf(fieldText(path, kPathChars)));
-  if (lastIcon_ >= 0 && equalsNoCase(extension, lastExtension_)) return lastIcon_;
+  const std::string_view extension = extensionOf(fieldText(path, kPathChars));
+  for (const auto& [known, icon] : iconOfExtension_) {
+    if (equalsNoCase(extension, known)) return icon;
+  }
   SHFILEINFOA info{};
-  const std::string probe = "x" + extension;
+  const std::string probe = "x" + std::string(extension);
   if (!::SHGetFileInfoA(probe.c_str(), FILE_ATTRIBUTE_NORMAL, &info, sizeof(info),
                         SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES))
     return -1;
-  lastExtension_ = extension;
-  lastIcon_ = info.iIcon;
-  return lastIcon_;
+  // A collection of odd names must not grow the table without end; those ask every time.
+  constexpr std::size_t kRememberedExtensions = 64;
+  if (iconOfExtension_.size() < kRememberedExtensions) iconOfExtension_.emplace_back(extension, info.iIcon);
+  return info.iIcon;
+}
+
+HBRUSH TrackListPainter::brushFor(ColourValue colour) const {
+  for (const auto& [known, brush] : brushes_) {
+    if (known == colour) return static_cast<HBRUSH>(brush.get());
+  }
+  // Only a skin change brings new colours; the few old brushes can go then.
+  if (brushes_.size() >= 8) brushes_.clear();
+  brushes_.emplace_back(colour, UniqueGdiObject(::CreateSolidBrush(colour)));
+  return static_cast<HBRUSH>(brushes_.back().second.get());
 }
 
 void TrackListPainter::loadBitmaps() {
@@ -211,7 +333,11 @@ void TrackListPainter::drawRow(const DRAWITEMSTRUCT& item, const TrackCollection
   } else if (isPlaylistPath(fieldText(r.path))) {
     text = colours[9];
   }
-  fill(dc, item.rcItem, selected ? colours[4] : colours[1]);
+  ::FillRect(dc, &item.rcItem, brushFor(selected ? colours[4] : colours[1]));
+  if (item.hwndItem != headerKept_) {
+    headerKept_ = item.hwndItem;
+    keepHeaderPicture(ListView_GetHeader(item.hwndItem));
+  }
 
   RECT client{};
   ::GetClientRect(item.hwndItem, &client);
@@ -219,11 +345,14 @@ void TrackListPainter::drawRow(const DRAWITEMSTRUCT& item, const TrackCollection
   HGDIOBJ oldFont = ::SelectObject(dc, look.font);
   const int oldMode = ::SetBkMode(dc, TRANSPARENT);
   const COLORREF oldText = ::SetTextColor(dc, text);
-  auto measure = [dc](std::string_view s) {
+  int textHeight = 0;
+  auto measure = [dc, &textHeight](std::string_view s) {
     SIZE size{};
     ::GetTextExtentPoint32A(dc, s.data(), static_cast<int>(s.size()), &size);
+    textHeight = size.cy;
     return static_cast<int>(size.cx);
   };
+  std::string shown;
 
   int left = item.rcItem.left;
   const int top = item.rcItem.top;
@@ -236,7 +365,7 @@ void TrackListPainter::drawRow(const DRAWITEMSTRUCT& item, const TrackCollection
     left += width;
     if (cell.right < client.left) continue;
     // Nothing drawn in a cell may spill into its neighbour: bitmaps are cut at its right edge
-    // and text is clipped to it by DrawText.
+    // and text is clipped to it.
     const int x = cell.left + 2, y = cell.top + 2;
     const int room = cell.right - x;
     if (column == kColumnState) {
@@ -259,12 +388,15 @@ void TrackListPainter::drawRow(const DRAWITEMSTRUCT& item, const TrackCollection
       }
     } else {
       const std::string value = column == kColumnDateAdded ? dateAddedText(r.dateAdded) : cellText(column, entry, &collection.genres());
+      const RECT textArea{x, cell.top, cell.right - 2, cell.bottom};
       if (!value.empty()) {
-        const std::string shown = fitText(value, width - 4, measure);
-        RECT textArea{x, cell.top, cell.right - 2, cell.bottom};
-        const UINT align = columnInfo(column).rightAligned ? DT_RIGHT : DT_LEFT;
-        ::DrawTextA(dc, shown.c_str(), static_cast<int>(shown.size()), &textArea,
-                    align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        const FittedText fitted = fitTextTo(value, width - 4, measure);
+        shown.assign(value, 0, fitted.kept);
+        if (fitted.cut) shown += "...";
+        // Placed as a one-line, vertically centred DrawText places it, without its second measure.
+        const int textX = columnInfo(column).rightAligned ? textArea.right - fitted.width : textArea.left;
+        const int textY = textArea.top + (textArea.bottom - textArea.top - textHeight) / 2;
+        ::ExtTextOutA(dc, textX, textY, ETO_CLIPPED, &textArea, shown.data(), static_cast<UINT>(shown.size()), nullptr);
       }
     }
   }

@@ -19,8 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int column = 0; column < kColumnCount; ++column) {
     const std::string text = cellText(column, entry, column % 2 ? &genres : nullptr);
     const int width = static_cast<int>(size % 97);
-    const std::string fitted = fitText(text, width, [](std::string_view s) { return static_cast<int>(s.size()) * 3; });
+    auto measure = [](std::string_view s) { return static_cast<int>(s.size()) * 3; };
+    const std::string fitted = fitText(text, width, measure);
     if (fitted.size() > text.size() + 3) __builtin_trap();
+    const FittedText lengths = fitTextTo(text, width, measure);
+    if (lengths.kept > text.size() || lengths.kept + (lengths.cut ? 3 : 0) != fitted.size()) __builtin_trap();
   }
   for (bool collectionTrack : {true, false}) {
     detailsText({&entry.record, type, type, collectionTrack, type});

@@ -85,14 +85,29 @@ std::string cellText(int column, const TrackEntry& entry, const GenreTable* genr
   }
 }
 
-std::string fitText(std::string_view text, int width, const std::function<int(std::string_view)>& measure) {
-  if (measure(text) <= width) return std::string(text);
-  std::string cut(text);
-  while (!cut.empty()) {
-    cut.pop_back();
-    if (measure(cut + "...") <= width) break;
+FittedText fitTextTo(std::string_view text, int width, const std::function<int(std::string_view)>& measure) {
+  const int whole = measure(text);
+  if (whole <= width) return {text.size(), false, whole};
+  // One buffer for every candidate: the dots are written over the character after the prefix.
+  std::string shown(text);
+  shown.append("...");
+  std::size_t kept = text.size();
+  int shownWidth = 0;
+  while (kept > 0) {
+    --kept;
+    shown.replace(kept, 3, "...");
+    shownWidth = measure(std::string_view(shown.data(), kept + 3));
+    if (shownWidth <= width) break;
   }
-  return cut + "...";
+  if (text.empty()) shownWidth = measure("...");
+  return {kept, true, shownWidth};
+}
+
+std::string fitText(std::string_view text, int width, const std::function<int(std::string_view)>& measure) {
+  const FittedText fitted = fitTextTo(text, width, measure);
+  std::string shown(text.substr(0, fitted.kept));
+  if (fitted.cut) shown += "...";
+  return shown;
 }
 
 std::uint8_t preferenceFromClick(int offset, int barWidth) {

@@ -36,6 +36,15 @@ std::string cellText(int column, const TrackEntry& entry, const GenreTable* genr
 // Cuts text from its end and appends "..." until measure() says it fits in width.
 std::string fitText(std::string_view text, int width, const std::function<int(std::string_view)>& measure);
 
+// The same fitting without building the text: the first `kept` characters are shown, followed
+// by "..." when `cut`; `width` is what measure() gave for the shown text.
+struct FittedText {
+  std::size_t kept = 0;
+  bool cut = false;
+  int width = 0;
+};
+FittedText fitTextTo(std::string_view text, int width, const std::function<int(std::string_view)>& measure);
+
 // In-place editing: the offset is the click's distance from the cell's left edge.
 std::uint8_t preferenceFromClick(int offset, int barWidth);
 std::int16_t volumeBoostFromClick(int offset, int barWidth);

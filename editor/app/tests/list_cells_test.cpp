@@ -58,6 +58,29 @@ TEST(FitText, CutsUntilTheDotsFit) {
   }
 }
 
+TEST(FitText, TheLengthsAgreeWithTheBuiltTextAndGiveItsWidth) {
+  int calls = 0;
+  auto measure = [&calls](std::string_view s) {
+    ++calls;
+    int width = 0;
+    for (char c : s) width += c == 'W' ? 9 : c == '.' ? 2 : 5;  // uneven, as a real font
+    return width;
+  };
+  struct Case { const char* text; int width; } cases[] = {
+      {"", 0}, {"", -5}, {"Hello", 25}, {"Hello", 24}, {"WWWWWWWW", 40}, {"W", 3}, {"Hello World", 6}, {"ab", -1},
+  };
+  for (const auto& c : cases) {
+    const FittedText fitted = fitTextTo(c.text, c.width, measure);
+    const std::string built = fitText(c.text, c.width, measure);
+    const std::string shown = std::string(c.text).substr(0, fitted.kept) + (fitted.cut ? "..." : "");
+    EXPECT_EQ(shown, built) << c.text << " in " << c.width;
+    EXPECT_EQ(fitted.width, measure(shown)) << c.text << " in " << c.width;
+  }
+  calls = 0;
+  fitTextTo("Fits", 100, measure);
+  EXPECT_EQ(calls, 1) << "a text that fits is measured once";
+}
+
 TEST(InPlaceEditing, PreferenceFromTheClickOffset) {
   struct Case { int offset; int width; int preference; } cases[] = {
       {-2, 80, 0},  {0, 80, 0},   {6, 80, 0},    // x = 8: 8 * 10 / 80 - 1 = 0
