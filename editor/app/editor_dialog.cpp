@@ -178,7 +178,7 @@ void EditorDialog::onInit() {
     locked_ = !locked_;
     settings::writeNumber(locked_ ? 1 : 0, "EditorLocked");
     panel_.setLocked(locked_);
-    ::InvalidateRect(list_, nullptr, FALSE);
+    invalidateRows();
   };
   panel_.onOpenMenu = [this](int menuId) {
     UniqueMenu menu(::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(menuId)));
@@ -207,7 +207,7 @@ void EditorDialog::onInit() {
     ListView_SetItemCountEx(list_, static_cast<int>(count), LVSICF_NOINVALIDATEALL);
     invalidateStatus();
   };
-  view.repaint = [this] { ::InvalidateRect(list_, nullptr, FALSE); };
+  view.repaint = [this] { invalidateRows(); };
   view.scrollToRow = [this](std::size_t row) { scrollToRow(row); };
   view.titleChanged = [this](const std::string& title) { ::SetWindowTextA(hwnd(), title.c_str()); };
   view.waitCursor = [](bool on) { ::SetCursor(::LoadCursor(nullptr, on ? IDC_WAIT : IDC_ARROW)); };
@@ -343,6 +343,17 @@ std::string EditorDialog::statusText() const {
   return orvane::statusText(selected, collection_.activeCount(), collection_.size());
 }
 
+void EditorDialog::invalidateRows() {
+  RECT rows{};
+  ::GetClientRect(list_, &rows);
+  RECT header{};
+  if (HWND h = ListView_GetHeader(list_); h && ::IsWindowVisible(h) && ::GetWindowRect(h, &header)) {
+    ::MapWindowPoints(nullptr, list_, reinterpret_cast<POINT*>(&header), 2);
+    rows.top = std::max(rows.top, header.bottom);
+  }
+  ::InvalidateRect(list_, &rows, FALSE);
+}
+
 void EditorDialog::invalidateStatus() {
   RECT client{};
   ::GetClientRect(hwnd(), &client);
@@ -441,7 +452,7 @@ void EditorDialog::onTimer() {
   panel_.refreshStates();
   if (std::string playing = playingPath(); playing != shownPlaying_) {
     shownPlaying_ = std::move(playing);
-    ::InvalidateRect(list_, nullptr, FALSE);
+    invalidateRows();
   }
   RECT sliders{kPositionSliderLeft - 4, 0, kVolumeSliderRight + 12, kSliderBottom + 8};
   ::InvalidateRect(hwnd(), &sliders, TRUE);
@@ -452,7 +463,7 @@ void EditorDialog::onTimer() {
   if (changes != lastChangeCount_) {
     lastChangeCount_ = changes;
     panel_.refreshQueue();
-    ::InvalidateRect(list_, nullptr, FALSE);
+    invalidateRows();
   }
   // Not in the middle of adding: the event stays set and the tick after the batch takes it.
   if (link.evtOvClose.test() && !addingInProgress()) {
@@ -488,7 +499,7 @@ void EditorDialog::applyLiveUpdate() {
     if (!equalsNoCase(fieldText(record.path), path)) continue;
     if (update.playCountRaised != 0) ++record.timesPlayed;
     if (update.volumeBoost != kVolumeBoostAuto) record.volumeBoost = update.volumeBoost;
-    ::InvalidateRect(list_, nullptr, FALSE);
+    invalidateRows();
     break;
   }
 }
@@ -585,7 +596,7 @@ void EditorDialog::onListClick(int row, POINT client) {
   } else {
     return;
   }
-  ::InvalidateRect(list_, nullptr, FALSE);
+  invalidateRows();
 }
 
 void EditorDialog::onListDoubleClick(int row, POINT client) {
@@ -646,7 +657,7 @@ void EditorDialog::selectAlbum() {
       ListView_SetItemState(list_, static_cast<int>(i), LVIS_SELECTED, LVIS_SELECTED);
     }
   }
-  ::InvalidateRect(list_, nullptr, FALSE);
+  invalidateRows();
   invalidateStatus();
 }
 
@@ -655,7 +666,7 @@ void EditorDialog::setHighlight(std::uint32_t flag) {
     TrackRecord& record = collection_.record(r);
     record.flags = (record.flags & ~TRACK_SPECIAL_MASK) | flag;
   }
-  ::InvalidateRect(list_, nullptr, FALSE);
+  invalidateRows();
 }
 
 void EditorDialog::choosePlaylist(bool playIt) {
@@ -964,7 +975,10 @@ LRESULT CALLBACK EditorDialog::listSubclass(HWND window, UINT message, WPARAM wP
   auto* self = reinterpret_cast<EditorDialog*>(data);
   switch (message) {
     case WM_NOTIFY:
-      if (reinterpret_cast<NMHDR*>(lParam)->hwndFrom == ListView_GetHeader(window)) self->columnsStale_ = true;
+      // The header's own drawing notices change no column.
+      if (const auto* note = reinterpret_cast<NMHDR*>(lParam);
+          note->hwndFrom == ListView_GetHeader(window) && note->code != NM_CUSTOMDRAW)
+        self->columnsStale_ = true;
       break;
     case LVM_SETCOLUMNWIDTH:
     case LVM_SETCOLUMNORDERARRAY:

@@ -72,6 +72,9 @@ class EditorDialog : public WindowBase, public EditorHost {
   void layout();
   void paintBand(HDC dc);
   void invalidateStatus();
+  // Repaints the rows only: the list's header has its own changes to repaint it, and drawing it
+  // takes longer than a page of rows.
+  void invalidateRows();
   void onTimer();
   void applyLiveUpdate();
   void onCommand(int id, int code, HWND control);

@@ -35,122 +35,7 @@ bool isPlaylistPath(std::string_view path) {
   return equalsNoCase(ext, ".m3u") || equalsNoCase(ext, ".pls");
 }
 
-// The header's own procedure is replaced rather than chained through SetWindowSubclass: the list
-// asks its header something for every row it touches (200,000 when all are deselected), and each
-// pass through the subclass chain looks the window's properties up in the server.
-class HeaderPicture {
- public:
-  explicit HeaderPicture(WNDPROC headerProc) : headerProc_(headerProc) {}
-  LRESULT handle(HWND header, UINT message, WPARAM wParam, LPARAM lParam);
-  WNDPROC headerProc() const { return headerProc_; }
-
- private:
-  // False when the header is too small to picture; it then paints itself.
-  bool paint(HWND header);
-  LRESULT original(HWND header, UINT message, WPARAM wParam, LPARAM lParam) const {
-    return ::CallWindowProcW(headerProc_, header, message, wParam, lParam);
-  }
-  WNDPROC headerProc_;
-  UniqueBitmap bitmap_;
-  UniqueMemoryDc dc_;
-  SIZE size_{0, 0};
-  bool current_ = false;
-};
-
-// Messages that only ask the header something or paint it; any other may change its look.
-bool keepsHeaderLook(UINT message) {
-  switch (message) {
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-    case WM_PRINT:
-    case WM_ERASEBKGND:
-    case WM_NCPAINT:
-    case WM_NCHITTEST:
-    case WM_SETCURSOR:
-    case WM_GETFONT:
-    case WM_GETDLGCODE:
-    case WM_GETOBJECT:
-    case WM_GETTEXT:
-    case WM_GETTEXTLENGTH:
-    case WM_NOTIFYFORMAT:
-    case WM_WINDOWPOSCHANGING:
-    case HDM_GETITEMCOUNT:
-    case HDM_GETITEMA:
-    case HDM_GETITEMW:
-    case HDM_GETITEMRECT:
-    case HDM_GETORDERARRAY:
-    case HDM_ORDERTOINDEX:
-    case HDM_GETIMAGELIST:
-    case HDM_GETUNICODEFORMAT:
-    case HDM_GETBITMAPMARGIN:
-    case HDM_HITTEST:
-    case HDM_LAYOUT:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool HeaderPicture::paint(HWND header) {
-  RECT client{};
-  ::GetClientRect(header, &client);
-  if (client.right <= 0 || client.bottom <= 0) return false;
-  if (!dc_ || size_.cx != client.right || size_.cy != client.bottom) {
-    HDC screen = ::GetDC(nullptr);
-    UniqueBitmap bitmap(::CreateCompatibleBitmap(screen, client.right, client.bottom));
-    UniqueMemoryDc dc(::CreateCompatibleDC(screen));
-    ::ReleaseDC(nullptr, screen);
-    if (!bitmap || !dc) return false;
-    ::SelectObject(dc.get(), bitmap.get());
-    dc_ = std::move(dc);  // the old DC goes first, while the bitmap it holds still exists
-    bitmap_ = std::move(bitmap);
-    size_ = {client.right, client.bottom};
-    current_ = false;
-  }
-  if (!current_) {
-    original(header, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc_.get()), 0);
-    original(header, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_.get()), PRF_CLIENT);
-    current_ = true;
-  }
-  PAINTSTRUCT ps{};
-  HDC dc = ::BeginPaint(header, &ps);
-  ::BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left, ps.rcPaint.bottom - ps.rcPaint.top,
-           dc_.get(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
-  ::EndPaint(header, &ps);
-  return true;
-}
-
-LRESULT HeaderPicture::handle(HWND header, UINT message, WPARAM wParam, LPARAM lParam) {
-  // A WM_PAINT that brings its own DC is a request to draw there, which the header does itself.
-  if (message == WM_PAINT && wParam == 0 && paint(header)) return 0;
-  if (!keepsHeaderLook(message)) current_ = false;
-  return original(header, message, wParam, lParam);
-}
-
-LRESULT CALLBACK headerPictureProc(HWND header, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* picture = reinterpret_cast<HeaderPicture*>(::GetWindowLongPtrW(header, GWLP_USERDATA));
-  if (!picture) return ::DefWindowProcW(header, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    const WNDPROC headerProc = picture->headerProc();
-    ::SetWindowLongPtrW(header, GWLP_USERDATA, 0);
-    delete picture;
-    return ::CallWindowProcW(headerProc, header, message, wParam, lParam);
-  }
-  return picture->handle(header, message, wParam, lParam);
-}
-
 }  // namespace
-
-void keepHeaderPicture(HWND header) {
-  // The header's user data is free (the control keeps its state in its window's extra bytes), so
-  // it holds the picture and says that the header already has one.
-  if (!header || ::GetWindowLongPtrW(header, GWLP_USERDATA) != 0) return;
-  const auto headerProc = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(header, GWLP_WNDPROC));
-  if (!headerProc) return;
-  auto* picture = new HeaderPicture(headerProc);
-  ::SetWindowLongPtrW(header, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(picture));
-  ::SetWindowLongPtrW(header, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&headerPictureProc));
-}
 
 EditorColours readEditorColours() {
   const std::vector<ColourValue> c = readColours(skinFilePath("Editor\\Colors.txt").c_str(), 12, 0);
@@ -334,10 +219,6 @@ void TrackListPainter::drawRow(const DRAWITEMSTRUCT& item, const TrackCollection
     text = colours[9];
   }
   ::FillRect(dc, &item.rcItem, brushFor(selected ? colours[4] : colours[1]));
-  if (item.hwndItem != headerKept_) {
-    headerKept_ = item.hwndItem;
-    keepHeaderPicture(ListView_GetHeader(item.hwndItem));
-  }
 
   RECT client{};
   ::GetClientRect(item.hwndItem, &client);

@@ -54,11 +54,6 @@ struct RowLook {
   int columnCount = 0;
 };
 
-// Keeps a picture of the list's header made after its last change and repaints the header from
-// it: the list invalidates its header with every repaint of the rows, and a themed header takes
-// far longer to draw than a page of rows. Installed once per header; freed with the window.
-void keepHeaderPicture(HWND header);
-
 class TrackListPainter {
  public:
   void loadBitmaps();
@@ -75,7 +70,6 @@ class TrackListPainter {
   // Icon index by extension: the types of neighbouring rows alternate, and asking the shell is slow.
   mutable std::vector<std::pair<std::string, int>> iconOfExtension_;
   mutable std::vector<std::pair<ColourValue, UniqueGdiObject>> brushes_;
-  mutable HWND headerKept_ = nullptr;  // the list whose header keepHeaderPicture() was given
   // The shell's icons as bitmaps of the screen's format, which draw far faster than the list.
   mutable std::vector<std::pair<int, std::unique_ptr<MaskedBitmap>>> iconBitmaps_;
   MaskedBitmap newTrack_, missing_, excluded_, special_[4], preference_, preferenceOff_, prefPointer_;

@@ -264,14 +264,22 @@ class SpeedRun {
     ::GetClientRect(list, &client);
     rowsPerPage_ = ListView_GetCountPerPage(list);
     std::printf("  list %ldx%ld, %d rows a page\n", client.right, client.bottom, rowsPerPage_);
-    std::vector<double> times;
+    // The Editor's own repaint of its rows, as after a sort or an edit; then the whole list with
+    // its header, which only column changes ask for.
+    CollectionView& view = dialog.collection().view();
+    std::vector<double> rows, whole;
     for (int i = 0; i < options_.runs * 6; ++i) {
-      const auto start = Clock::now();
+      auto start = Clock::now();
+      view.repaint();
+      ::UpdateWindow(list);
+      rows.push_back(msSince(start));
+      start = Clock::now();
       ::InvalidateRect(list, nullptr, FALSE);
       ::UpdateWindow(list);
-      times.push_back(msSince(start));
+      whole.push_back(msSince(start));
     }
-    note("paint_page", times);
+    note("paint_page", rows);
+    note("paint_with_header", whole);
     return true;
   }
 

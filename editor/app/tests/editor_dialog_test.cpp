@@ -287,6 +287,22 @@ TEST_F(EditorDialogTest, EmptyCollectionDrawsAndSortsNothing) {
   EXPECT_EQ(dialog->statusText(), "0 Tracks Loaded");
 }
 
+// A sort repaints the rows; the header is left alone, as its drawing costs more than a page.
+TEST_F(EditorDialogTest, ASortRepaintsTheRowsButNotTheHeader) {
+  open({track("B", "1"), track("A", "2")});
+  HWND header = ListView_GetHeader(list);
+  ::UpdateWindow(list);
+  ASSERT_FALSE(::GetUpdateRect(header, nullptr, FALSE));
+  dialog->collection().sortCollection(-1, -1, true, false);
+  RECT pending{};
+  EXPECT_TRUE(::GetUpdateRect(list, &pending, FALSE));
+  RECT headerRect{};
+  ::GetWindowRect(header, &headerRect);
+  ::MapWindowPoints(nullptr, list, reinterpret_cast<POINT*>(&headerRect), 2);
+  EXPECT_GE(pending.top, headerRect.bottom);
+  EXPECT_FALSE(::GetUpdateRect(header, nullptr, FALSE));
+}
+
 TEST_F(EditorDialogTest, PreferenceAndBoostClicksOnTheFocusedRowOnly) {
   const SIZE stars = bitmapSize(loadPicture(skinFilePath("Editor\\Preferrence.bmp").c_str()).get());
   const SIZE bar = bitmapSize(loadPicture(skinFilePath("Editor\\VolBoostBar.bmp").c_str()).get());

@@ -181,7 +181,9 @@ TEST_F(TrackListTest, TextCellsMatchAOneLineDrawTextAtTheSamePlace) {
     }
     ::SelectObject(reference.dc(), oldFont);
     EXPECT_GE(textCells, 8);
-    if (c.row == 0) EXPECT_GE(cutCells, 3) << "the long texts end in dots";
+    if (c.row == 0) {
+      EXPECT_GE(cutCells, 3) << "the long texts end in dots";
+    }
   }
 }
 
@@ -197,56 +199,6 @@ TEST_F(TrackListTest, AFocusedRowIsFramedAndItsTextStaysInItsCells) {
   // Genre cell (417..517), which is empty without a genre table.
   EXPECT_GT(plain.inkIn(RECT{163, 0, 415, kRowHeight}, asPixel(colours[1])), 50);
   EXPECT_EQ(plain.inkIn(RECT{415, 0, 517, kRowHeight}, asPixel(colours[1])), 0);
-}
-
-// What a window shows, read back from its own DC.
-std::vector<std::uint32_t> shownPixels(HWND window, int& width, int& height) {
-  RECT client{};
-  ::GetClientRect(window, &client);
-  width = client.right;
-  height = client.bottom;
-  Canvas canvas(width, height);
-  HDC dc = ::GetDC(window);
-  ::BitBlt(canvas.dc(), 0, 0, width, height, dc, 0, 0, SRCCOPY);
-  ::ReleaseDC(window, dc);
-  std::vector<std::uint32_t> pixels;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) pixels.push_back(canvas.pixel(x, y));
-  return pixels;
-}
-
-std::vector<std::uint32_t> ownDrawing(HWND header, int width, int height) {
-  Canvas canvas(width, height);
-  ::SendMessageW(header, WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.dc()), 0);
-  ::SendMessageW(header, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
-  std::vector<std::uint32_t> pixels;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) pixels.push_back(canvas.pixel(x, y));
-  return pixels;
-}
-
-TEST_F(TrackListTest, TheHeaderFromItsPictureIsItsOwnDrawingAlsoAfterAColumnChanges) {
-  HWND header = ListView_GetHeader(list);
-  ASSERT_TRUE(header);
-  keepHeaderPicture(header);
-  keepHeaderPicture(header);  // a second call keeps the first picture
-  for (int round = 0; round < 2; ++round) {
-    // Twice: the first paint makes the picture, the second is served from it.
-    for (int paint = 0; paint < 2; ++paint) {
-      ::InvalidateRect(list, nullptr, FALSE);
-      ::UpdateWindow(list);
-    }
-    int width = 0, height = 0;
-    const std::vector<std::uint32_t> shown = shownPixels(header, width, height);
-    ASSERT_GT(width * height, 0);
-    EXPECT_EQ(shown, ownDrawing(header, width, height)) << "round " << round;
-    if (round == 0) {
-      const std::vector<std::uint32_t> before = shown;
-      ListView_SetColumnWidth(list, 1, 300);
-      ::UpdateWindow(list);
-      EXPECT_NE(shownPixels(header, width, height), before) << "a wider Artist column shows at once";
-    }
-  }
 }
 
 }  // namespace

@@ -46,8 +46,9 @@ const std::vector<SpeedAction>& speedActions() {
       {"start_program", "Start to first painted list (Editor.exe)", "start", 1500},
       {"sort_artist", "Header click sort: Artist", "sort_artist", 300},
       {"sort_album", "Header click sort: Album", "sort_album", 300},
-      {"search_late", "Search keystroke, match far down", "search_late", 20},
-      {"search_none", "Search keystroke, no match (full scan)", "search_none", 20},
+      // A keystroke counts until the page it scrolled to has painted.
+      {"search_late_painted", "Search keystroke, match far down", "search_late", 20},
+      {"search_none_painted", "Search keystroke, no match (full scan)", "search_none", 20},
       {"paint_page", "Painting a full page of rows", "paint_page", 16},
       // Where the time goes; no targets of their own.
       {"load_only", "  part: loading the collection file", "start", 0},
@@ -56,9 +57,10 @@ const std::vector<SpeedAction>& speedActions() {
       {"ensure_visible", "  part: scrolling a far row into view", "", 0},
       {"search_scan", "  part: the search's scan alone", "search_none", 0},
       {"search_box_only", "  part: a keystroke with no field searched", "", 0},
-      {"search_late_painted", "  part: match far down, until painted", "search_late", 0},
-      {"search_none_painted", "  part: no match, until painted", "search_none", 0},
+      {"search_late", "  part: far match, keystroke alone", "search_late", 0},
+      {"search_none", "  part: no match, keystroke alone", "search_none", 0},
       {"search_none_scattered", "  part: no match, after a sort by title", "search_none_scattered", 0},
+      {"paint_with_header", "  part: the page with the list's header", "paint_page", 0},
       {"measures_page", "  part: a page's text measures", "paint_page", 0},
   };
   return actions;

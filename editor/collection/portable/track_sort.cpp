@@ -8,8 +8,8 @@
 #include <thread>
 #include <type_traits>
 #include <utility>
-#include <xmmintrin.h>
 
+#include "foundation/portable/prefetch.h"
 #include "foundation/portable/text.h"
 
 namespace orvane {
@@ -129,9 +129,8 @@ bool TrackLess::operator()(const TrackEntry& a, const TrackEntry& b) const {
 
 namespace {
 
-// The records lie scattered in memory, so reading one column of each waits on memory for nearly
-// every record; asking for a later record's bytes early overlaps those waits.
-void prefetchAhead(const std::vector<const TrackEntry*>& entries, std::size_t i, int column) {
+// Asks for the bytes a column reads of the record a few rows on.
+ORVANE_ALWAYS_INLINE void prefetchAhead(const std::vector<const TrackEntry*>& entries, std::size_t i, int column) {
   constexpr std::size_t kAhead = 16;
   if (i + kAhead >= entries.size()) return;
   const TrackRecord& r = entries[i + kAhead]->record;
@@ -140,7 +139,7 @@ void prefetchAhead(const std::vector<const TrackEntry*>& entries, std::size_t i,
                    : column == kColumnAlbum ? r.album
                    : column == kColumnFilename ? r.path
                                                : reinterpret_cast<const char*>(&r.flags);
-  _mm_prefetch(at, _MM_HINT_T0);
+  prefetchForRead(at);
 }
 
 // Ranks of texts in compareNoCase order, equal texts sharing one rank. The texts are folded into

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor/collection/portable/track_record.h"
+#include "foundation/portable/prefetch.h"
 
 namespace orvane::search {
 
@@ -51,26 +52,17 @@ class SearchQuery {
   int fieldCount_ = 0;
 };
 
-// Asks for the searched bytes of a record that will be tested soon: the collection's records lie
-// scattered once it is sorted, so each would otherwise wait for memory in turn. Always inlined:
-// gcc takes a separate function of nothing but prefetches for one without effect and drops it.
-#if defined(__GNUC__) || defined(__clang__)
-[[gnu::always_inline]]
-#endif
-inline void prefetchRecord(const TrackRecord* record) {
-#if defined(__GNUC__) || defined(__clang__)
+// Asks for the searched bytes of a record that will be tested soon.
+ORVANE_ALWAYS_INLINE void prefetchRecord(const TrackRecord* record) {
   if (!record) return;
   const char* bytes = reinterpret_cast<const char*>(record);
   // The start of each field and the 32 bytes after it hold nearly every name.
-  __builtin_prefetch(bytes);
-  __builtin_prefetch(bytes + 31);
-  __builtin_prefetch(bytes + 100);
-  __builtin_prefetch(bytes + 131);
-  __builtin_prefetch(bytes + 200);
-  __builtin_prefetch(bytes + 231);
-#else
-  (void)record;
-#endif
+  prefetchForRead(bytes);
+  prefetchForRead(bytes + 31);
+  prefetchForRead(bytes + 100);
+  prefetchForRead(bytes + 131);
+  prefetchForRead(bytes + 200);
+  prefetchForRead(bytes + 231);
 }
 
 // How many rows ahead the records are asked for: enough to cover a trip to memory at the speed
