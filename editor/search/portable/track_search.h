@@ -2,6 +2,7 @@
 // The quick-find of the track list: which record a search text lands on. The Editor window calls
 // it on every keystroke, so a query is parsed once and then tested against many records.
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -69,19 +70,22 @@ ORVANE_ALWAYS_INLINE void prefetchRecord(const TrackRecord* record) {
 // one record is tested.
 inline constexpr std::size_t kPrefetchRows = 8;
 
-// Ranges of at least this many rows are scanned in two halves at once, the later half on a
-// second thread: the scan waits on memory, and two cores wait in parallel.
+// Ranges of at least this many rows are scanned in parts at once, one thread a part, as many as
+// the machine has cores up to kMostScanParts and at least two: the scan waits on memory, and
+// cores wait in parallel.
 inline constexpr std::size_t kSplitRows = 50000;
+inline constexpr std::size_t kMostScanParts = 4;
 
 namespace detail {
 
-// The first matching row in [from, to); a set stop ends the scan early with nothing.
+// The first matching row in [from, to). Part `part` of a split scan ends early with nothing once
+// an earlier part has found its row, as that one wins.
 template <typename RecordAt>
 std::optional<std::size_t> scanRows(const SearchQuery& query, std::size_t from, std::size_t to, RecordAt& recordAt,
-                                    const std::atomic<bool>* stop) {
+                                    const std::atomic<std::size_t>* firstFoundPart = nullptr, std::size_t part = 0) {
   for (std::size_t row = from; row < to && row < from + kPrefetchRows; ++row) prefetchRecord(recordAt(row));
   for (std::size_t row = from; row < to; ++row) {
-    if (stop && row % 1024 == 0 && stop->load(std::memory_order_relaxed)) return std::nullopt;
+    if (firstFoundPart && row % 1024 == 0 && firstFoundPart->load(std::memory_order_relaxed) < part) return std::nullopt;
     if (row + kPrefetchRows < to) prefetchRecord(recordAt(row + kPrefetchRows));
     const TrackRecord* r = recordAt(row);
     if (r && query.matches(*r)) return row;
@@ -89,26 +93,44 @@ std::optional<std::size_t> scanRows(const SearchQuery& query, std::size_t from, 
   return std::nullopt;
 }
 
-// The same, in two halves at once when the range is long. The earlier half's match wins, so the
-// row is the one a plain scan from `from` finds.
+inline std::size_t scanParts() {
+  const std::size_t cores = std::thread::hardware_concurrency();
+  return cores < 2 ? 2 : (cores > kMostScanParts ? kMostScanParts : cores);
+}
+
+// The same in parts at once when the range is long. The earliest part's match wins, so the row
+// is the one a plain scan from `from` finds.
 template <typename RecordAt>
 std::optional<std::size_t> scanRange(const SearchQuery& query, std::size_t from, std::size_t to, RecordAt& recordAt,
                                      std::size_t splitRows) {
-  if (to - from < splitRows || to - from < 2) return scanRows(query, from, to, recordAt, nullptr);
-  const std::size_t middle = from + (to - from) / 2;
-  std::atomic<bool> stop{false};
-  std::optional<std::size_t> later;
-  std::thread worker;
-  try {
-    worker = std::thread([&] { later = scanRows(query, middle, to, recordAt, &stop); });
-  } catch (...) {
-    // No thread to be had: one scan does it all.
-    return scanRows(query, from, to, recordAt, nullptr);
+  const std::size_t length = to - from;
+  if (length < splitRows || length < 2) return scanRows(query, from, to, recordAt);
+  const std::size_t parts = std::min(scanParts(), length);
+  auto startOf = [&](std::size_t part) { return from + length * part / parts; };
+  std::atomic<std::size_t> firstFoundPart{parts};
+  std::vector<std::optional<std::size_t>> found(parts);
+  auto scanPart = [&](std::size_t part) {
+    found[part] = scanRows(query, startOf(part), startOf(part + 1), recordAt, &firstFoundPart, part);
+    if (!found[part]) return;
+    std::size_t seen = firstFoundPart.load();
+    while (part < seen && !firstFoundPart.compare_exchange_weak(seen, part)) {
+    }
+  };
+  std::vector<std::thread> workers;
+  std::size_t part = 1;
+  for (; part < parts; ++part) {
+    try {
+      workers.emplace_back(scanPart, part);
+    } catch (...) {
+      break;  // no more threads to be had: this thread scans the rest after its own part
+    }
   }
-  const std::optional<std::size_t> earlier = scanRows(query, from, middle, recordAt, nullptr);
-  if (earlier) stop.store(true, std::memory_order_relaxed);
-  worker.join();
-  return earlier ? earlier : later;
+  scanPart(0);
+  for (std::size_t rest = part; rest < parts; ++rest) scanPart(rest);
+  for (std::thread& worker : workers) worker.join();
+  for (const std::optional<std::size_t>& row : found)
+    if (row) return row;
+  return std::nullopt;
 }
 
 }  // namespace detail
