@@ -272,8 +272,7 @@ void TrackListPainter::drawRow(const DRAWITEMSTRUCT& item, const TrackCollection
       const RECT textArea{x, cell.top, cell.right - 2, cell.bottom};
       if (!value.empty()) {
         const FittedText fitted = fitTextTo(value, width - 4, measure);
-        shown.assign(value, 0, fitted.kept);
-        if (fitted.cut) shown += "...";
+        assignFittedText(shown, value, fitted);
         // Placed as a one-line, vertically centred DrawText places it, without its second measure.
         const int textX = columnInfo(column).rightAligned ? textArea.right - fitted.width : textArea.left;
         const int textY = textArea.top + (textArea.bottom - textArea.top - textHeight) / 2;

@@ -103,10 +103,14 @@ FittedText fitTextTo(std::string_view text, int width, const std::function<int(s
   return {kept, true, shownWidth};
 }
 
-std::string fitText(std::string_view text, int width, const std::function<int(std::string_view)>& measure) {
-  const FittedText fitted = fitTextTo(text, width, measure);
-  std::string shown(text.substr(0, fitted.kept));
+void assignFittedText(std::string& shown, std::string_view text, const FittedText& fitted) {
+  shown.assign(text.substr(0, fitted.kept));
   if (fitted.cut) shown += "...";
+}
+
+std::string fitText(std::string_view text, int width, const std::function<int(std::string_view)>& measure) {
+  std::string shown;
+  assignFittedText(shown, text, fitTextTo(text, width, measure));
   return shown;
 }
 

@@ -44,6 +44,8 @@ struct FittedText {
   int width = 0;
 };
 FittedText fitTextTo(std::string_view text, int width, const std::function<int(std::string_view)>& measure);
+// The text a fitting shows, written into shown (whose buffer is reused row after row).
+void assignFittedText(std::string& shown, std::string_view text, const FittedText& fitted);
 
 // In-place editing: the offset is the click's distance from the cell's left edge.
 std::uint8_t preferenceFromClick(int offset, int barWidth);
