@@ -17,9 +17,10 @@ orvane_win32_library(skin
     ${CMAKE_CURRENT_LIST_DIR}/button_bar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tooltip_manager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/skinned_list.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tag_element_list.cpp
   DEPS foundation skin_portable)
 if(TARGET skin)
-  target_link_libraries(skin PUBLIC oleaut32 ole32 uuid gdi32 user32 comctl32)
+  target_link_libraries(skin PUBLIC oleaut32 ole32 uuid gdi32 user32 comctl32 shell32)
 endif()
 
 orvane_test(skin_portable_tests
@@ -42,6 +43,7 @@ orvane_test(skin_win32_tests WIN32
     ${CMAKE_CURRENT_LIST_DIR}/tests/bitmap_button_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/tooltip_manager_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/skinned_list_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/tag_element_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/skin_fixtures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/skin_test_menu.rc
   DEPS skin orvane_win32_testing)
