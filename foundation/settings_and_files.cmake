@@ -13,7 +13,8 @@ if(WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/shared_value.cpp
     ${CMAKE_CURRENT_LIST_DIR}/named_event.cpp
     ${CMAKE_CURRENT_LIST_DIR}/player_link.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/process.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/process.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plugin_library.cpp)
 endif()
 
 orvane_test(foundation_portable_tests

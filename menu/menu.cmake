@@ -10,3 +10,26 @@ orvane_test(menu_portable_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/menu_geometry_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/eq_positions_test.cpp
   DEPS menu_portable)
+
+# The windows, the program and its tests under Wine.
+orvane_win32_library(menu_windows
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/masked_picture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/menu_window.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/menu_panel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sound_outputs.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/amp_panel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/menu_app.cpp
+  DEPS menu_portable skin foundation)
+orvane_program(menu
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/main.cpp
+  DEPS menu_windows
+  OUTPUT_NAME Menu)
+orvane_test(menu_win32_tests WIN32
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/tests/menu_window_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/amp_panel_test.cpp
+  DEPS menu_windows orvane_win32_testing)
+if(TARGET menu_win32_tests)
+  add_dependencies(menu_win32_tests menu)
+endif()

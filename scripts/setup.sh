@@ -13,8 +13,8 @@ packages=(
   wine wine64 xvfb xauth x11-apps x11-utils fonts-liberation
   # independent encoders and readers for the codec fixtures and the demo music
   lame flac vorbis-tools sox id3v2 python3 python3-mutagen libtag1-dev
-  # skin generation and screenshots
-  imagemagick
+  # skin generation and screenshots (xdotool moves the pointer over a window being looked at)
+  imagemagick xdotool
 )
 
 missing=()

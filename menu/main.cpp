@@ -1,0 +1,5 @@
+#include <windows.h>
+
+#include "menu/menu_app.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) { return orvane::runMenu(instance); }

@@ -1,0 +1,55 @@
+#include "menu/menu_app.h"
+
+#include <objbase.h>
+
+#include "foundation/player_link.h"
+#include "foundation/settings_store.h"
+#include "menu/amp_panel.h"
+#include "menu/menu_panel.h"
+
+namespace orvane {
+
+const SoundOutputList& MenuPlugins::outputs() {
+  if (!soundOutputsLoaded) {
+    soundOutputs = loadSoundOutputs();
+    soundOutputsLoaded = true;
+  }
+  return soundOutputs;
+}
+
+void runMenuPanel(HINSTANCE instance, MenuPlugins& plugins, int item, const PanelAnchor& anchor) {
+  std::unique_ptr<MenuPanel> panel;
+  switch (item) {
+    case kItemAmp:
+      panel = std::make_unique<AmpPanel>(plugins.outputs());
+      break;
+    default:
+      return;
+  }
+  if (panel->open(instance, anchor, menuWorkArea())) panel->runLoop();
+}
+
+int runMenu(HINSTANCE instance) {
+  // The link comes first, before any window.
+  openCommonSet();
+  settings::setDefaults(HKEY_CURRENT_USER, settings::kSettingsKey);
+  ::CoInitialize(nullptr);
+  MenuPlugins plugins;
+  bool credits = false;
+  {
+    MenuWindow menu;
+    menu.runPanel = [&](int item, const PanelAnchor& anchor) { runMenuPanel(instance, plugins, item, anchor); };
+    POINT pointer{};
+    ::GetCursorPos(&pointer);
+    if (menu.open(instance, {pointer.x, pointer.y}, menuWorkArea())) {
+      menu.run();
+      credits = menu.creditsChosen();
+    }
+  }
+  (void)credits;
+  ::CoUninitialize();
+  closeCommonSet();
+  return 0;
+}
+
+}  // namespace orvane
