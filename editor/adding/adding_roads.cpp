@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "editor/adding/adding_services.h"
-#include "editor/adding/file_dialogs.h"
+#include "foundation/file_dialogs.h"
 #include "editor/adding/portable/file_drop_list.h"
 #include "editor/adding/portable/gathering_rules.h"
 #include "editor/adding/portable/hand_over.h"

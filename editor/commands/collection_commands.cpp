@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "editor/adding/file_dialogs.h"
+#include "foundation/file_dialogs.h"
 #include "editor/adding/portable/file_drop_list.h"
 #include "editor/collection/collection_files.h"
 #include "editor/commands/portable/collection_naming.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "editor/adding/file_dialogs.h"
+#include "foundation/file_dialogs.h"
 #include "editor/adding/progress_dialog.h"
 #include "editor/adding/tests/win32_test_host.h"
 #include "editor/collection/collection_files.h"

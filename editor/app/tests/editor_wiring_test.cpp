@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/adding/file_dialogs.h"
+#include "foundation/file_dialogs.h"
 #include "editor/adding/progress_dialog.h"
 #include "editor/adding/tests/win32_test_host.h"
 #include "editor/app/resource_ids.h"

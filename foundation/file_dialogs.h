@@ -1,6 +1,6 @@
 #pragma once
-// The file dialogs of adding and of the collection commands, behind a seam: by default the
-// system's open, save and folder dialogs; tests put their own answers in.
+// The programs' file dialogs behind a seam: by default the system's open, save and folder
+// dialogs; tests put their own answers in.
 
 #include <windows.h>
 
@@ -15,6 +15,10 @@ struct FileDialogRequest {
   std::string title;
   std::string filter;  // pairs of NUL-ended texts, as the system dialog takes them
   std::string initialFolder;
+  std::string initialName;     // the name the save dialog offers
+  int filterIndex = 1;         // the filter shown first, from 1
+  int* chosenFilter = nullptr; // where the save dialog puts the filter chosen, when given
+  bool overwritePrompt = false;
   bool multiSelect = false;
   bool fileMustExist = false;
   bool pathMustExist = false;

@@ -1,9 +1,9 @@
-#include "editor/adding/file_dialogs.h"
+#include "foundation/file_dialogs.h"
 
 #include <commdlg.h>
 #include <shlobj.h>
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/text.h"
 
 namespace orvane {
 namespace {
@@ -17,6 +17,7 @@ std::vector<std::string> systemOpenFiles(const FileDialogRequest& request) {
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = request.owner;
   dialog.lpstrFilter = request.filter.c_str();
+  dialog.nFilterIndex = static_cast<DWORD>(request.filterIndex);
   dialog.lpstrFile = buffer.data();
   dialog.nMaxFile = kSelectionChars;
   dialog.lpstrTitle = request.title.c_str();
@@ -44,18 +45,22 @@ std::vector<std::string> systemOpenFiles(const FileDialogRequest& request) {
 }
 
 std::string systemSaveFile(const FileDialogRequest& request) {
-  char buffer[kPathChars] = {};
+  char buffer[MAX_PATH] = {};
+  copyBounded(buffer, request.initialName);
   OPENFILENAMEA dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = request.owner;
   dialog.lpstrFilter = request.filter.c_str();
+  dialog.nFilterIndex = static_cast<DWORD>(request.filterIndex);
   dialog.lpstrFile = buffer;
-  dialog.nMaxFile = kPathChars;
+  dialog.nMaxFile = MAX_PATH;
   dialog.lpstrTitle = request.title.c_str();
   dialog.lpstrInitialDir = request.initialFolder.empty() ? nullptr : request.initialFolder.c_str();
   dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY;
   if (request.pathMustExist) dialog.Flags |= OFN_PATHMUSTEXIST;
+  if (request.overwritePrompt) dialog.Flags |= OFN_OVERWRITEPROMPT;
   if (!GetSaveFileNameA(&dialog)) return {};
+  if (request.chosenFilter != nullptr) *request.chosenFilter = static_cast<int>(dialog.nFilterIndex);
   return buffer;
 }
 
