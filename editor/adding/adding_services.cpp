@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "editor/arrange/arrange_settings.h"
+#include "editor/arrange/safe_move.h"
 #include "foundation/codec_host.h"
 #include "foundation/play_queue.h"
 #include "foundation/portable/text.h"
@@ -96,19 +97,7 @@ void SystemAddingServices::readTrackInfo(TrackRecord& record, std::string* genre
 bool SystemAddingServices::createFoldersFor(const std::string& file) { return createFoldersOnTheWay(file); }
 
 bool SystemAddingServices::moveFile(const std::string& from, const std::string& to) {
-  if (MoveFileExA(from.c_str(), to.c_str(), 0)) return true;
-  if (GetLastError() != ERROR_NOT_SAME_DEVICE) return false;
-  // Across volumes the move is a copy and a delete; whichever step fails, the file must end up
-  // whole in one place, never half in both or in neither.
-  if (!CopyFileA(from.c_str(), to.c_str(), TRUE)) {
-    if (GetLastError() != ERROR_FILE_EXISTS) DeleteFileA(to.c_str());
-    return false;
-  }
-  if (!DeleteFileA(from.c_str())) {
-    DeleteFileA(to.c_str());
-    return false;
-  }
-  return true;
+  return arrange::moveFileSafely(from, to);
 }
 
 bool SystemAddingServices::fileExists(const std::string& path) {
