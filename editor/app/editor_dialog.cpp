@@ -13,6 +13,7 @@
 #include "editor/app/resource_ids.h"
 #include "editor/collection/collection_files.h"
 #include "editor/commands/collection_commands.h"
+#include "editor/tools/tool_commands.h"
 #include "foundation/file_helpers.h"
 #include "foundation/play_queue.h"
 #include "foundation/player_link.h"
@@ -825,6 +826,7 @@ void EditorDialog::prepareMenu(HMENU popup) const {
                  CMD_DELETE_FILES, CMD_SELECT_ALBUM}) {
     ::EnableMenuItem(popup, static_cast<UINT>(id), MF_BYCOMMAND | (adding ? MF_GRAYED : MF_ENABLED));
   }
+  tools::prepareToolItems(popup, *this, collection_, adding);
 }
 
 void EditorDialog::onContextMenu(HWND from, POINT screen) {
@@ -890,7 +892,7 @@ bool EditorDialog::collectionCommand(int id) {
     case CMD_DELETE_FILES:
       if (!refused()) deleteSelectedFiles(*this, collection_);
       break;
-    default: return false;
+    default: return tools::runToolCommand(id, *this, collection_, refused());
   }
   return true;
 }

@@ -31,6 +31,7 @@ class MissingIndex {
 
   std::size_t missing() const { return missing_; }
   std::size_t found() const { return found_; }
+  // Every record that could still be found has been: the search may stop.
   bool allFound() const { return waiting_.empty(); }
 
   // folder ends in "\"; fileNames are the names of the files it holds. Records waiting for one

@@ -66,7 +66,7 @@ TEST(MissingIndex, TheFirstFolderInSearchOrderWinsAndSameNamesShareIt) {
   EXPECT_EQ(index.found(), 3u);
   EXPECT_EQ(c.record(0).flags & TRACK_MISSING, 0u);
   EXPECT_EQ(c.record(3).flags & TRACK_MISSING, TRACK_MISSING);
-  EXPECT_FALSE(index.allFound());
+  EXPECT_TRUE(index.allFound()) << "a record without a file name is not waited for, so the search can stop";
 }
 
 TEST(MissingIndex, APathThatWouldNotFitWaitsForAShallowerFolder) {

@@ -1,0 +1,144 @@
+// The collection tools as the Editor's window reaches them: their menu items and their commands
+// run on the real window. What each tool does on its own is tested beside it.
+#include "editor/app/editor_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/adding/tests/win32_test_host.h"
+#include "editor/app/resource_ids.h"
+#include "editor/arrange/arrange_files.h"
+#include "editor/tool_dialogs/tests/dialog_script.h"
+#include "editor/tool_dialogs/tool_dialog_ids.h"
+#include "foundation/player_link.h"
+#include "foundation/settings_store.h"
+#include "foundation/standard_paths.h"
+#include "testing/win32/test_support.h"
+
+namespace orvane {
+namespace {
+
+using testing::DialogScript;
+using testing::MessageRecorder;
+
+class ToolMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(testing::skinnedInstallReady());
+    ASSERT_TRUE(openCommonSet());
+    CommonSet& link = commonSet();
+    const TrackRecord empty{};
+    link.OvTrackPlaying.set(&empty);
+    link.evtOvPlay.set();  // the player "plays", so nothing starts one
+    link.evtOvClose.reset();
+    paths::PathBuffer path;
+    paths::collectionFile(path);
+    collectionPath = path;
+    ::CreateDirectoryA(music.file("in").c_str(), nullptr);
+  }
+  void TearDown() override {
+    if (dialog && !dialog->ended()) dialog->destroyWindow();
+    dialog.reset();
+    commonSet().evtOvPlay.reset();
+  }
+  void open(const std::vector<TrackRecord>& records) {
+    ASSERT_TRUE(testing::writeFileBytes(collectionPath, records.data(), records.size() * sizeof(TrackRecord)));
+    dialog = std::make_unique<EditorDialog>(EditorDialog::Options{});
+    ASSERT_TRUE(dialog->open(::GetModuleHandleA(nullptr)));
+    testing::pumpUntil([] { return false; }, std::chrono::milliseconds(50));
+  }
+  void command(int id) { ::SendMessageA(dialog->hwnd(), WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+  std::string pathAt(std::size_t row) const { return std::string(fieldText(dialog->collection().record(row).path)); }
+
+  testing::CleanSettings settings{testing::skinnedInstall().path()};
+  testing::TempFolder music;
+  std::string collectionPath;
+  std::unique_ptr<EditorDialog> dialog;
+};
+
+TEST_F(ToolMenuTest, MenusHoldTheToolCommands) {
+  open({});
+  struct Item {
+    int menu;  // 0: the menu bar
+    int command;
+    const char* text;
+  };
+  const Item items[] = {
+      {0, CMD_ARRANGE_FILES, "Arrange Files"},
+      {0, CMD_HIGHLIGHT_MISSING, "Highlight Missing Files"},
+      {0, CMD_LOCATE_MISSING, "Locate Missing Files"},
+      {IDR_COLLECTION_MENU, CMD_ARRANGE_FILES, "Arrange Files"},
+      {IDR_COLLECTION_MENU, CMD_HIGHLIGHT_MISSING, "Highlight Missing Files"},
+      {IDR_COLLECTION_MENU, CMD_LOCATE_MISSING, "Locate Missing Files"},
+  };
+  for (const Item& item : items) {
+    SCOPED_TRACE(item.text);
+    char text[128] = "";
+    if (item.menu == 0) {
+      ::GetMenuStringA(::GetMenu(dialog->hwnd()), static_cast<UINT>(item.command), text, sizeof text, MF_BYCOMMAND);
+    } else {
+      UniqueMenu menu(::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(item.menu)));
+      ::GetMenuStringA(::GetSubMenu(menu.get(), 0), static_cast<UINT>(item.command), text, sizeof text, MF_BYCOMMAND);
+    }
+    EXPECT_STREQ(text, item.text);
+  }
+}
+
+TEST_F(ToolMenuTest, HighlightMissingFilesMarksTheRowsOfTheOpenCollection) {
+  const std::string present = music.file("in\\here.wav");
+  ASSERT_TRUE(testing::writeTaggedWav(present, "Tallow Bay", "Lanterns"));
+  open({testing::trackAt(present, "Tallow Bay"), testing::trackAt(music.file("in\\gone.wav"), "Gone")});
+  MessageRecorder messages;
+  command(CMD_HIGHLIGHT_MISSING);
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(messages.texts[0], "1 tracks are missing.\r\nMissing tracks will be shown with a red circle.");
+  std::size_t missingRows = 0;
+  for (std::size_t row = 0; row < dialog->collection().size(); ++row)
+    if (dialog->collection().record(row).flags & TRACK_MISSING) {
+      ++missingRows;
+      EXPECT_EQ(pathAt(row), music.file("in\\gone.wav"));
+    }
+  EXPECT_EQ(missingRows, 1u);
+}
+
+TEST_F(ToolMenuTest, ArrangeFilesFromTheMenuMovesTheTracksAndSavesTheCollection) {
+  const std::string source = music.file("in\\lanterns.wav");
+  ASSERT_TRUE(testing::writeTaggedWav(source, "Tallow Bay", "Lanterns"));
+  TrackRecord record = testing::trackAt(source, "Tallow Bay");
+  copyBounded(record.title, "Lanterns");
+  open({record});
+  const std::string root = music.file("OvMusic");
+  ASSERT_TRUE(::CreateDirectoryA(root.c_str(), nullptr));
+  DialogScript script({
+      [&] {
+        HWND d = testing::findOwnWindow("Arrange Files");
+        if (!d) return false;
+        ::SetDlgItemTextA(d, IDC_ARRANGE_ROOT, root.c_str());
+        testing::clickLater(d, IDOK);
+        return true;
+      },
+      [] {
+        HWND d = testing::findOwnWindow("Arranging Music Collection");
+        if (!d || testing::dialogItemText(d, IDC_ARRANGING_STATUS) != arrange::kArrangingCompleted) return false;
+        testing::clickLater(d, IDCANCEL);
+        return true;
+      },
+  });
+  command(CMD_ARRANGE_FILES);
+  EXPECT_TRUE(script.finished());
+  const std::string target = root + "\\Tallow Bay\\Tallow Bay - Lanterns.wav";
+  EXPECT_EQ(pathAt(0), target);
+  EXPECT_NE(::GetFileAttributesA(target.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(::GetFileAttributesA(source.c_str()), INVALID_FILE_ATTRIBUTES);
+  auto bytes = testing::readFileBytes(collectionPath);
+  ASSERT_EQ(bytes.size(), sizeof(TrackRecord));
+  TrackRecord stored{};
+  std::memcpy(&stored, bytes.data(), sizeof stored);
+  EXPECT_EQ(fieldText(stored.path), target);
+}
+
+}  // namespace
+}  // namespace orvane

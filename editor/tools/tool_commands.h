@@ -1,0 +1,19 @@
+#pragma once
+// The Editor's collection tools as menu commands: the one place the main window hands their ids
+// to, and where their menu items are enabled before a menu opens.
+
+#include <windows.h>
+
+#include "editor/adding/editor_host.h"
+#include "editor/collection/portable/track_collection.h"
+
+namespace orvane::tools {
+
+// Runs the tool command id. False when id is none of the tools'. While busy (tracks are being
+// added) the commands that change the collection do nothing.
+bool runToolCommand(int id, EditorHost& host, TrackCollection& collection, bool busy);
+
+// Greys the tools' items of popup that cannot run now.
+void prepareToolItems(HMENU popup, const EditorHost& host, const TrackCollection& collection, bool busy);
+
+}  // namespace orvane::tools
