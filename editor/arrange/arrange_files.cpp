@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "editor/adding/adding_services.h"
-#include "editor/adding/file_dialogs.h"
+#include "foundation/file_dialogs.h"
 #include "editor/arrange/arrange_settings.h"
 #include "editor/arrange/arrange_worker.h"
 #include "editor/arrange/char_replace_settings.h"

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "editor/adding/file_dialogs.h"
+#include "foundation/file_dialogs.h"
 #include "editor/adding/portable/gathering_rules.h"
 #include "editor/collection/collection_files.h"
 #include "foundation/message_box.h"

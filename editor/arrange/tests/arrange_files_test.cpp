@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "editor/adding/file_dialogs.h"
+#include "foundation/file_dialogs.h"
 #include "editor/adding/tests/win32_test_host.h"
 #include "editor/arrange/arrange_worker.h"
 #include "editor/arrange/file_naming_dialog.h"

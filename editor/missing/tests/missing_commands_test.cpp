@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/adding/file_dialogs.h"
+#include "foundation/file_dialogs.h"
 #include "editor/adding/tests/win32_test_host.h"
 #include "foundation/standard_paths.h"
 
