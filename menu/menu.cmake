@@ -19,6 +19,7 @@ orvane_win32_library(menu_windows
     ${CMAKE_CURRENT_LIST_DIR}/menu_panel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sound_outputs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/amp_panel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/eq_panel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/menu_app.cpp
   DEPS menu_portable skin foundation)
 orvane_program(menu
@@ -29,6 +30,7 @@ orvane_test(menu_win32_tests WIN32
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tests/menu_window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/amp_panel_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/eq_panel_test.cpp
   DEPS menu_windows orvane_win32_testing)
 if(TARGET menu_win32_tests)
   add_dependencies(menu_win32_tests menu)

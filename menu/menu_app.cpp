@@ -5,6 +5,7 @@
 #include "foundation/player_link.h"
 #include "foundation/settings_store.h"
 #include "menu/amp_panel.h"
+#include "menu/eq_panel.h"
 #include "menu/menu_panel.h"
 
 namespace orvane {
@@ -22,6 +23,9 @@ void runMenuPanel(HINSTANCE instance, MenuPlugins& plugins, int item, const Pane
   switch (item) {
     case kItemAmp:
       panel = std::make_unique<AmpPanel>(plugins.outputs());
+      break;
+    case kItemEqualizer:
+      panel = std::make_unique<EqPanel>();
       break;
     default:
       return;

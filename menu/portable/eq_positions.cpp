@@ -116,7 +116,9 @@ void eqResponseCurve(const EqPositions& eq, double (&points)[kEqCurvePoints]) {
 }
 
 int eqCurveY(double value) {
-  const int v = std::clamp(static_cast<int>(value), kEqBandMin, kEqBandMax);
+  // The averaging leaves a whole value a hair below itself (199.999999...); truncation must not
+  // take a pixel off it.
+  const int v = std::clamp(static_cast<int>(value + std::copysign(1e-6, value)), kEqBandMin, kEqBandMax);
   return 81 - (v + 200) * 37 / 400;
 }
 

@@ -142,6 +142,7 @@ TEST(EqCurve, TenBandsAndTwentyBands) {
   EXPECT_EQ(eqCurveY(200), 44);
   EXPECT_EQ(eqCurveY(-200), 81);
   EXPECT_EQ(eqCurveY(-0.9), 63) << "truncated toward zero first";
+  EXPECT_EQ(eqCurveY(199.9999999), 44) << "but not a whole value that the averaging left a hair below";
 
   // Bands 11 to 20 raised: ten-band settings do not see them, twenty-band settings do.
   EqPositions eq;
