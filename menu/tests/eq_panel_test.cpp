@@ -130,7 +130,7 @@ TEST_F(EqPanelTest, SaveAndLoadThroughTheDialogs) {
   std::string asked;
   fileDialogs().saveFile = [&](const FileDialogRequest& request) {
     asked = request.title;
-    EXPECT_TRUE(request.askBeforeOverwriting);
+    EXPECT_TRUE(request.overwritePrompt);
     return files.file("mine");
   };
   press(panel.saveButton());
