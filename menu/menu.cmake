@@ -3,12 +3,14 @@ orvane_portable_library(menu_portable
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/portable/menu_geometry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/eq_positions.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/portable/box_number.cpp
   DEPS foundation_portable)
 
 orvane_test(menu_portable_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tests/menu_geometry_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/eq_positions_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/box_number_test.cpp
   DEPS menu_portable)
 
 # The windows, the program and its tests under Wine.
@@ -20,6 +22,10 @@ orvane_win32_library(menu_windows
     ${CMAKE_CURRENT_LIST_DIR}/sound_outputs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/amp_panel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/eq_panel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/number_box.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shown_flag.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plugins_panel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/skins_panel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/menu_app.cpp
   DEPS menu_portable skin foundation)
 orvane_program(menu
@@ -31,7 +37,16 @@ orvane_test(menu_win32_tests WIN32
     ${CMAKE_CURRENT_LIST_DIR}/tests/menu_window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/amp_panel_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/eq_panel_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/plugins_panel_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/skins_panel_test.cpp
   DEPS menu_windows orvane_win32_testing)
 if(TARGET menu_win32_tests)
   add_dependencies(menu_win32_tests menu)
+endif()
+if(TARGET menu_win32_tests)
+  # A plug-in whose options page only signals, built beside the tests.
+  add_library(menu_options_page_probe SHARED ${CMAKE_CURRENT_LIST_DIR}/tests/options_page_probe.cpp)
+  set_target_properties(menu_options_page_probe PROPERTIES PREFIX "" OUTPUT_NAME options_page_probe)
+  target_link_options(menu_options_page_probe PRIVATE -Wl,--kill-at)
+  add_dependencies(menu_win32_tests menu_options_page_probe)
 endif()

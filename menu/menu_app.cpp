@@ -7,6 +7,8 @@
 #include "menu/amp_panel.h"
 #include "menu/eq_panel.h"
 #include "menu/menu_panel.h"
+#include "menu/plugins_panel.h"
+#include "menu/skins_panel.h"
 
 namespace orvane {
 
@@ -26,6 +28,12 @@ void runMenuPanel(HINSTANCE instance, MenuPlugins& plugins, int item, const Pane
       break;
     case kItemEqualizer:
       panel = std::make_unique<EqPanel>();
+      break;
+    case kItemPlugIns:
+      panel = std::make_unique<PluginsPanel>();
+      break;
+    case kItemSkins:
+      panel = std::make_unique<SkinsPanel>();
       break;
     default:
       return;

@@ -40,6 +40,7 @@ bool MenuPanel::open(HINSTANCE instance, const PanelAnchor& anchor, const Screen
   show();
   ::SetForegroundWindow(hwnd());
   open_ = true;
+  onOpened();
   ::SetTimer(hwnd(), kPanelTimer, spec_.timerMilliseconds, nullptr);
   takeCapture();
   return true;

@@ -45,6 +45,8 @@ class MenuPanel : public SkinnedWindow {
  protected:
   // Buttons, lists and pictures; called once the backdrop is loaded, before placing.
   virtual bool build() = 0;
+  // Once the panel is shown and in the foreground: where the keyboard focus goes.
+  virtual void onOpened() {}
   // Each timer tick after the closing rules.
   virtual void onTick() {}
   // Frees lists and pictures before the window goes.

@@ -1,0 +1,130 @@
+#include "menu/skins_panel.h"
+
+#include "foundation/settings_store.h"
+#include "foundation/standard_paths.h"
+#include "editor/collection/portable/track_record.h"
+#include "menu/shown_flag.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kModeIdBase = 200;  // option buttons 200 + mode
+constexpr int kIntervalId = 210;
+constexpr int kDefaultInterval = 60;
+
+struct ModeButton {
+  int mode;
+  int x, y;
+};
+constexpr ModeButton kModeButtons[] = {{1, 141, 184}, {2, 215, 184}, {0, 141, 199}};
+
+PanelSpec skinsSpec() {
+  PanelSpec spec;
+  spec.className = kSkinsPanelClass;
+  spec.backdrop = "menu\\MenuSkins.jpg";
+  spec.region = "menu\\MenuSkinrgn.bin";
+  spec.placement = {5, 5, 10};
+  return spec;
+}
+
+}  // namespace
+
+std::vector<std::string> installedSkins(const std::string& skinsFolder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA found;
+  UniqueFindFile search(::FindFirstFileA((skinsFolder + "*").c_str(), &found));
+  if (!search) return names;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+    const std::string name = found.cFileName;
+    if (name == "." || name == "..") continue;
+    const std::string marker = skinsFolder + name + "\\" + kSkinMarkerFile;
+    if (marker.size() >= kPathChars) continue;
+    const DWORD attributes = ::GetFileAttributesA(marker.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+    names.push_back(name);
+  } while (::FindNextFileA(search.get(), &found));
+  return names;
+}
+
+int skinChangeInterval() {
+  const auto stored = static_cast<std::int32_t>(settings::readNumber("SkinRandomLen"));
+  return stored == 0 ? kDefaultInterval : stored;
+}
+
+SkinsPanel::SkinsPanel() : MenuPanel(skinsSpec()) {}
+
+SkinsPanel::~SkinsPanel() { freeContent(); }
+
+void SkinsPanel::freeContent() { list_.reset(); }
+
+bool SkinsPanel::build() {
+  newSkin_.create("evtOvNewSkin");
+  switch_ = &buttons().addButton(
+      {.x = 25, .y = 181, .image = "Menu\\SkinSwitchTo.bmp", .tooltip = "Switches to Selected Skin"});
+  switch_->onClick = [this] { switchToSelected(); };
+
+  const std::vector<ColourValue> colours = readSkinColours("menu\\SkinColors.txt", {0x00FFFFFF, 0x0000FFFF});
+  SkinnedListArgs args;
+  args.area = {30, 40, 370, 168};
+  args.upArrow = "Menu\\UpArrow.bmp";
+  args.downArrow = "Menu\\DownArrow.bmp";
+  args.uncheckedBox = "Menu\\ListNoCheck.bmp";
+  args.checkedBox = "Menu\\ListChecked.bmp";
+  args.textColour = colours[0];
+  args.highlightColour = colours[1];
+  list_ = std::make_unique<SkinnedList>(*this, args);
+  paths::PathBuffer folder;
+  paths::skinsFolder(folder);
+  names_ = installedSkins(folder);
+  for (const std::string& name : names_) list_->addRow(name, shownFlagChecked(name.c_str(), settings::kSkinKey));
+  list_->onCheck = [this](int row, bool) {
+    if (row < 0 || row >= static_cast<int>(names_.size())) return;
+    list_->setChecked(row, flipShownFlag(names_[static_cast<std::size_t>(row)].c_str(), settings::kSkinKey));
+  };
+
+  const auto stored = static_cast<std::int32_t>(settings::readNumber("SkinChangeOpt"));
+  const int mode = mode_ = stored == 1 || stored == 2 ? stored : 0;
+  for (const ModeButton& b : kModeButtons) {
+    // The three make one group of their own, so checking one unchecks only the other two.
+    const DWORD group = &b == &kModeButtons[0] ? WS_GROUP : 0;
+    modes_[b.mode] = ::CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON | group,
+                                       b.x, b.y, 13, 12, hwnd(),
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kModeIdBase + b.mode)),
+                                       instance(), nullptr);
+  }
+  if (modes_[mode] != nullptr) ::SendMessageA(modes_[mode], BM_SETCHECK, BST_CHECKED, 0);
+
+  interval_.create(hwnd(), kIntervalId, {265, 181, 265 + 27, 181 + 18}, skinChangeInterval());
+  interval_.onChange = [](std::int32_t value) {
+    settings::writeNumber(static_cast<std::uint32_t>(value == 0 ? kDefaultInterval : value), "SkinRandomLen");
+  };
+  return true;
+}
+
+void SkinsPanel::onOpened() {
+  if (modes_[mode_] != nullptr) ::SetFocus(modes_[mode_]);
+}
+
+bool SkinsPanel::switchToSelected() {
+  const int row = list_ ? list_->selectedIndex() : -1;
+  if (row < 0 || row >= static_cast<int>(names_.size())) return false;
+  settings::writeText(names_[static_cast<std::size_t>(row)].c_str(), "[SetActive]", HKEY_CURRENT_USER,
+                      settings::kSkinKey);
+  newSkin_.set();
+  return true;
+}
+
+LRESULT SkinsPanel::onPanelMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND) {
+    if (interval_.handleCommand(wParam, lParam)) return 0;
+    const int id = LOWORD(wParam);
+    if (HIWORD(wParam) == BN_CLICKED && id >= kModeIdBase && id < kModeIdBase + 3) {
+      settings::writeNumber(static_cast<std::uint32_t>(id - kModeIdBase), "SkinChangeOpt");
+      return 0;
+    }
+  }
+  return MenuPanel::onPanelMessage(message, wParam, lParam);
+}
+
+}  // namespace orvane
