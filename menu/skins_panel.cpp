@@ -94,6 +94,8 @@ bool SkinsPanel::build() {
                                        instance(), nullptr);
   }
   if (modes_[mode] != nullptr) ::SendMessageA(modes_[mode], BM_SETCHECK, BST_CHECKED, 0);
+  const COLORREF behind = canvas() != nullptr ? ::GetPixel(canvas(), kModeButtons[0].x - 2, kModeButtons[0].y + 6) : CLR_INVALID;
+  if (behind != CLR_INVALID) modeBackground_.reset(::CreateSolidBrush(behind));
 
   interval_.create(hwnd(), kIntervalId, {265, 181, 265 + 27, 181 + 18}, skinChangeInterval());
   interval_.onChange = [](std::int32_t value) {
@@ -116,6 +118,15 @@ bool SkinsPanel::switchToSelected() {
 }
 
 LRESULT SkinsPanel::onPanelMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CTLCOLORSTATIC && modeBackground_) {
+    const HWND control = reinterpret_cast<HWND>(lParam);
+    if (control == modes_[0] || control == modes_[1] || control == modes_[2]) {
+      LOGBRUSH brush{};
+      ::GetObjectA(modeBackground_.get(), sizeof(brush), &brush);
+      ::SetBkColor(reinterpret_cast<HDC>(wParam), brush.lbColor);
+      return reinterpret_cast<LRESULT>(modeBackground_.get());
+    }
+  }
   if (message == WM_COMMAND) {
     if (interval_.handleCommand(wParam, lParam)) return 0;
     const int id = LOWORD(wParam);

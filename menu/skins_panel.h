@@ -54,6 +54,7 @@ class SkinsPanel : public MenuPanel {
   BitmapButton* switch_ = nullptr;  // owned by the button bar
   HWND modes_[3] = {};              // by mode; destroyed with the panel
   int mode_ = 0;
+  UniqueGdiObject modeBackground_;  // the backdrop's colour behind the option buttons
   NumberBox interval_;
   NamedEvent newSkin_;
 };
