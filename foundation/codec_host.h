@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 #include "foundation/unique_handle.h"
-#include "plugins/codecs/codec_plugin.h"
+#include "foundation/portable/codec_plugin.h"
 
 namespace orvane {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "foundation/unique_handle.h"
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 
 namespace orvane {
 

@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include "foundation/portable/text.h"
+#include "foundation/portable/track_record.h"
 
 namespace orvane {
 namespace {

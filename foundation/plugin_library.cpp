@@ -1,6 +1,6 @@
 #include "foundation/plugin_library.h"
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 
 namespace orvane {
 

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 #include "foundation/file.h"
 
 namespace orvane {

@@ -1,4 +1,4 @@
-# Settings store, standard paths, files, shared values, named events and the player link.
+# Settings store, standard paths, files, shared values and named events.
 target_sources(foundation_portable PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/portable/text.cpp)
 
@@ -13,7 +13,6 @@ if(WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/file_dialogs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shared_value.cpp
     ${CMAKE_CURRENT_LIST_DIR}/named_event.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/player_link.cpp
     ${CMAKE_CURRENT_LIST_DIR}/process.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plugin_library.cpp)
 endif()
@@ -28,14 +27,11 @@ orvane_test(foundation_win32_tests WIN32
     ${CMAKE_CURRENT_LIST_DIR}/tests/standard_paths_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/shared_value_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/tests/player_link_test.cpp
   DEPS foundation orvane_win32_testing)
 
 if(WIN32 AND ORVANE_TESTS)
   # Second processes for the cross-process tests; the tests find them beside themselves.
   add_executable(foundation_peer ${CMAKE_CURRENT_LIST_DIR}/tests/foundation_peer.cpp)
   target_link_libraries(foundation_peer PRIVATE foundation)
-  add_executable(tiny_player ${CMAKE_CURRENT_LIST_DIR}/tests/tiny_player.cpp)
-  target_link_libraries(tiny_player PRIVATE foundation)
-  add_dependencies(foundation_win32_tests foundation_peer tiny_player)
+  add_dependencies(foundation_win32_tests foundation_peer)
 endif()

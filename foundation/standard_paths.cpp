@@ -185,4 +185,10 @@ void skinFile(PathBuffer& out, const char* fileName) {
   copyBounded(out, fallback);
 }
 
+std::string pathFrom(void (*builder)(PathBuffer&, bool)) {
+  PathBuffer path;
+  builder(path, true);
+  return path;
+}
+
 }  // namespace orvane::paths

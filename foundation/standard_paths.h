@@ -4,7 +4,9 @@
 // is resolved: from "InstalledTo" (true) or from the program's own location (false); both
 // share one process-wide cache, and an empty result is not kept.
 
-#include "editor/collection/portable/track_record.h"
+#include <string>
+
+#include "foundation/portable/track_record.h"
 
 namespace orvane::paths {
 
@@ -31,6 +33,9 @@ void skinsFolder(PathBuffer& out, bool fromSettings = true);
 void albumsFolder(PathBuffer& out, bool fromSettings = true);
 void albumsFile(PathBuffer& out, bool fromSettings = true);
 void albumAddToEditorFile(PathBuffer& out, bool fromSettings = true);
+// What one of the builders above makes, as a string (the install folder from "InstalledTo").
+std::string pathFrom(void (*builder)(PathBuffer&, bool));
+
 // These resolve the install folder from the program's own location.
 void compressionFolder(PathBuffer& out);
 void compressionSkinFolder(PathBuffer& out);

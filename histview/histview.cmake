@@ -16,7 +16,7 @@ orvane_win32_library(histview_window
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/histview_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/histview_app.cpp
-  DEPS histview_portable skin foundation)
+  DEPS histview_portable skin suite)
 if(WIN32)
   enable_language(RC)
 endif()

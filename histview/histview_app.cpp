@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "foundation/play_queue.h"
-#include "foundation/player_link.h"
+#include "suite/play_queue.h"
+#include "suite/player_link.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "histview/histview_window.h"

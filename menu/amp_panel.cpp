@@ -2,7 +2,7 @@
 
 #include <windowsx.h>
 
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "menu/portable/amp_controls.h"
 
 namespace orvane {

@@ -7,7 +7,7 @@
 
 #include "foundation/file_dialogs.h"
 #include "foundation/file_helpers.h"
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
 #include "skin/skin_picture.h"

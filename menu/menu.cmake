@@ -27,7 +27,7 @@ orvane_win32_library(menu_windows
     ${CMAKE_CURRENT_LIST_DIR}/plugins_panel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/skins_panel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/menu_app.cpp
-  DEPS menu_portable skin foundation)
+  DEPS menu_portable skin suite)
 orvane_program(menu
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/main.cpp
   DEPS menu_windows

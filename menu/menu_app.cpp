@@ -2,7 +2,7 @@
 
 #include <objbase.h>
 
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/settings_store.h"
 #include "menu/amp_panel.h"
 #include "menu/eq_panel.h"

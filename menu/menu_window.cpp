@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/play_queue.h"
-#include "foundation/player_link.h"
+#include "suite/program_starters.h"
+#include "suite/player_link.h"
 
 namespace orvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "menu/plugins_panel.h"
 
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/plugin_library.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 #include "menu/shown_flag.h"
 
 namespace orvane {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 #include "foundation/unique_handle.h"
 
 namespace orvane {

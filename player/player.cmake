@@ -22,20 +22,20 @@ orvane_program(amp
     ${CMAKE_CURRENT_LIST_DIR}/amp_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/track_output.cpp
     ${CMAKE_CURRENT_LIST_DIR}/queue_files.cpp
-  DEPS player_portable foundation winmm
+  DEPS player_portable suite winmm
   OUTPUT_NAME amp)
 
 orvane_test(player_win32_tests WIN32
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/player_test.cpp
-  DEPS foundation orvane_win32_testing)
+  DEPS suite orvane_win32_testing)
 if(WIN32 AND TARGET player_win32_tests)
   # The tests start the installed player with the installed codec plug-ins.
   add_dependencies(player_win32_tests amp)
-  if(TARGET foundation_peer)
+  if(TARGET player_start_peer)
     # Asks for the player as the programs do (ensurePlayerRunning), from a second process.
-    add_dependencies(player_win32_tests foundation_peer)
-    target_compile_definitions(player_win32_tests PRIVATE PLAYER_PEER="$<TARGET_FILE_NAME:foundation_peer>"
-                                                          PLAYER_PEER_DIR="$<TARGET_FILE_DIR:foundation_peer>")
+    add_dependencies(player_win32_tests player_start_peer)
+    target_compile_definitions(player_win32_tests PRIVATE PLAYER_PEER="$<TARGET_FILE_NAME:player_start_peer>"
+                                                          PLAYER_PEER_DIR="$<TARGET_FILE_DIR:player_start_peer>")
   endif()
   # FLAC and Ogg Vorbis tracks, made at build time: the plug-ins give no wave data for them.
   find_program(ORVANE_SOX sox)

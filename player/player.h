@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 #include "foundation/named_event.h"
 #include "foundation/unique_handle.h"
 #include "player/amp_window.h"

@@ -8,8 +8,8 @@
 
 #include "foundation/file.h"
 #include "foundation/file_helpers.h"
-#include "foundation/portable/queue_block.h"
-#include "foundation/portable/random_pick.h"
+#include "suite/portable/queue_block.h"
+#include "suite/portable/random_pick.h"
 #include "foundation/standard_paths.h"
 #include "player/portable/play_history.h"
 

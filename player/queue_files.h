@@ -2,7 +2,7 @@
 // What the player takes from and writes to the user's files beyond the play queue's own
 // commands: random picks from the active collection and the previously played file.
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 
 namespace orvane {
 

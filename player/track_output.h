@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 #include "foundation/codec_host.h"
 #include "player/portable/sound_shaping.h"
 

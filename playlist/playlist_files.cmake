@@ -8,7 +8,7 @@ orvane_portable_library(playlist_portable
 
 orvane_win32_library(playlist_files
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/playlist_files.cpp
-  DEPS foundation playlist_portable)
+  DEPS suite playlist_portable)
 
 orvane_test(playlist_portable_tests
   SOURCES

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "foundation/file.h"
-#include "foundation/play_queue.h"
+#include "suite/play_queue.h"
 #include "foundation/standard_paths.h"
 #include "playlist/portable/playlist_format.h"
 

@@ -17,5 +17,5 @@ endif()
 # Builds a collection file from a music folder (the demo and benchmarks use it).
 if(WIN32)
   add_executable(make_collection ${CMAKE_CURRENT_LIST_DIR}/tools/make_collection.cpp)
-  target_link_libraries(make_collection PRIVATE editor_adding)
+  target_link_libraries(make_collection PRIVATE editor_adding editor_selective_play)
 endif()

@@ -8,7 +8,7 @@
 #include "editor/arrange/arrange_settings.h"
 #include "editor/arrange/safe_move.h"
 #include "foundation/codec_host.h"
-#include "foundation/play_queue.h"
+#include "suite/play_queue.h"
 #include "foundation/portable/text.h"
 #include "foundation/process.h"
 #include "foundation/settings_store.h"

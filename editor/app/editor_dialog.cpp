@@ -13,15 +13,16 @@
 #include "editor/app/resource_ids.h"
 #include "editor/collection/collection_files.h"
 #include "editor/commands/collection_commands.h"
+#include "editor/selective_play/active_list.h"
 #include "editor/tools/tool_commands.h"
 #include "foundation/file_helpers.h"
-#include "foundation/play_queue.h"
-#include "foundation/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/process.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "skin/skin_picture.h"
+#include "suite/play_queue.h"
+#include "suite/player_link.h"
 
 namespace orvane {
 
@@ -214,6 +215,7 @@ void EditorDialog::onInit() {
   view.waitCursor = [](bool on) { ::SetCursor(::LoadCursor(nullptr, on ? IDC_WAIT : IDC_ARROW)); };
   view.statusChanged = [this] { invalidateStatus(); };
   view.focusedRow = [this] { return focusedRow(); };
+  view.saved = [] { buildActiveList(); };
   useRegisteredTypeTexts(collection_);
   shownPlaying_ = playingPath();
   loadCollection(collection_);

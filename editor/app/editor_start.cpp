@@ -5,7 +5,7 @@
 
 #include "editor/app/editor_dialog.h"
 #include "editor/app/portable/command_line.h"
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/settings_store.h"
 
 namespace orvane {

@@ -5,8 +5,9 @@
 #include "editor/app/portable/list_cells.h"
 #include "editor/app/resource_ids.h"
 #include "foundation/file_helpers.h"
-#include "foundation/play_queue.h"
-#include "foundation/player_link.h"
+#include "suite/play_queue.h"
+#include "suite/program_starters.h"
+#include "suite/player_link.h"
 #include "foundation/process.h"
 #include "foundation/standard_paths.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 #include "editor/app/track_list.h"
 #include "foundation/named_event.h"
-#include "foundation/portable/queue_list.h"
+#include "suite/portable/queue_list.h"
 #include "skin/button_bar.h"
 
 namespace orvane {

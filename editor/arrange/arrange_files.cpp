@@ -15,7 +15,7 @@
 #include "editor/collection/collection_files.h"
 #include "editor/tool_dialogs/tool_dialog_ids.h"
 #include "foundation/message_box.h"
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/unique_handle.h"
 #include "skin/window_base.h"

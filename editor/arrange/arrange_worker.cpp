@@ -3,7 +3,7 @@
 #include "editor/arrange/arrange_settings.h"
 #include "editor/arrange/safe_move.h"
 #include "editor/adding/adding_services.h"
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/unique_handle.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "editor/arrange/portable/pattern_expansion.h"
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 
 namespace orvane::arrange {
 

@@ -19,7 +19,7 @@
 #include "editor/bench/portable/speed_collection.h"
 #include "editor/bench/portable/speed_table.h"
 #include "editor/collection/collection_files.h"
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"

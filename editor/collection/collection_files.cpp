@@ -5,10 +5,9 @@
 
 #include "editor/collection/file_source.h"
 #include "editor/collection/replacing_file_sink.h"
-#include "editor/selective_play/active_list.h"
 #include "foundation/file_helpers.h"
 #include "foundation/message_box.h"
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
@@ -134,7 +133,7 @@ bool saveCollection(TrackCollection& collection, bool sortFirst) {
   collection.genres().save(genres);
   writeWhole(genrePath, genres.bytes());
 
-  buildActiveList();
+  if (view.saved) view.saved();
   refreshActiveFlags(collection);
   if (view.repaint) view.repaint();
   if (view.statusChanged) view.statusChanged();

@@ -11,7 +11,7 @@
 #include "editor/collection/collection_files.h"
 #include "editor/commands/portable/collection_naming.h"
 #include "foundation/message_box.h"
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/process.h"
 #include "foundation/settings_store.h"

@@ -46,6 +46,12 @@ std::string_view extensionOf(std::string_view path) {
   return path.substr(dot);
 }
 
+std::string folderOfPath(std::string_view path) {
+  std::size_t slash = path.find_last_of("\\/");
+  if (slash == std::string_view::npos) return {};
+  return std::string(path.substr(0, slash + 1));
+}
+
 std::string sizeText(std::uint64_t bytes) {
   if (bytes < 1024) return std::to_string(bytes) + " bytes";
   static const char* const kUnits[] = {" KB", " MB", " GB"};

@@ -40,6 +40,8 @@ void addBackslash(char (&path)[N]) {
 
 // The part of path from its last "." when that dot lies after the last "\", else "".
 std::string_view extensionOf(std::string_view path);
+// The folder of a path with its trailing "\\" (as "LastAccessedFolder" keeps it); "" for none.
+std::string folderOfPath(std::string_view path);
 
 // "%d bytes" below 1024, else two cut (not rounded) decimals and " KB", " MB" or " GB".
 std::string sizeText(std::uint64_t bytes);

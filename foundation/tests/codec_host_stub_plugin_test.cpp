@@ -3,7 +3,7 @@
 // exports nothing the host looks for.
 #include <cstring>
 
-#include "plugins/codecs/codec_plugin.h"
+#include "foundation/portable/codec_plugin.h"
 
 #if defined(TEST_PLUGIN_ALPHA) || defined(TEST_PLUGIN_BETA)
 

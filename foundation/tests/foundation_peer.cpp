@@ -3,14 +3,12 @@
 //   foundation_peer value-write NAME N       writes N; exit code: the value found before
 //   foundation_peer event-test NAME          exit code: 1 when set
 //   foundation_peer event-set NAME
-//   foundation_peer ensure-player            exit code: 1 when ensurePlayerRunning succeeded
 #include <windows.h>
 
 #include <cstdlib>
 #include <cstring>
 
 #include "foundation/named_event.h"
-#include "foundation/player_link.h"
 #include "foundation/shared_value.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +30,5 @@ int main(int argc, char** argv) {
     NamedEvent(argv[2]).set();
     return 0;
   }
-  if (std::strcmp(command, "ensure-player") == 0) return ensurePlayerRunning() ? 1 : 0;
   return 101;
 }

@@ -68,6 +68,12 @@ TEST(ExtensionOf, TakesTheLastDotOfTheFileNameOnly) {
   EXPECT_EQ(extensionOf("trailing."), ".");
 }
 
+TEST(FolderOfPath, KeepsItsBackslash) {
+  EXPECT_EQ(folderOfPath("C:\\Music\\Party.mcc"), "C:\\Music\\");
+  EXPECT_EQ(folderOfPath("Party.mcc"), "");
+  EXPECT_EQ(folderOfPath("C:/Music/Party.mcc"), "C:/Music/");
+}
+
 TEST(CopyBounded, CutsAndAlwaysTerminates) {
   char small[5];
   EXPECT_EQ(copyBounded(small, "abcdefgh"), 4u);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/settings_store.h"
 #include "testing/win32/test_support.h"
 

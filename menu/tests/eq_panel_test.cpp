@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/file_dialogs.h"
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/settings_store.h"
 #include "testing/win32/test_support.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "menu/menu_panel.h"
 #include "testing/win32/test_support.h"
 

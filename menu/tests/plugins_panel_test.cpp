@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/settings_store.h"
 #include "menu/tests/panel_test_support.h"
 

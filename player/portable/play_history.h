@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 
 namespace orvane {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "foundation/file_helpers.h"
-#include "foundation/play_queue.h"
-#include "foundation/player_link.h"
+#include "suite/play_queue.h"
+#include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
@@ -282,8 +282,8 @@ TEST_F(PlayerTest, TwoProgramsAskingAtOnceStartOnePlayer) {
   // The peer was built for Unix paths; Wine sees them through Z:.
   std::string peer = std::string("Z:") + PLAYER_PEER_DIR + "/" + PLAYER_PEER;
   for (char& c : peer) c = c == '/' ? '\\' : c;
-  HANDLE first = testing::startProcess(peer, "ensure-player");
-  HANDLE second = testing::startProcess(peer, "ensure-player");
+  HANDLE first = testing::startProcess(peer);
+  HANDLE second = testing::startProcess(peer);
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   HANDLE both[] = {first, second};

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "foundation/play_queue.h"
-#include "foundation/player_link.h"
+#include "suite/play_queue.h"
+#include "suite/player_link.h"
 #include "foundation/standard_paths.h"
 #include "testing/win32/test_support.h"
 

@@ -9,8 +9,9 @@
 
 #include "editor/adding/adding_roads.h"
 #include "editor/collection/collection_files.h"
+#include "editor/selective_play/active_list.h"
 #include "foundation/codec_host.h"
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/settings_store.h"
 
 namespace {
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   if (!folder.empty() && folder.back() != '\\') folder += '\\';
 
   TrackCollection collection;
+  collection.view().saved = [] { buildActiveList(); };
   loadCollection(collection);
   Headless headless;
   PathList paths = searchFolder(folder, true, CodecRegistry::instance(), headless);

@@ -14,8 +14,9 @@
 #include "editor/adding/progress_dialog.h"
 #include "editor/adding/tests/win32_test_host.h"
 #include "editor/collection/collection_files.h"
+#include "editor/selective_play/active_list.h"
 #include "foundation/codec_host.h"
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/standard_paths.h"
 
 namespace {
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
   double readSeconds = secondsSince(start);
 
   TrackCollection collection;
+  collection.view().saved = [] { buildActiveList(); };
   testing::TestHost host;
   start = Clock::now();
   double longestMs = 0;

@@ -7,7 +7,7 @@
 
 #include "editor/adding/portable/file_drop_list.h"
 #include "editor/adding/portable/hand_over.h"
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace orvane;

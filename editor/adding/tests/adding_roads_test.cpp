@@ -9,7 +9,7 @@
 #include "editor/adding/progress_dialog.h"
 #include "editor/adding/tests/win32_test_host.h"
 #include "editor/collection/collection_files.h"
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 

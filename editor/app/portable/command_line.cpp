@@ -1,6 +1,6 @@
 #include "editor/app/portable/command_line.h"
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 
 namespace orvane {
 

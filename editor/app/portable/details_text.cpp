@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "editor/collection/portable/track_text.h"
+#include "foundation/portable/track_text.h"
 #include "foundation/portable/text.h"
 
 namespace orvane {

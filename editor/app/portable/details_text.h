@@ -2,7 +2,7 @@
 // The text about one file that the properties' details page and the info tips show.
 #include <string>
 #include <string_view>
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 
 namespace orvane {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 
 namespace orvane {
 namespace {

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "editor/app/resource_ids.h"
-#include "foundation/play_queue.h"
-#include "foundation/player_link.h"
+#include "editor/selective_play/portable/selective_rule.h"
+#include "suite/play_queue.h"
+#include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
@@ -205,6 +206,26 @@ TEST_F(EditorDialogTest, StatusTextCountsActiveTracksFromTheActiveList) {
   EXPECT_EQ(dialog->statusText(), "2 Active of 3 Tracks");
   EXPECT_TRUE(dialog->collection().record(1).flags & TRACK_INACTIVE);
   ::DeleteFileA(dpc);
+}
+
+TEST_F(EditorDialogTest, SavingOnCloseRebuildsTheActiveListFromTheRules) {
+  paths::PathBuffer rules;
+  paths::selectivePlayFile(rules);
+  const SelectiveRule offBob = makeTextRule(RULE_ARTIST_OFF, "Bob");
+  ASSERT_TRUE(testing::writeFileBytes(rules, &offBob, sizeof(offBob)));
+  open({track("Amy", "1"), track("Bob", "2"), track("Cy", "3")});
+  closeByUser();
+
+  paths::PathBuffer dpc;
+  paths::selectivePlayCache(dpc);
+  const std::vector<std::uint8_t> active = testing::readFileBytes(dpc);
+  ::DeleteFileA(rules);
+  ::DeleteFileA(dpc);
+  ASSERT_EQ(active.size(), 8u);
+  std::uint32_t indexes[2];
+  std::memcpy(indexes, active.data(), sizeof(indexes));
+  EXPECT_EQ(indexes[0], 0u);  // Amy
+  EXPECT_EQ(indexes[1], 2u);  // Cy
 }
 
 TEST_F(EditorDialogTest, LiveUpdateChangesOnlyTheLastOccurrenceAndIsCleared) {

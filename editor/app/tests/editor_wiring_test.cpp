@@ -17,7 +17,7 @@
 #include "editor/adding/tests/win32_test_host.h"
 #include "editor/app/resource_ids.h"
 #include "editor/commands/collection_commands.h"
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 
 namespace orvane::arrange {
 

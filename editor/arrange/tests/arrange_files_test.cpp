@@ -11,7 +11,7 @@
 #include "editor/arrange/safe_move.h"
 #include "editor/tool_dialogs/tests/dialog_script.h"
 #include "editor/tool_dialogs/tool_dialog_ids.h"
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 

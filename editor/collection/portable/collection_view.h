@@ -16,6 +16,9 @@ struct CollectionView {
   std::function<void(bool on)> waitCursor;
   std::function<void()> statusChanged;
   std::function<long long()> focusedRow;  // -1 for none
+  // After a save wrote the collection files, before the active flags are read back: the Editor
+  // rebuilds the active-track list here, as the selective play rules stand above the collection.
+  std::function<void()> saved;
 };
 
 // Shows the wait cursor for a scope.

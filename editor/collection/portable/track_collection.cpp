@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "editor/collection/portable/track_record_ops.h"
+#include "foundation/portable/track_record_ops.h"
 #include "foundation/portable/text.h"
 
 namespace orvane {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "editor/collection/portable/genre_table.h"
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 
 namespace orvane {
 

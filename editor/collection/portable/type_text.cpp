@@ -1,6 +1,6 @@
 #include "editor/collection/portable/type_text.h"
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 #include "foundation/portable/text.h"
 
 namespace orvane {

@@ -7,10 +7,9 @@
 #include <random>
 
 #include "editor/collection/replacing_file_sink.h"
-#include "editor/collection/tests/track_fixture.h"
-#include "editor/selective_play/portable/selective_rule.h"
+#include "testing/portable/track_fixture.h"
 #include "foundation/message_box.h"
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "testing/win32/test_support.h"
@@ -133,10 +132,16 @@ TEST_F(CollectionFilesTest, SaveWritesCollectionGenresAndTheActiveList) {
   collection.addRecord(makeTrack({.artist = "Cy", .path = "c:\\c.mp3", .genres = {4321, rock}}));
   collection.addRecord(makeTrack({.artist = "Amy", .path = "c:\\a.mp3"}));
   collection.addRecord(makeTrack({.artist = "Bob", .path = "c:\\b.mp3"}));
-  std::vector<SelectiveRule> rules = {makeTextRule(RULE_ARTIST_OFF, "Bob")};
-  ASSERT_TRUE(writeArray(pathOf(paths::selectivePlayFile), rules));
+  // The active-track list is rebuilt after the files are written and read back at once; this one
+  // leaves Bob out, as a rule against him would.
+  bool savedBeforeRebuild = false;
+  collection.view().saved = [&] {
+    savedBeforeRebuild = recordsIn(activeCollectionPath()).size() == 3;
+    writeArray(pathOf(paths::selectivePlayCache), std::vector<std::uint32_t>{0, 2});
+  };
 
   ASSERT_TRUE(saveCollection(collection, true));
+  EXPECT_TRUE(savedBeforeRebuild);
 
   std::vector<TrackRecord> saved = recordsIn(activeCollectionPath());
   ASSERT_EQ(saved.size(), 3u);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "editor/collection/collection_files.h"
-#include "editor/collection/tests/track_fixture.h"
+#include "testing/portable/track_fixture.h"
 #include "foundation/settings_store.h"
 
 int main() {

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "editor/collection/tests/track_fixture.h"
+#include "testing/portable/track_fixture.h"
 
 namespace orvane {
 namespace {

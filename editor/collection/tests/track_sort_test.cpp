@@ -6,7 +6,7 @@
 #include <memory>
 #include <random>
 
-#include "editor/collection/tests/track_fixture.h"
+#include "testing/portable/track_fixture.h"
 
 namespace orvane {
 namespace {

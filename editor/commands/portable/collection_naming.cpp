@@ -10,10 +10,4 @@ std::string withCollectionExtension(std::string_view path) {
   return result;
 }
 
-std::string folderOfPath(std::string_view path) {
-  std::size_t slash = path.find_last_of("\\/");
-  if (slash == std::string_view::npos) return {};
-  return std::string(path.substr(0, slash + 1));
-}
-
 }  // namespace orvane

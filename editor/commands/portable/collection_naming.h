@@ -8,7 +8,5 @@ namespace orvane {
 
 // A name without an extension gets ".mcc"; one with any extension is kept.
 std::string withCollectionExtension(std::string_view path);
-// The folder of a path with its trailing "\", as "LastAccessedFolderMMC" keeps it; "" for none.
-std::string folderOfPath(std::string_view path);
 
 }  // namespace orvane

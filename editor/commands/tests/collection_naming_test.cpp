@@ -19,10 +19,5 @@ TEST(CollectionNaming, ExtensionIsMadeSure) {
   for (const auto& c : cases) EXPECT_EQ(withCollectionExtension(c.chosen), c.result) << c.chosen;
 }
 
-TEST(CollectionNaming, FolderKeepsItsBackslash) {
-  EXPECT_EQ(folderOfPath("C:\\Music\\Party.mcc"), "C:\\Music\\");
-  EXPECT_EQ(folderOfPath("Party.mcc"), "");
-}
-
 }  // namespace
 }  // namespace orvane

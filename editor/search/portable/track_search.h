@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 #include "foundation/portable/prefetch.h"
 
 namespace orvane::search {

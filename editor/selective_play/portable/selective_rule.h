@@ -11,7 +11,7 @@
 
 #include "editor/collection/portable/byte_stream.h"
 #include "editor/collection/portable/genre_table.h"
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 
 namespace orvane {
 

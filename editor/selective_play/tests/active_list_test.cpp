@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "editor/collection/tests/track_fixture.h"
+#include "testing/portable/track_fixture.h"
 #include "editor/selective_play/portable/selective_rule.h"
 #include "foundation/file_helpers.h"
 #include "foundation/settings_store.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/portable/text.h"
-#include "plugins/codecs/codec_plugin.h"
+#include "foundation/portable/codec_plugin.h"
 
 namespace orvane::codec {
 

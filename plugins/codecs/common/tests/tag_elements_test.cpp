@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "plugins/codecs/codec_plugin.h"
+#include "foundation/portable/codec_plugin.h"
 #include "plugins/codecs/common/portable/technical_info.h"
 
 namespace orvane::codec {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "plugins/codecs/codec_plugin.h"
+#include "foundation/portable/codec_plugin.h"
 #include "plugins/codecs/common/portable/tag_elements.h"
 #include "plugins/codecs/common/portable/technical_info.h"
 

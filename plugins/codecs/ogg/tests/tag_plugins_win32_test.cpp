@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "plugins/codecs/codec_plugin.h"
+#include "foundation/portable/codec_plugin.h"
 
 namespace {
 

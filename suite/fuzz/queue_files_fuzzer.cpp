@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "foundation/portable/queue_block.h"
-#include "foundation/portable/queue_list.h"
-#include "foundation/portable/random_pick.h"
+#include "suite/portable/queue_block.h"
+#include "suite/portable/queue_list.h"
+#include "suite/portable/random_pick.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace orvane;

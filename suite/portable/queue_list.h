@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/portable/queue_block.h"
+#include "suite/portable/queue_block.h"
 
 namespace orvane {
 

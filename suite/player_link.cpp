@@ -1,4 +1,4 @@
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 
 #include <memory>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@ namespace orvane {
 namespace {
 
 const std::string kPeer = testing::besideThisProgram("foundation_peer.exe");
+const std::string kStartPeer = testing::besideThisProgram("player_start_peer.exe");
 const std::string kTinyPlayer = testing::besideThisProgram("tiny_player.exe");
 
 class PlayerStart : public ::testing::Test {
@@ -40,8 +41,8 @@ class PlayerStart : public ::testing::Test {
 
 TEST_F(PlayerStart, TwoProgramsAskingAtOnceStartOnePlayer) {
   installPlayer();
-  HANDLE a = testing::startProcess(kPeer, "ensure-player");
-  HANDLE b = testing::startProcess(kPeer, "ensure-player");
+  HANDLE a = testing::startProcess(kStartPeer);
+  HANDLE b = testing::startProcess(kStartPeer);
   ASSERT_TRUE(a && b);
   HANDLE both[2] = {a, b};
   ASSERT_EQ(::WaitForMultipleObjects(2, both, TRUE, 20000), static_cast<DWORD>(WAIT_OBJECT_0));

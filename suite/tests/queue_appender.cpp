@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "foundation/play_queue.h"
+#include "suite/play_queue.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) return 2;

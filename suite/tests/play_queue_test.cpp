@@ -1,4 +1,5 @@
-#include "foundation/play_queue.h"
+#include "suite/play_queue.h"
+#include "suite/program_starters.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 #include <vector>
 
 #include "foundation/message_box.h"
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "testing/win32/test_support.h"
@@ -420,7 +421,7 @@ TEST_F(PlayQueueTest, AddToEditorAppendsPathRecordsAndWakesARunningEditor) {
   EXPECT_FALSE(addToEditor(nullptr, true));
   EXPECT_FALSE(startEditor());
   EXPECT_FALSE(startHistview());
-  EXPECT_EQ(isPlaylist("C:\\x.Pls"), PlaylistKind::kPls);
+  EXPECT_EQ(playlistKindOf("C:\\x.Pls"), PlaylistKind::kPls);
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 # The play queue and the player commands: queue blocks, the queue list rows and the random pick
-# (portable), the commands on the queue files and the player link (Win32).
+# (portable), the commands on the queue files (Win32).
 orvane_portable_library(play_queue_portable
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/portable/queue_list.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/random_pick.cpp
-  DEPS foundation_portable collection_portable)
+  DEPS foundation_portable)
 
 if(WIN32)
-  target_sources(foundation PRIVATE ${CMAKE_CURRENT_LIST_DIR}/play_queue.cpp)
-  target_link_libraries(foundation PUBLIC play_queue_portable playlist_portable)
+  target_sources(suite PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/held_file.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/play_queue.cpp)
 endif()
 
 orvane_test(play_queue_portable_tests
@@ -17,12 +18,12 @@ orvane_test(play_queue_portable_tests
 
 orvane_test(play_queue_win32_tests WIN32
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/play_queue_test.cpp
-  DEPS foundation orvane_win32_testing)
+  DEPS suite orvane_win32_testing)
 
 if(WIN32 AND ORVANE_TESTS)
   # Started several times at once by the test, to append to one queue file together.
   add_executable(queue_appender ${CMAKE_CURRENT_LIST_DIR}/tests/queue_appender.cpp)
-  target_link_libraries(queue_appender PRIVATE foundation)
+  target_link_libraries(queue_appender PRIVATE suite)
   add_dependencies(play_queue_win32_tests queue_appender)
 endif()
 

@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 
 namespace orvane {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/portable/queue_block.h"
-#include "foundation/portable/queue_list.h"
-#include "foundation/portable/random_pick.h"
+#include "suite/portable/queue_block.h"
+#include "suite/portable/queue_list.h"
+#include "suite/portable/random_pick.h"
 
 namespace orvane {
 
@@ -47,16 +47,6 @@ void resetPlayNowClock();
 // queue files, else a random pick from the active collection. What is pending is taken, so that
 // a caller that asks again gets the one after it. False, leaving out empty, when there is none.
 bool nextTrack(TrackRecord& out, const RandomBelow& random = defaultRandomBelow());
-// Hands a file to the Editor; with start set, wakes the Editor or starts it and waits for it.
-bool addToEditor(const char* path, bool start);
-bool startEditor();
-bool startHistview();
-// Which playlist kind a path names, by its extension.
-PlaylistKind isPlaylist(const char* path);
-// Raises the play count (count set) and sets the volume boost (unless kVolumeBoostAuto) of the first
-// record of the active collection with this path, then tells the Editor through "OvAMPLiveUpdate".
-// True when a record was changed.
-bool recordPlay(const char* path, bool count, std::int16_t boost);
 
 // The rows of the queue list as they are now.
 std::vector<QueueRow> queueList();

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 
 int main() {
   using namespace orvane;

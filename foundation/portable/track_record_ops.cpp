@@ -1,4 +1,4 @@
-#include "editor/collection/portable/track_record_ops.h"
+#include "foundation/portable/track_record_ops.h"
 
 #include <cstring>
 

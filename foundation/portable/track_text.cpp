@@ -1,4 +1,4 @@
-#include "editor/collection/portable/track_text.h"
+#include "foundation/portable/track_text.h"
 
 #include "foundation/portable/text.h"
 

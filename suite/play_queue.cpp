@@ -1,4 +1,4 @@
-#include "foundation/play_queue.h"
+#include "suite/play_queue.h"
 
 #include <windows.h>
 
@@ -6,63 +6,22 @@
 #include <limits>
 
 #include "foundation/file.h"
+#include "suite/held_file.h"
 #include "foundation/file_helpers.h"
-#include "foundation/player_link.h"
-#include "foundation/process.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "playlist/portable/playlist_format.h"
+#include "suite/player_link.h"
 
 namespace orvane {
 namespace {
 
-constexpr DWORD kHeldFileRetryMs = 50;
 constexpr DWORD kPlayNowWithinMs = 2001;
 constexpr std::uint32_t kRestartAfterMs = 5000;
 // No playlist that the queue reads is anywhere near this; it only bounds a hostile file.
 constexpr std::uint64_t kMaxPlaylistBytes = 64u << 20;
 
 std::uint64_t previousIndex = 1;
-
-// Only another program holding the file is worth waiting for; any other failure (a missing
-// folder, no access) would never go away.
-bool heldByAnother(DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION; }
-
-bool openWaiting(File& file, const char* path, File::Access access, File::Disposition disposition, bool shared,
-                 DWORD retryMs) {
-  for (;;) {
-    if (file.open(path, access, disposition, false, shared)) return true;
-    if (!heldByAnother(::GetLastError())) return false;
-    ::Sleep(retryMs);
-  }
-}
-
-// Writers hold a queue file alone; readers share it.
-bool openForWriting(File& file, const char* path, File::Disposition disposition, DWORD retryMs = kHeldFileRetryMs) {
-  return openWaiting(file, path, File::kReadWrite, disposition, false, retryMs);
-}
-
-bool openForReading(File& file, const char* path) {
-  return openWaiting(file, path, File::kRead, File::kOpenExisting, true, kHeldFileRetryMs);
-}
-
-std::string readAll(File& file, std::uint64_t limit = std::numeric_limits<std::uint32_t>::max()) {
-  std::uint64_t size = file.size();
-  if (size > limit) size = limit;
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  if (!bytes.empty())
-    bytes.resize(file.read(bytes.data(), static_cast<std::uint32_t>(bytes.size()), File::kFromStart));
-  return bytes;
-}
-
-// Appends a fixed-size record. A cut-off record left at the end by a crash would shift every
-// record after it, so the new one is written over it.
-bool appendRecord(const char* path, const void* record, std::uint32_t size, DWORD retryMs) {
-  File file;
-  if (!openForWriting(file, path, File::kOpenAlways, retryMs)) return false;
-  const std::uint64_t whole = file.size() / size * size;
-  return file.seek(static_cast<std::int64_t>(whole)) && file.write(record, size, File::kCurrent);
-}
 
 // Drops the first block of an open queue file and any cut-off tail.
 void removeHead(File& file, const std::string& bytes) {
@@ -135,10 +94,6 @@ std::uint64_t sizeWithoutOpening(const char* path) {
   return (std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow;
 }
 
-void deleteWaiting(const char* path) {
-  while (!::DeleteFileA(path) && heldByAnother(::GetLastError())) ::Sleep(kHeldFileRetryMs);
-}
-
 // Every block of a file as shuffle sees it: a playlist block becomes one block per remaining entry.
 void appendExpanded(const std::string& bytes, File& temp) {
   for (const QueueBlock& block : blocksFromBytes(bytes.data(), bytes.size())) {
@@ -151,20 +106,6 @@ void appendExpanded(const std::string& bytes, File& temp) {
       temp.write(&expanded, kQueueBlockSize, File::kFromEnd);
     }
   }
-}
-
-bool startFromInstallFolder(const char* program) {
-  paths::PathBuffer folder;
-  paths::installFolder(folder);
-  paths::PathBuffer full;
-  copyBounded(full, std::string(folder) + program);
-  return fileExists(full) && startProgram(full);
-}
-
-std::string userFile(void (*builder)(paths::PathBuffer&, bool)) {
-  paths::PathBuffer path;
-  builder(path, true);
-  return path;
 }
 
 // The collection and its active-track list read in place, one record at a time.
@@ -195,21 +136,9 @@ class FileCandidates : public CandidateSource {
 
 PlayedPaths previouslyPlayed() {
   File file;
-  if (!openForReading(file, userFile(paths::previouslyPlayedFile).c_str())) return {};
+  if (!openForReading(file, paths::pathFrom(paths::previouslyPlayedFile).c_str())) return {};
   const std::string bytes = readAll(file);
   return PlayedPaths(recordsFromBytes(bytes.data(), bytes.size()));
-}
-
-bool waitForEditor() {
-  NamedEvent& running = commonSet().evtOvEditorRunning;
-  const DWORD start = ::GetTickCount();
-  while (!running.test()) {
-    if (::GetTickCount() - start >= kPlayerStartTimeoutMs) return false;
-    HANDLE event = running.handle();
-    ::MsgWaitForMultipleObjects(event ? 1 : 0, event ? &event : nullptr, FALSE, 100, QS_ALLINPUT);
-    pumpMessages();
-  }
-  return true;
 }
 
 }  // namespace
@@ -233,7 +162,7 @@ std::string playlistEntryPath(const char* playlist, std::uint64_t n) {
 }
 
 bool takeNextTrack(TrackRecord& out) {
-  for (const std::string& path : {userFile(paths::priorityQueueFile), userFile(paths::queueFile)}) {
+  for (const std::string& path : {paths::pathFrom(paths::priorityQueueFile), paths::pathFrom(paths::queueFile)}) {
     if (takeFrom(path.c_str(), out)) {
       bumpChangeCounter();
       return true;
@@ -251,7 +180,7 @@ bool playNow(const TrackRecord& record) {
     // A quick second choice plays after the first instead of replacing it; the open is retried
     // at once, as the user is waiting.
     const QueueBlock block = blockFromRecord(record);
-    handed = appendRecord(userFile(paths::priorityQueueFile).c_str(), &block, kQueueBlockSize, 0);
+    handed = appendRecord(paths::pathFrom(paths::priorityQueueFile).c_str(), &block, kQueueBlockSize, 0);
   } else {
     handed = link.OvTrackShouldPlay.set(&record);
   }
@@ -263,7 +192,7 @@ bool playNow(const TrackRecord& record) {
 bool playNow(const char* path) { return playNow(recordFromPath(path ? path : "")); }
 
 bool enqueue(const char* path) {
-  return appendQueueBlock(userFile(paths::queueFile).c_str(), blockFromPath(path ? path : ""));
+  return appendQueueBlock(paths::pathFrom(paths::queueFile).c_str(), blockFromPath(path ? path : ""));
 }
 
 void play() {
@@ -287,7 +216,7 @@ void playPauseKey() {
   if (!anythingPending()) {
     TrackRecord newest;
     File file;
-    if (openForReading(file, userFile(paths::previouslyPlayedFile).c_str()) &&
+    if (openForReading(file, paths::pathFrom(paths::previouslyPlayedFile).c_str()) &&
         file.read(&newest, kTrackRecordSize, File::kFromStart) == kTrackRecordSize) {
       file.close();
       playNow(newest);
@@ -305,7 +234,7 @@ void previous() {
     link.OvSkipToPos.setNumber(1);
     return;
   }
-  for (const std::string& path : {userFile(paths::priorityQueueFile), userFile(paths::queueFile)}) {
+  for (const std::string& path : {paths::pathFrom(paths::priorityQueueFile), paths::pathFrom(paths::queueFile)}) {
     if (stepBack(path.c_str())) {
       bumpChangeCounter();
       link.evtOvSkip.set();
@@ -314,7 +243,7 @@ void previous() {
   }
   TrackRecord record;
   File file;
-  if (openForReading(file, userFile(paths::previouslyPlayedFile).c_str()) &&
+  if (openForReading(file, paths::pathFrom(paths::previouslyPlayedFile).c_str()) &&
       file.seek(static_cast<std::int64_t>(previousIndex * kTrackRecordSize)) &&
       file.read(&record, kTrackRecordSize) == kTrackRecordSize) {
     link.OvTrackShouldPlay.set(&record);
@@ -327,8 +256,8 @@ void previous() {
 void resetPreviousCounter() { previousIndex = 1; }
 
 void clearQueue() {
-  deleteWaiting(userFile(paths::priorityQueueFile).c_str());
-  deleteWaiting(userFile(paths::queueFile).c_str());
+  deleteWaiting(paths::pathFrom(paths::priorityQueueFile).c_str());
+  deleteWaiting(paths::pathFrom(paths::queueFile).c_str());
   bumpChangeCounter();
 }
 
@@ -342,10 +271,10 @@ bool shuffleQueue(const RandomBelow& random) {
     // held, so that a block another program appends meanwhile is never dropped unseen. Taking the
     // queue file first means the priority blocks always have somewhere to go.
     File queue;
-    if (temp.isOpen() && openForWriting(queue, userFile(paths::queueFile).c_str(), File::kOpenAlways)) {
+    if (temp.isOpen() && openForWriting(queue, paths::pathFrom(paths::queueFile).c_str(), File::kOpenAlways)) {
       {
         File priority;
-        if (openForWriting(priority, userFile(paths::priorityQueueFile).c_str(), File::kOpenExisting)) {
+        if (openForWriting(priority, paths::pathFrom(paths::priorityQueueFile).c_str(), File::kOpenExisting)) {
           const std::string bytes = readAll(priority);
           priority.truncate(0);
           priority.close();
@@ -377,8 +306,8 @@ bool anythingPending() {
   TrackRecord should{};
   if (link.OvTrackShouldPlay.get(&should) && !recordPath(should).empty()) return true;
   // A cut-off block alone is nothing the player could take.
-  return sizeWithoutOpening(userFile(paths::priorityQueueFile).c_str()) >= kQueueBlockSize ||
-         sizeWithoutOpening(userFile(paths::queueFile).c_str()) >= kQueueBlockSize;
+  return sizeWithoutOpening(paths::pathFrom(paths::priorityQueueFile).c_str()) >= kQueueBlockSize ||
+         sizeWithoutOpening(paths::pathFrom(paths::queueFile).c_str()) >= kQueueBlockSize;
 }
 
 void resetPlayNowClock() { commonSet().OvMPLastSetTSP.setNumber(0); }
@@ -398,64 +327,15 @@ bool nextTrack(TrackRecord& out, const RandomBelow& random) {
 
   paths::PathBuffer collection;
   paths::activeCollection(collection);
-  FileCandidates candidates(collection, userFile(paths::selectivePlayCache).c_str());
+  FileCandidates candidates(collection, paths::pathFrom(paths::selectivePlayCache).c_str());
   return pickRandomTrack(candidates, previouslyPlayed(), random, out);
-}
-
-bool addToEditor(const char* path, bool start) {
-  bool ok = true;
-  if (path != nullptr && *path != '\0') {
-    char record[kPathChars] = {};
-    copyBounded(record, path);
-    ok = appendRecord(userFile(paths::addToEditorFile).c_str(), record, kPathChars, kHeldFileRetryMs);
-  }
-  if (start) {
-    CommonSet& link = commonSet();
-    link.evtOvFileToAdd.set();
-    if (!link.evtOvEditorRunning.test()) ok = startFromInstallFolder("Editor.exe") && waitForEditor() && ok;
-  }
-  return ok;
-}
-
-bool startEditor() {
-  settings::deleteValue("MMC-Iconic");
-  return startFromInstallFolder("Editor.exe");
-}
-
-bool startHistview() { return startFromInstallFolder("Histview.exe"); }
-
-PlaylistKind isPlaylist(const char* path) { return playlistKindOf(path ? path : ""); }
-
-bool recordPlay(const char* path, bool count, std::int16_t boost) {
-  const std::string_view wanted = path ? path : "";
-  bool changed = false;
-  if (!wanted.empty()) {
-    paths::PathBuffer collection;
-    paths::activeCollection(collection);
-    File file(collection, File::kReadWrite, File::kOpenExisting, true);
-    TrackRecord record;
-    for (std::int64_t index = 0; file.isOpen() && !changed; ++index) {
-      if (file.read(&record, kTrackRecordSize) != kTrackRecordSize) break;
-      if (!equalsNoCase(recordPath(record), wanted)) continue;
-      if (count) ++record.timesPlayed;
-      if (boost != kVolumeBoostAuto) record.volumeBoost = boost;
-      changed = file.seek(index * static_cast<std::int64_t>(kTrackRecordSize)) &&
-                file.write(&record, kTrackRecordSize, File::kCurrent);
-    }
-  }
-  AmpLiveUpdate update{};
-  copyBounded(update.path, wanted);
-  update.playCountRaised = count ? 1 : 0;
-  update.volumeBoost = boost;
-  commonSet().OvAMPLiveUpdate.set(&update);
-  return changed;
 }
 
 std::vector<QueueRow> queueList() {
   CommonSet& link = commonSet();
   QueueListInput input;
   link.OvTrackPlaying.get(&input.playing);
-  for (const std::string& path : {userFile(paths::priorityQueueFile), userFile(paths::queueFile)}) {
+  for (const std::string& path : {paths::pathFrom(paths::priorityQueueFile), paths::pathFrom(paths::queueFile)}) {
     for (const QueueBlock& block : readQueueFile(path.c_str())) {
       QueuedItem item{block, {}};
       if (isPlaylistBlock(block))
@@ -468,7 +348,7 @@ std::vector<QueueRow> queueList() {
     paths::PathBuffer collection;
     paths::activeCollection(collection);
     input.activeCollection = collection;
-    input.selectivePlay = fileSizeOf(userFile(paths::selectivePlayFile).c_str()) > 3;
+    input.selectivePlay = fileSizeOf(paths::pathFrom(paths::selectivePlayFile).c_str()) > 3;
     input.selectivePlayName = settings::readText("EditorSelectivePlay");
   }
   return queueListRows(input);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/portable/queue_block.h"
-#include "foundation/portable/queue_list.h"
-#include "foundation/portable/random_pick.h"
+#include "suite/portable/queue_block.h"
+#include "suite/portable/queue_list.h"
+#include "suite/portable/random_pick.h"
 
 namespace orvane {
 namespace {

@@ -1,8 +1,8 @@
-#include "foundation/portable/queue_list.h"
+#include "suite/portable/queue_list.h"
 
 #include <cstdio>
 
-#include "editor/collection/portable/track_text.h"
+#include "foundation/portable/track_text.h"
 
 namespace orvane {
 namespace {

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
+#include "foundation/portable/track_record_ops.h"
 #include "foundation/portable/text.h"
 
 namespace orvane {
@@ -36,16 +37,6 @@ inline PlaylistKind playlistKindOf(std::string_view path) {
 }
 inline bool isPlaylistPath(std::string_view path) { return playlistKindOf(path) != PlaylistKind::kNone; }
 
-// The path of a record, safe for a record from a damaged file that lacks the terminator.
-inline std::string_view recordPath(const TrackRecord& record) { return fieldText(record.path); }
-
-inline TrackRecord recordFromPath(std::string_view path) {
-  TrackRecord record;
-  std::memset(&record, 0, sizeof(record));
-  copyBounded(record.path, path);
-  return record;
-}
-
 // All zeros but the path; a new playlist block has taken nothing yet.
 inline QueueBlock blockFromPath(std::string_view path) {
   QueueBlock block;
@@ -68,13 +59,6 @@ inline std::vector<QueueBlock> blocksFromBytes(const void* data, std::size_t siz
   std::vector<QueueBlock> blocks(size / kQueueBlockSize);
   if (!blocks.empty()) std::memcpy(blocks.data(), data, blocks.size() * kQueueBlockSize);
   return blocks;
-}
-
-// The whole records of a ".Previously Played" file's bytes, newest first.
-inline std::vector<TrackRecord> recordsFromBytes(const void* data, std::size_t size) {
-  std::vector<TrackRecord> records(size / kTrackRecordSize);
-  if (!records.empty()) std::memcpy(records.data(), data, records.size() * kTrackRecordSize);
-  return records;
 }
 
 }  // namespace orvane

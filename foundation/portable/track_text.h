@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 
 namespace orvane {
 

@@ -1,10 +1,10 @@
-#include "foundation/portable/random_pick.h"
+#include "suite/portable/random_pick.h"
 
 #include <cstring>
 #include <memory>
 #include <random>
 
-#include "foundation/portable/queue_block.h"
+#include "suite/portable/queue_block.h"
 #include "foundation/portable/text.h"
 
 namespace orvane {
