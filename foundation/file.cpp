@@ -36,6 +36,13 @@ bool File::open(const char* path, Access access, Disposition disposition, bool r
   return isOpen();
 }
 
+void File::adopt(HANDLE handle, const char* path, bool report) {
+  close();
+  report_ = report;
+  copyBounded(path_, path ? path : "");
+  handle_.reset(handle);
+}
+
 bool File::seek(std::int64_t offset, Position origin) {
   if (!isOpen()) return false;
   LARGE_INTEGER distance;

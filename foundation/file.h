@@ -27,6 +27,8 @@ class File {
 
   bool open(const char* path, Access access, Disposition disposition, bool report = false, bool shared = true);
   bool isOpen() const { return static_cast<bool>(handle_); }
+  // Takes ownership of a handle opened elsewhere (with sharing that open cannot express).
+  void adopt(HANDLE handle, const char* path, bool report = false);
   void close() { handle_.reset(); }
 
   // Returns the bytes read; a short read at the end is no error. failed is set on real failures.

@@ -5,6 +5,7 @@
 
 #include "editor/app/editor_dialog.h"
 #include "editor/app/portable/command_line.h"
+#include "editor/collection/collection_files.h"
 #include "suite/player_link.h"
 #include "foundation/settings_store.h"
 
@@ -33,6 +34,7 @@ int runEditor(HINSTANCE instance, const char* commandLine) {
     }
     link.evtOvEditorRunning.set();
   }
+  removeStaleSaveFiles();
   link.evtOvClose.reset();
   setSelector(kSelectorMultiplayer);
   {

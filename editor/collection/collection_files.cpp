@@ -3,8 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "editor/collection/collection_guard.h"
 #include "editor/collection/file_source.h"
 #include "editor/collection/replacing_file_sink.h"
+#include "foundation/replacing_file.h"
 #include "foundation/file_helpers.h"
 #include "foundation/message_box.h"
 #include "suite/player_link.h"
@@ -12,6 +14,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "foundation/unique_handle.h"
+#include "foundation/unreadable_files.h"
 
 namespace orvane {
 namespace {
@@ -61,19 +64,91 @@ void refreshActiveFlags(TrackCollection& collection) {
   collection.applyActiveList(source);  // a missing file reads as no indexes
 }
 
+void removeStaleSaveFiles() {
+  paths::PathBuffer userFolder;
+  paths::installFolder(userFolder);  // the user's files live in the install folder
+  removeStaleTempFiles(userFolder);
+  paths::PathBuffer collectionPath;
+  paths::activeCollection(collectionPath);
+  std::string_view collectionFolder(collectionPath);
+  const std::size_t slash = collectionFolder.find_last_of('\\');
+  collectionFolder = collectionFolder.substr(0, slash == std::string_view::npos ? 0 : slash + 1);
+  if (!collectionFolder.empty() && !equalsNoCase(collectionFolder, userFolder))
+    removeStaleTempFiles(std::string(collectionFolder).c_str());
+}
+
 std::string windowTitle() {
   paths::PathBuffer collectionPath;
   paths::activeCollection(collectionPath);
   paths::PathBuffer dpc;
   paths::selectivePlayCache(dpc);
   bool selective = fileSizeOf(dpc) / sizeof(std::uint32_t) >= 1;
-  return windowTitleText(collectionPath, selective, settings::readText("EditorSelectivePlay"));
+  std::string title = windowTitleText(collectionPath, selective, settings::readText("EditorSelectivePlay"));
+  if (isKeptUnwritten(collectionPath)) title += kNotSavedTitle;
+  return title;
 }
 
 void updateWindowTitle(TrackCollection& collection) {
   std::string title = windowTitle();
   if (collection.view().titleChanged) collection.view().titleChanged(title);
 }
+
+namespace {
+
+// Reads the records of the collection file. A missing file loads as empty; one that exists but
+// cannot be read leaves the collection empty and is kept unwritten (the title says so); one that
+// reads but is not as the Editor writes it is copied aside before anything is saved over it.
+void loadRecordsFrom(TrackCollection& collection, const char* path) {
+  File file;
+  DWORD error = ERROR_SUCCESS;
+  switch (openExistingForReading(file, path, error)) {
+    case ExistingFile::kMissing:
+      allowWriting(path);
+      return;
+    case ExistingFile::kUnreadable:
+      reportUnreadable(kUnreadableCollection, path, error, kCollectionCaption);
+      return;
+    case ExistingFile::kOpened:
+      break;
+  }
+  CollectionFileCheck check;
+  check.fileSize = file.size();
+  FileSource source(file);
+  check.records = collection.loadRecords(source, &check.repaired);
+  if (source.failed()) {
+    collection.clear();
+    reportUnreadable(kUnreadableCollection, path, source.error(), kCollectionCaption);
+    return;
+  }
+  allowWriting(path);
+  if (check.looksDamaged()) setDamagedCollectionAside(path, check);
+}
+
+// A genre file that cannot be read is kept, and the records keep their genre ids.
+void loadGenresFrom(TrackCollection& collection, const char* path) {
+  File file;
+  DWORD error = ERROR_SUCCESS;
+  switch (openExistingForReading(file, path, error)) {
+    case ExistingFile::kMissing:
+      allowWriting(path);
+      return;  // an empty table
+    case ExistingFile::kUnreadable:
+      reportUnreadable(kUnreadableGenreFile, path, error, kCollectionCaption);
+      return;
+    case ExistingFile::kOpened:
+      break;
+  }
+  FileSource source(file);
+  collection.genres().load(source);
+  if (source.failed()) {
+    collection.genres().discard();
+    reportUnreadable(kUnreadableGenreFile, path, source.error(), kCollectionCaption);
+    return;
+  }
+  allowWriting(path);
+}
+
+}  // namespace
 
 void loadCollection(TrackCollection& collection) {
   collection.clear();
@@ -85,19 +160,11 @@ void loadCollection(TrackCollection& collection) {
 
   paths::PathBuffer path;
   paths::activeCollection(path);
+  loadRecordsFrom(collection, path);
+  paths::PathBuffer genrePath;
+  paths::activeGenreFile(genrePath);
+  loadGenresFrom(collection, genrePath);
   updateWindowTitle(collection);
-  {
-    File file(path, File::kRead, File::kOpenExisting);
-    FileSource source(file);
-    collection.loadRecords(source);
-  }
-  {
-    paths::PathBuffer genrePath;
-    paths::activeGenreFile(genrePath);
-    File file(genrePath, File::kRead, File::kOpenExisting);
-    FileSource source(file);
-    collection.genres().load(source);  // a missing file gives an empty table
-  }
   if (view.itemCountChanged) view.itemCountChanged(collection.size());
 
   TrackRecord playing{};
@@ -115,23 +182,29 @@ void loadCollection(TrackCollection& collection) {
 bool saveCollection(TrackCollection& collection, bool sortFirst) {
   CollectionView& view = collection.view();
   ScopedWaitCursor wait(view);
-  if (sortFirst) collection.sortForSave();
-
   paths::PathBuffer path;
   paths::activeCollection(path);
+  paths::PathBuffer genrePath;
+  paths::activeGenreFile(genrePath);
+  // A collection that could not be read is not saved over: this run never saw what it holds.
+  if (isKeptUnwritten(path)) return true;
+  if (sortFirst) collection.sortForSave();
+
   // The new file replaces the old one whole, so a crash half-way leaves the old collection.
+  // Records keep their genre ids while the genre file that names them could not be read.
+  const bool cleanGenreIds = !isKeptUnwritten(genrePath);
   for (;;) {
     ReplacingFileSink sink(path);
-    if (sink.isOpen() && collection.writeRecords(sink) && sink.commit()) break;
-    std::string text = std::string("Error saving '") + path + "'.";
+    if (sink.isOpen() && collection.writeRecords(sink, cleanGenreIds) && sink.commit()) break;
+    std::string text = std::string("Error saving '") + path + "'.\n" + systemErrorText(sink.error());
     if (showMessage(nullptr, text.c_str(), kCollectionCaption, MB_RETRYCANCEL | MB_ICONSTOP) != IDRETRY) return false;
   }
 
-  paths::PathBuffer genrePath;
-  paths::activeGenreFile(genrePath);
-  VectorSink genres;
-  collection.genres().save(genres);
-  writeWhole(genrePath, genres.bytes());
+  if (!isKeptUnwritten(genrePath)) {
+    VectorSink genres;
+    collection.genres().save(genres);
+    writeWhole(genrePath, genres.bytes());
+  }
 
   if (view.saved) view.saved();
   refreshActiveFlags(collection);

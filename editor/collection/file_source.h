@@ -1,6 +1,8 @@
 #pragma once
 // Byte streams over the foundation's File, for the portable collection code.
 
+#include <windows.h>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -15,18 +17,27 @@ class FileSource final : public ByteSource {
   std::size_t read(void* buffer, std::size_t count) override {
     auto* bytes = static_cast<std::uint8_t*>(buffer);
     std::size_t done = 0;
-    while (done < count) {
+    while (done < count && !failed_) {
       auto piece = static_cast<std::uint32_t>(std::min<std::size_t>(count - done, 1u << 24));
       bool failed = false;
       std::uint32_t got = file_.read(bytes + done, piece, File::kCurrent, &failed);
       done += got;
+      if (failed) {
+        failed_ = true;
+        error_ = ::GetLastError();
+      }
       if (failed || got < piece) break;
     }
     return done;
   }
+  // A read failed (rather than meeting the end): what was read is not the whole file.
+  bool failed() const { return failed_; }
+  DWORD error() const { return error_; }
 
  private:
   File& file_;  // not owned
+  bool failed_ = false;
+  DWORD error_ = ERROR_SUCCESS;
 };
 
 }  // namespace orvane

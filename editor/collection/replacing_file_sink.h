@@ -17,6 +17,7 @@ class ReplacingFileSink final : public ByteSink {
   bool write(const void* data, std::size_t count) override { return file_.write(data, count); }
   // Flushes, closes and replaces the target. False (and the target untouched) on any failure.
   bool commit() { return file_.commit(); }
+  DWORD error() const { return file_.error(); }
 
  private:
   ReplacingFile file_;

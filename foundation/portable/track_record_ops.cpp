@@ -17,6 +17,13 @@ void collapseDoubledBackslashes(char (&path)[kPathChars]) {
   path[kPathChars - 1] = '\0';
 }
 
+bool recordNeedsRepair(const TrackRecord& stored) {
+  auto unterminated = [](const char* text, std::size_t width) { return std::memchr(text, 0, width) == nullptr; };
+  return unterminated(stored.artist, kTagChars) || unterminated(stored.title, kTagChars) ||
+         unterminated(stored.album, kTagChars) || unterminated(stored.path, kPathChars) || stored.path[0] == '\0' ||
+         static_cast<std::int32_t>(stored.flags) < 0;
+}
+
 void normalizeLoadedRecord(TrackRecord& record) {
   // Readers elsewhere treat these as C strings; a damaged file must not run them into the next field.
   record.artist[kTagChars - 1] = '\0';

@@ -18,6 +18,11 @@ namespace orvane {
 // cleared and a flags word with its top bit set becomes 0.
 void normalizeLoadedRecord(TrackRecord& record);
 
+// True for a record as stored that the load has to mend beyond collapsing backslashes: a text
+// that runs past its width, no path, or a flags word with its top bit set. A file of which most
+// records are like this is not a collection at all.
+bool recordNeedsRepair(const TrackRecord& stored);
+
 // Collapses each run of backslashes after the first two characters into one.
 void collapseDoubledBackslashes(char (&path)[kPathChars]);
 

@@ -44,16 +44,18 @@ void TrackCollection::removeRecord(std::size_t index) {
   if (index < entries_.size()) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-std::size_t TrackCollection::loadRecords(ByteSource& source) {
-  return readBlocks(source, kTrackRecordSize, [this](const std::uint8_t* block) {
+std::size_t TrackCollection::loadRecords(ByteSource& source, std::size_t* repaired) {
+  if (repaired) *repaired = 0;
+  return readBlocks(source, kTrackRecordSize, [this, repaired](const std::uint8_t* block) {
     TrackRecord record;
     std::memcpy(&record, block, sizeof record);
+    if (repaired && recordNeedsRepair(record)) ++*repaired;
     normalizeLoadedRecord(record);
     addRecord(record);
   });
 }
 
-bool TrackCollection::writeRecords(ByteSink& sink) {
+bool TrackCollection::writeRecords(ByteSink& sink, bool cleanGenreIds) {
   constexpr std::size_t kBatch = 256;
   std::vector<TrackRecord> batch;
   batch.reserve(kBatch);
@@ -63,7 +65,7 @@ bool TrackCollection::writeRecords(ByteSink& sink) {
     return ok;
   };
   for (const auto& entry : entries_) {
-    if (genres_.exists()) genres_.cleanGenreIds(entry->record.genreIds);
+    if (cleanGenreIds && genres_.exists()) genres_.cleanGenreIds(entry->record.genreIds);
     batch.push_back(entry->record);
     batch.back().typeTextSlot = 0;
     if (batch.size() == kBatch && !flush()) return false;

@@ -52,11 +52,12 @@ class TrackCollection {
   CollectionView& view() { return view_; }
   TypeTextCache& typeTexts() { return typeTexts_; }
 
-  // Step 3 of loading: appends every whole 648-byte record of the source. Returns the count.
-  std::size_t loadRecords(ByteSource& source);
-  // Writes every record in order (genre ids cleaned first when a genre table exists), with the
-  // type text slot as 0. False when the sink fails.
-  bool writeRecords(ByteSink& sink);
+  // Appends every whole 648-byte record of the source. Returns the count; repaired (when given)
+  // counts the records that recordNeedsRepair found.
+  std::size_t loadRecords(ByteSource& source, std::size_t* repaired = nullptr);
+  // Writes every record in order (genre ids cleaned first when a genre table exists and
+  // cleanGenreIds is set), with the type text slot as 0. False when the sink fails.
+  bool writeRecords(ByteSink& sink, bool cleanGenreIds = true);
 
   // refreshActiveFlags over the indexes of a ".dpc" file: with at least one index every track is
   // inactive except those listed; with none every track is active.
