@@ -70,8 +70,11 @@ ReplacingFile::ReplacingFile(const char* target) {
       file_.adopt(handle, temp_);
       return;
     }
-    fail(::GetLastError());
-    if (error_ != ERROR_SHARING_VIOLATION && error_ != ERROR_ACCESS_DENIED) return;
+    const DWORD error = ::GetLastError();
+    if ((error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED) || i + 1 == kNameTries) {
+      fail(error);
+      return;
+    }
   }
 }
 

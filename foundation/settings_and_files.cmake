@@ -27,6 +27,7 @@ orvane_test(foundation_win32_tests WIN32
     ${CMAKE_CURRENT_LIST_DIR}/tests/settings_store_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/standard_paths_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/file_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/replacing_file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/shared_value_test.cpp
   DEPS foundation orvane_win32_testing)
 

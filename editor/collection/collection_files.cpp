@@ -5,12 +5,13 @@
 
 #include "editor/collection/collection_guard.h"
 #include "editor/collection/file_source.h"
+#include "editor/collection/portable/byte_stream.h"
 #include "editor/collection/replacing_file_sink.h"
-#include "foundation/replacing_file.h"
 #include "foundation/file_helpers.h"
 #include "foundation/message_box.h"
 #include "suite/player_link.h"
 #include "foundation/portable/text.h"
+#include "foundation/replacing_file.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "foundation/unique_handle.h"
@@ -129,9 +130,12 @@ void loadGenresFrom(TrackCollection& collection, const char* path) {
   File file;
   DWORD error = ERROR_SUCCESS;
   switch (openExistingForReading(file, path, error)) {
-    case ExistingFile::kMissing:
+    case ExistingFile::kMissing: {
       allowWriting(path);
-      return;  // an empty table
+      MemorySource nothing(nullptr, 0);
+      collection.genres().load(nothing);  // an empty table
+      return;
+    }
     case ExistingFile::kUnreadable:
       reportUnreadable(kUnreadableGenreFile, path, error, kCollectionCaption);
       return;

@@ -3,12 +3,14 @@
 //   foundation_peer value-write NAME N       writes N; exit code: the value found before
 //   foundation_peer event-test NAME          exit code: 1 when set
 //   foundation_peer event-set NAME
+//   foundation_peer save-killed PATH         starts replacing PATH and is killed half-way (exit code 9)
 #include <windows.h>
 
 #include <cstdlib>
 #include <cstring>
 
 #include "foundation/named_event.h"
+#include "foundation/replacing_file.h"
 #include "foundation/shared_value.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +31,11 @@ int main(int argc, char** argv) {
   if (std::strcmp(command, "event-set") == 0 && argc == 3) {
     NamedEvent(argv[2]).set();
     return 0;
+  }
+  if (std::strcmp(command, "save-killed") == 0 && argc == 3) {
+    ReplacingFile file(argv[2]);
+    file.write("half", 4);
+    ::TerminateProcess(::GetCurrentProcess(), 9);  // no destructor runs, as when the user ends the program
   }
   return 101;
 }

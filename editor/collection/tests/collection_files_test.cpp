@@ -12,6 +12,7 @@
 #include "suite/player_link.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
+#include "foundation/unreadable_files.h"
 #include "testing/win32/test_support.h"
 
 namespace orvane {
@@ -66,9 +67,19 @@ class CollectionFilesTest : public ::testing::Test {
     view().scrollToRow = [this](std::size_t row) { events.push_back("scroll " + std::to_string(row)); };
     view().titleChanged = [this](const std::string& t) { events.push_back("title " + t); };
     view().waitCursor = [this](bool on) { events.push_back(on ? "wait" : "arrow"); };
+    setMessageBoxHook([this](HWND, const char* text, const char* caption, UINT type) {
+      shown.push_back({text, caption, type});
+      return (type & MB_TYPEMASK) == MB_RETRYCANCEL ? IDCANCEL : IDOK;
+    });
   }
   void TearDown() override { setMessageBoxHook(nullptr); }
   CollectionView& view() { return collection.view(); }
+
+  struct Shown {
+    std::string text, caption;
+    UINT type;
+  };
+  std::vector<Shown> shown;
 
   orvane::testing::TempFolder folder;
   orvane::testing::CleanSettings settings{folder.path()};
@@ -115,6 +126,8 @@ TEST_F(CollectionFilesTest, LoadReadsRecordsGenresActiveFlagsAndFindsThePlayingT
   commonSet().OvAMPLiveUpdate.get(&live);
   AmpLiveUpdate zero{};
   EXPECT_EQ(std::memcmp(&live, &zero, sizeof live), 0);
+  ASSERT_EQ(shown.size(), 1u) << "the torn tail is reported";
+  EXPECT_NE(shown[0].text.find("not a whole number"), std::string::npos) << shown[0].text;
 }
 
 TEST_F(CollectionFilesTest, MissingFilesLoadAsAnEmptyCollectionWithAnEmptyGenreTable) {
@@ -174,18 +187,15 @@ TEST_F(CollectionFilesTest, AFailedSaveAsksRetryOrCancelAndRetryWritesAgain) {
   settings::writeText(target.c_str(), "ActiveMusicCollection");
   collection.addRecord(makeTrack({.artist = "Amy"}));
 
-  struct Shown {
-    std::string text, caption;
-    UINT type;
-  };
-  std::vector<Shown> shown;
   setMessageBoxHook([&](HWND, const char* text, const char* caption, UINT type) {
     shown.push_back({text, caption, type});
     return shown.size() < 2 ? IDRETRY : IDCANCEL;
   });
   EXPECT_FALSE(saveCollection(collection, false));
   ASSERT_EQ(shown.size(), 2u);  // Retry wrote again and failed again, Cancel gave up
-  EXPECT_EQ(shown[0].text, "Error saving '" + target + "'.");
+  const std::string firstLine = "Error saving '" + target + "'.\n";
+  EXPECT_EQ(shown[0].text.rfind(firstLine, 0), 0u) << shown[0].text;
+  EXPECT_GT(shown[0].text.size(), firstLine.size()) << "a second line gives the system's reason";
   EXPECT_EQ(shown[0].caption, "My Music Collection");
   EXPECT_EQ(shown[0].type & MB_TYPEMASK, UINT(MB_RETRYCANCEL));
   EXPECT_EQ(shown[0].type & MB_ICONMASK, UINT(MB_ICONSTOP));
@@ -201,6 +211,171 @@ TEST_F(CollectionFilesTest, AFailedSaveAsksRetryOrCancelAndRetryWritesAgain) {
   EXPECT_TRUE(saveCollection(collection, false));
   EXPECT_EQ(shown.size(), 1u);
   EXPECT_EQ(recordsIn(target).size(), 1u);
+}
+
+HANDLE holdAlone(const std::string& path) {
+  return ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+std::vector<std::string> filesIn(const std::string& folder, const char* pattern) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA found;
+  HANDLE find = ::FindFirstFileA((folder + pattern).c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return names;
+  do names.emplace_back(found.cFileName);
+  while (::FindNextFileA(find, &found));
+  ::FindClose(find);
+  return names;
+}
+
+TEST_F(CollectionFilesTest, AHeldCollectionIsReportedAndNotSavedOverUntilItIsReadAgain) {
+  const std::string path = activeCollectionPath();
+  const std::vector<std::uint8_t> stored =
+      bytesOf({makeTrack({.artist = "Amy", .path = "c:\\a.mp3"}), makeTrack({.artist = "Bob", .path = "c:\\b.mp3"})});
+  ASSERT_TRUE(orvane::testing::writeFileBytes(path, stored.data(), stored.size()));
+  const std::vector<GenreEntry> genres{genre(9, "Rock")};
+  ASSERT_TRUE(writeArray(activeGenrePath(), genres));
+  const std::vector<std::uint8_t> storedGenres = orvane::testing::readFileBytes(activeGenrePath());
+  HANDLE holder = holdAlone(path);  // as a backup tool or a virus scanner holds it
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+
+  loadCollection(collection);
+  EXPECT_EQ(collection.size(), 0u);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].caption, "My Music Collection");
+  EXPECT_EQ(shown[0].text.rfind("The music collection '" + path + "' could not be read:\n" +
+                                    systemErrorText(ERROR_SHARING_VIOLATION),
+                                0),
+            0u)
+      << shown[0].text;
+  const auto title = std::find_if(events.begin(), events.end(), [](const std::string& e) { return e.rfind("title", 0) == 0; });
+  ASSERT_NE(title, events.end());
+  EXPECT_NE(title->find("[Not Saved"), std::string::npos) << *title;
+
+  // Adding and closing save as usual, yet the file stays as it was, also once it is let go.
+  collection.addRecord(makeTrack({.artist = "New", .path = "c:\\n.mp3"}));
+  EXPECT_TRUE(saveCollection(collection, true));
+  ::CloseHandle(holder);
+  EXPECT_TRUE(saveCollection(collection, true));
+  EXPECT_EQ(orvane::testing::readFileBytes(path), stored);
+  EXPECT_EQ(orvane::testing::readFileBytes(activeGenrePath()), storedGenres);
+  EXPECT_EQ(shown.size(), 1u) << "saves that go nowhere say nothing more";
+
+  // Loading again (Undo) reads it, and saves write again.
+  events.clear();
+  loadCollection(collection);
+  ASSERT_EQ(collection.size(), 2u);
+  EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                          [](const std::string& e) { return e.find("[Not Saved") != std::string::npos; }),
+            0);
+  collection.addRecord(makeTrack({.artist = "New", .path = "c:\\n.mp3"}));
+  EXPECT_TRUE(saveCollection(collection, true));
+  EXPECT_EQ(recordsIn(path).size(), 3u);
+}
+
+TEST_F(CollectionFilesTest, AHeldGenreFileIsKeptAndTheTracksKeepTheirGenres) {
+  ASSERT_TRUE(writeArray(activeCollectionPath(), std::vector<TrackRecord>{makeTrack({.artist = "Amy", .genres = {9}})}));
+  ASSERT_TRUE(writeArray(activeGenrePath(), std::vector<GenreEntry>{genre(9, "Rock")}));
+  const std::vector<std::uint8_t> storedGenres = orvane::testing::readFileBytes(activeGenrePath());
+  HANDLE holder = holdAlone(activeGenrePath());
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+
+  loadCollection(collection);
+  ASSERT_EQ(collection.size(), 1u);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text.rfind("The genre file '" + activeGenrePath() + "' could not be read:", 0), 0u)
+      << shown[0].text;
+  EXPECT_TRUE(saveCollection(collection, true));
+  ::CloseHandle(holder);
+  std::vector<TrackRecord> saved = recordsIn(activeCollectionPath());
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].genreIds[0], 9) << "an id whose name could not be read is not cleaned out";
+  EXPECT_EQ(orvane::testing::readFileBytes(activeGenrePath()), storedGenres);
+}
+
+TEST_F(CollectionFilesTest, ADamagedCollectionIsCopiedAsideOnceBeforeItIsSavedOver) {
+  std::mt19937 random(19);
+  std::vector<std::uint8_t> noise(10 * sizeof(TrackRecord));
+  for (std::uint8_t& b : noise) b = static_cast<std::uint8_t>(random());
+  std::vector<std::uint8_t> torn = bytesOf({makeTrack({.artist = "Amy"}), makeTrack({.artist = "Bob"})});
+  torn.resize(torn.size() + 100, 0x55);
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    const char* reason;
+  } cases[] = {
+      {"torn.mcc", torn, "not a whole number of 648-byte track records"},
+      {"noise.mcc", noise, "of its 10 tracks are not readable track records"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder.file(c.name);
+    settings::writeText(path.c_str(), "ActiveMusicCollection");
+    ASSERT_TRUE(orvane::testing::writeFileBytes(path, c.bytes.data(), c.bytes.size()));
+    shown.clear();
+    loadCollection(collection);
+    const std::string stem = std::string(c.name, std::strlen(c.name) - 4);
+    std::vector<std::string> copies = filesIn(folder.path(), (stem + " (kept *).mcc").c_str());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(orvane::testing::readFileBytes(folder.file(copies[0])), c.bytes) << "the copy is the file as it was";
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].text.find(c.reason), std::string::npos) << shown[0].text;
+    EXPECT_NE(shown[0].text.find(folder.file(copies[0])), std::string::npos) << "says where the copy is";
+
+    EXPECT_TRUE(saveCollection(collection, false));
+    EXPECT_EQ(orvane::testing::readFileBytes(path).size() % sizeof(TrackRecord), 0u);
+    loadCollection(collection);  // what the Editor wrote is no longer damaged
+    EXPECT_EQ(filesIn(folder.path(), (stem + " (kept *).mcc").c_str()).size(), 1u);
+    EXPECT_EQ(shown.size(), 1u);
+  }
+
+  // A sound collection, even one with a few mended records, is not copied.
+  std::vector<TrackRecord> sound = {makeTrack({.artist = "Amy"}), makeTrack({.artist = "Bob"}), makeTrack({})};
+  sound[2].path[0] = '\0';
+  const std::string path = folder.file("sound.mcc");
+  settings::writeText(path.c_str(), "ActiveMusicCollection");
+  ASSERT_TRUE(writeArray(path, sound));
+  shown.clear();
+  loadCollection(collection);
+  EXPECT_EQ(collection.size(), 3u);
+  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(filesIn(folder.path(), "sound (kept *).mcc").empty());
+}
+
+TEST_F(CollectionFilesTest, AReadOnlyCollectionFailsToSaveWithTheReason) {
+  const std::string path = activeCollectionPath();
+  const std::vector<std::uint8_t> stored = bytesOf({makeTrack({.artist = "Amy"})});
+  ASSERT_TRUE(orvane::testing::writeFileBytes(path, stored.data(), stored.size()));
+  ASSERT_TRUE(::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  loadCollection(collection);
+  collection.addRecord(makeTrack({.artist = "Bob"}));
+  EXPECT_FALSE(saveCollection(collection, true));
+  ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "Error saving '" + path + "'.\n" + systemErrorText(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(shown[0].type & MB_TYPEMASK, UINT(MB_RETRYCANCEL));
+  EXPECT_EQ(orvane::testing::readFileBytes(path), stored);
+}
+
+TEST_F(CollectionFilesTest, AHeldSelectivePlayFileLeavesTheActiveListAsItWas) {
+  ASSERT_TRUE(writeArray(pathOf(paths::selectivePlayFile), std::vector<SelectiveRule>{makeTextRule(RULE_ARTIST_OFF, "Bob")}));
+  const std::vector<std::uint32_t> list{1};
+  ASSERT_TRUE(writeArray(pathOf(paths::selectivePlayCache), list));
+  collection.addRecord(makeTrack({.artist = "Amy"}));
+  collection.addRecord(makeTrack({.artist = "Bob"}));
+  HANDLE holder = holdAlone(pathOf(paths::selectivePlayFile));
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+
+  for (int save = 0; save < 2; ++save) {
+    EXPECT_TRUE(saveCollection(collection, true)) << "the collection itself is saved";
+    EXPECT_EQ(recordsIn(activeCollectionPath()).size(), 2u);
+    EXPECT_EQ(orvane::testing::readFileBytes(pathOf(paths::selectivePlayCache)), (std::vector<std::uint8_t>{1, 0, 0, 0}));
+  }
+  ::CloseHandle(holder);
+  ASSERT_EQ(shown.size(), 1u) << "told once in a run";
+  EXPECT_EQ(shown[0].text.rfind("The selective play file '" + pathOf(paths::selectivePlayFile) + "' could not be read:", 0),
+            0u)
+      << shown[0].text;
 }
 
 // A file type registered for the user (HKCU\Software\Classes) or for the machine
@@ -314,16 +489,17 @@ TEST_F(CollectionFilesTest, ASaveKilledMidWayLeavesAWholeCollection) {
     EXPECT_EQ(records.size(), std::size_t(20000 + g % 7 * 1000)) << round;
     for (const TrackRecord& r : records) ASSERT_EQ(generation, r.title) << round;
   }
-  // How many kills landed inside a write shows in the temporary files they left behind.
+  // Every kill that landed inside a write left the same temporary file behind, which the next
+  // save took over.
   WIN32_FIND_DATAA found;
-  int torn = 0;
+  int temporary = 0;
   HANDLE find = ::FindFirstFileA((folder.path() + "*.tmp").c_str(), &found);
   if (find != INVALID_HANDLE_VALUE) {
-    do ++torn;
+    do ++temporary;
     while (::FindNextFileA(find, &found));
     ::FindClose(find);
   }
-  std::printf("%d of 8 kills landed mid-write\n", torn);
+  EXPECT_LE(temporary, 1);
 }
 
 }  // namespace
