@@ -27,14 +27,16 @@ void setDamagedCollectionAside(const char* path, const CollectionFileCheck& chec
   const std::string aside = setAsideName(path, now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond);
   std::string text = std::string("The music collection '") + path + "' is not as the Editor writes it (" +
                      check.reason() + ").\n\n";
+  UINT icon = MB_ICONWARNING;
   if (::CopyFileA(path, aside.c_str(), TRUE)) {
     text += "A copy of it as it was is kept as '" + aside + "'.";
   } else {
+    icon = MB_ICONSTOP;
     keepUnwritten(path);
     text += "It could not be copied aside (" + systemErrorText(::GetLastError()) +
             "), so it will not be saved over in this run.";
   }
-  showMessage(nullptr, text.c_str(), kCollectionCaption, MB_OK | MB_ICONSTOP);
+  showMessage(nullptr, text.c_str(), kCollectionCaption, MB_OK | icon);
 }
 
 }  // namespace orvane

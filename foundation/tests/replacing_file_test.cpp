@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,24 +33,11 @@ std::string bytesAt(const std::string& path) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-bool setAge(const std::string& path, unsigned long long ageMs) {
-  HANDLE file = ::CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  FILETIME now;
-  ::GetSystemTimeAsFileTime(&now);
-  ULONGLONG ticks = ((ULONGLONG{now.dwHighDateTime} << 32) | now.dwLowDateTime) - ageMs * 10000ull;
-  FILETIME then{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
-  const bool set = ::SetFileTime(file, nullptr, nullptr, &then) != 0;
-  ::CloseHandle(file);
-  return set;
-}
-
 HANDLE holdAlone(const std::string& path) {
   return ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
 }
 
-constexpr unsigned long long kDayMs = 24ull * 60 * 60 * 1000;
+constexpr std::chrono::hours kDay(24);
 
 TEST(OpenExistingForReading, TellsMissingFromUnreadable) {
   testing::TempFolder folder;
@@ -200,24 +188,24 @@ TEST(RemoveStaleTempFiles, RemovesOnlyOurOwnOldOnes) {
   testing::TempFolder folder;
   struct Case {
     const char* name;
-    unsigned long long ageMs;
+    std::chrono::milliseconds age;
     bool removed;
     const char* shows;
   } cases[] = {
-      {"ovs1A2B.tmp", 2 * kDayMs, true, "ours, two days old"},
-      {"OVSF.TMP", kDayMs + 60000, true, "ours in capitals, just over a day"},
-      {"ovsFFFF.tmp", 60000, false, "ours, a minute old: a save may be under way"},
-      {"ovsnote.tmp", 2 * kDayMs, false, "the prefix, but not a number"},
-      {"ovs12345.tmp", 2 * kDayMs, false, "more digits than the writer gives"},
-      {"other.tmp", 2 * kDayMs, false, "somebody else's"},
-      {"ovs12.txt", 2 * kDayMs, false, "not a temporary file"},
+      {"ovs1A2B.tmp", 2 * kDay, true, "ours, two days old"},
+      {"OVSF.TMP", kDay + std::chrono::minutes(1), true, "ours in capitals, just over a day"},
+      {"ovsFFFF.tmp", std::chrono::minutes(1), false, "ours, a minute old: a save may be under way"},
+      {"ovsnote.tmp", 2 * kDay, false, "the prefix, but not a number"},
+      {"ovs12345.tmp", 2 * kDay, false, "more digits than the writer gives"},
+      {"other.tmp", 2 * kDay, false, "somebody else's"},
+      {"ovs12.txt", 2 * kDay, false, "not a temporary file"},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(testing::writeFileBytes(folder.file(c.name), "x", 1));
-    ASSERT_TRUE(setAge(folder.file(c.name), c.ageMs)) << c.name;
+    ASSERT_TRUE(testing::setFileAge(folder.file(c.name), c.age)) << c.name;
   }
   ASSERT_TRUE(testing::writeFileBytes(folder.file("ovs99.tmp"), "x", 1));
-  ASSERT_TRUE(setAge(folder.file("ovs99.tmp"), 2 * kDayMs));
+  ASSERT_TRUE(testing::setFileAge(folder.file("ovs99.tmp"), 2 * kDay));
   HANDLE holder = holdAlone(folder.file("ovs99.tmp"));
 
   EXPECT_EQ(removeStaleTempFiles(folder.path().c_str()), 2);

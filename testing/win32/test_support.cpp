@@ -155,6 +155,20 @@ COLORREF WindowPicture::pixel(int x, int y) const {
   return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
 }
 
+bool setFileAge(const std::string& path, std::chrono::milliseconds age) {
+  HANDLE file = ::CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  FILETIME now;
+  ::GetSystemTimeAsFileTime(&now);
+  const ULONGLONG ticks = ((ULONGLONG{now.dwHighDateTime} << 32) | now.dwLowDateTime) -
+                          static_cast<ULONGLONG>(age.count()) * 10000;  // FILETIME counts 100 ns
+  const FILETIME then{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+  const bool set = ::SetFileTime(file, nullptr, nullptr, &then) != 0;
+  ::CloseHandle(file);
+  return set;
+}
+
 bool WindowPicture::saveBmp(const std::string& path) const {
   if (pixels_.empty()) return false;
   BITMAPFILEHEADER file{};

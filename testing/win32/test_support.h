@@ -54,6 +54,9 @@ bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
 bool writeFileBytes(const std::string& path, const void* data, std::size_t size);
 std::vector<std::uint8_t> readFileBytes(const std::string& path);
 
+// Sets a file's last write time to age before now.
+bool setFileAge(const std::string& path, std::chrono::milliseconds age);
+
 // What a window draws, through WM_PRINTCLIENT into a 32-bit top-down DIB.
 class WindowPicture {
  public:

@@ -18,7 +18,7 @@ struct CollectionFileCheck {
 
   std::uint64_t tailBytes() const;
   bool looksDamaged() const;
-  // What is wrong, for the message ("1,300 bytes is not a whole number of 648-byte records").
+  // What is wrong, for the message ("1396 bytes is not a whole number of 648-byte track records").
   std::string reason() const;
 };
 
