@@ -17,10 +17,14 @@ enum class Input { kRead, kMissing, kUnreadable };
 
 // Opens one input of the list. One that exists but cannot be read leaves the ".dpc" file as it
 // is: a list made without it would switch the user's selection off or choose the wrong tracks.
+// With what set, this is the input's only reader: it reports the file and keeps it unwritten, and
+// a later good read lifts that.
 Input openInput(File& file, const char* path, const char* what) {
   DWORD error = ERROR_SUCCESS;
   switch (openExistingForReading(file, path, error)) {
-    case ExistingFile::kOpened: return isKeptUnwritten(path) ? Input::kUnreadable : Input::kRead;
+    case ExistingFile::kOpened:
+      if (what) allowWriting(path);
+      return Input::kRead;
     case ExistingFile::kMissing: return Input::kMissing;
     case ExistingFile::kUnreadable: break;
   }

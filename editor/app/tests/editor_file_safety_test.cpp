@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/collection/portable/track_record.h"
-#include "editor/collection/tests/track_fixture.h"
+#include "foundation/portable/track_record.h"
+#include "testing/portable/track_fixture.h"
 #include "foundation/file_helpers.h"
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "testing/win32/test_support.h"

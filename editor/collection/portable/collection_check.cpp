@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 
 namespace orvane {
 

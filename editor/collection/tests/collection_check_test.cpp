@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "editor/collection/portable/track_record_ops.h"
-#include "editor/collection/tests/track_fixture.h"
+#include "foundation/portable/track_record_ops.h"
+#include "testing/portable/track_fixture.h"
 
 namespace orvane {
 namespace {

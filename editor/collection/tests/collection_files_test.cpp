@@ -357,27 +357,6 @@ TEST_F(CollectionFilesTest, AReadOnlyCollectionFailsToSaveWithTheReason) {
   EXPECT_EQ(orvane::testing::readFileBytes(path), stored);
 }
 
-TEST_F(CollectionFilesTest, AHeldSelectivePlayFileLeavesTheActiveListAsItWas) {
-  ASSERT_TRUE(writeArray(pathOf(paths::selectivePlayFile), std::vector<SelectiveRule>{makeTextRule(RULE_ARTIST_OFF, "Bob")}));
-  const std::vector<std::uint32_t> list{1};
-  ASSERT_TRUE(writeArray(pathOf(paths::selectivePlayCache), list));
-  collection.addRecord(makeTrack({.artist = "Amy"}));
-  collection.addRecord(makeTrack({.artist = "Bob"}));
-  HANDLE holder = holdAlone(pathOf(paths::selectivePlayFile));
-  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-
-  for (int save = 0; save < 2; ++save) {
-    EXPECT_TRUE(saveCollection(collection, true)) << "the collection itself is saved";
-    EXPECT_EQ(recordsIn(activeCollectionPath()).size(), 2u);
-    EXPECT_EQ(orvane::testing::readFileBytes(pathOf(paths::selectivePlayCache)), (std::vector<std::uint8_t>{1, 0, 0, 0}));
-  }
-  ::CloseHandle(holder);
-  ASSERT_EQ(shown.size(), 1u) << "told once in a run";
-  EXPECT_EQ(shown[0].text.rfind("The selective play file '" + pathOf(paths::selectivePlayFile) + "' could not be read:", 0),
-            0u)
-      << shown[0].text;
-}
-
 // A file type registered for the user (HKCU\Software\Classes) or for the machine
 // (HKLM\Software\Classes); HKEY_CLASSES_ROOT is the view of both.
 class ScopedClassKey {

@@ -7,6 +7,7 @@
 #include "testing/portable/track_fixture.h"
 #include "editor/selective_play/portable/selective_rule.h"
 #include "foundation/file_helpers.h"
+#include "foundation/message_box.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "testing/win32/test_support.h"
@@ -100,6 +101,43 @@ TEST(BuildActiveList, ADamagedRulesFileKeepsItsWholeRecords) {
   writeArray(p.collection, std::vector<TrackRecord>{makeTrack({.artist = "Amy"}), makeTrack({.artist = "Cy"})});
   EXPECT_TRUE(buildActiveList());
   EXPECT_EQ(orvane::testing::readFileBytes(p.list), (std::vector<std::uint8_t>{1, 0, 0, 0}));
+}
+
+// The rules, the collection or the genre file held by another program: the list is left as it was,
+// since one made without them would switch the user's selection off or choose the wrong tracks.
+TEST(BuildActiveList, AnInputThatCannotBeReadLeavesTheListAsItWas) {
+  std::vector<std::string> shown;
+  setMessageBoxHook([&](HWND, const char* text, const char*, UINT) {
+    shown.emplace_back(text);
+    return IDOK;
+  });
+  const std::vector<std::uint32_t> list{1};
+  for (std::string Paths::*held : {&Paths::rules, &Paths::collection, &Paths::genres}) {
+    orvane::testing::TempFolder folder;
+    orvane::testing::CleanSettings settings(folder.path());
+    Paths p = userPaths();
+    writeArray(p.rules, std::vector<SelectiveRule>{makeTextRule(RULE_ARTIST_OFF, "Bob")});
+    writeArray(p.collection, std::vector<TrackRecord>{makeTrack({.artist = "Amy"}), makeTrack({.artist = "Bob"})});
+    writeArray(p.genres, std::vector<GenreEntry>{});
+    writeArray(p.list, list);
+    HANDLE holder = ::CreateFileA((p.*held).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    shown.clear();
+    for (int build = 0; build < 2; ++build) {
+      EXPECT_FALSE(buildActiveList()) << p.*held;
+      EXPECT_EQ(orvane::testing::readFileBytes(p.list), (std::vector<std::uint8_t>{1, 0, 0, 0})) << p.*held;
+    }
+    ::CloseHandle(holder);
+    if (held == &Paths::rules) {
+      ASSERT_EQ(shown.size(), 1u) << "told once in a run";
+      EXPECT_EQ(shown[0].rfind("The selective play file '" + p.rules + "' could not be read:", 0), 0u) << shown[0];
+    } else {
+      EXPECT_TRUE(shown.empty()) << "the Editor reports its own collection and genre file when it loads them";
+    }
+    EXPECT_TRUE(buildActiveList()) << "once let go";
+    EXPECT_EQ(orvane::testing::readFileBytes(p.list), (std::vector<std::uint8_t>{0, 0, 0, 0}));
+  }
+  setMessageBoxHook(nullptr);
 }
 
 }  // namespace
