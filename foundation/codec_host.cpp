@@ -152,6 +152,16 @@ std::string CodecRegistry::filterPairs() {
   return pairs;
 }
 
+std::string CodecRegistry::musicFilesFilter() {
+  std::string filter = "Music Files and Playlists";
+  filter += '\0';
+  filter += extensionList() + ";*.m3u;*.pls";
+  filter += '\0';
+  filter += filterPairs();
+  filter += '\0';
+  return filter;
+}
+
 void trackNamesFromPath(std::string_view path, char (&artist)[kTagChars], char (&title)[kTagChars]) {
   std::string_view name = fileNameOf(path);
   if (std::size_t dot = name.rfind('.'); dot != std::string_view::npos) name = name.substr(0, dot);

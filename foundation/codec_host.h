@@ -70,6 +70,9 @@ class CodecRegistry {
   std::string extensionList();
   // description, NUL, "*" + extension, NUL, for every format (the rest of a filter).
   std::string filterPairs();
+  // The whole open-file filter for music: "Music Files and Playlists" with every extension and
+  // the playlists first, then one entry per format.
+  std::string musicFilesFilter();
 
   // Reads the file at record.path into the record unless it already has an artist or title
   // (see the description of the fill); errorText holds kCodecErrorChars when given.

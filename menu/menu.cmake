@@ -4,6 +4,7 @@ orvane_portable_library(menu_portable
     ${CMAKE_CURRENT_LIST_DIR}/portable/menu_geometry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/eq_positions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/box_number.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/portable/multiplayer_display.cpp
   DEPS foundation_portable)
 
 orvane_test(menu_portable_tests
@@ -11,6 +12,7 @@ orvane_test(menu_portable_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/menu_geometry_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/eq_positions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/box_number_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/multiplayer_display_test.cpp
   DEPS menu_portable)
 
 # The windows, the program and its tests under Wine.
@@ -26,6 +28,7 @@ orvane_win32_library(menu_windows
     ${CMAKE_CURRENT_LIST_DIR}/shown_flag.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plugins_panel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/skins_panel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/multiplayer_panel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/menu_app.cpp
   DEPS menu_portable skin suite)
 orvane_program(menu
@@ -39,6 +42,7 @@ orvane_test(menu_win32_tests WIN32
     ${CMAKE_CURRENT_LIST_DIR}/tests/eq_panel_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/plugins_panel_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/skins_panel_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/multiplayer_panel_test.cpp
   DEPS menu_windows orvane_win32_testing)
 if(TARGET menu_win32_tests)
   add_dependencies(menu_win32_tests menu)

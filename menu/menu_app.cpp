@@ -6,7 +6,9 @@
 #include "foundation/settings_store.h"
 #include "menu/amp_panel.h"
 #include "menu/eq_panel.h"
+#include "foundation/codec_host.h"
 #include "menu/menu_panel.h"
+#include "menu/multiplayer_panel.h"
 #include "menu/plugins_panel.h"
 #include "menu/skins_panel.h"
 
@@ -20,11 +22,14 @@ const SoundOutputList& MenuPlugins::outputs() {
   return soundOutputs;
 }
 
-void runMenuPanel(HINSTANCE instance, MenuPlugins& plugins, int item, const PanelAnchor& anchor) {
+bool runMenuPanel(HINSTANCE instance, MenuPlugins& plugins, int item, const PanelAnchor& anchor) {
   std::unique_ptr<MenuPanel> panel;
   switch (item) {
     case kItemAmp:
       panel = std::make_unique<AmpPanel>(plugins.outputs());
+      break;
+    case kItemMultiplayer:
+      panel = std::make_unique<MultiplayerPanel>(CodecRegistry::instance());
       break;
     case kItemEqualizer:
       panel = std::make_unique<EqPanel>();
@@ -36,9 +41,11 @@ void runMenuPanel(HINSTANCE instance, MenuPlugins& plugins, int item, const Pane
       panel = std::make_unique<SkinsPanel>();
       break;
     default:
-      return;
+      return false;
   }
-  if (panel->open(instance, anchor, menuWorkArea())) panel->runLoop();
+  if (!panel->open(instance, anchor, menuWorkArea())) return false;
+  panel->runLoop();
+  return panel->closesMenu();
 }
 
 int runMenu(HINSTANCE instance) {
@@ -50,7 +57,7 @@ int runMenu(HINSTANCE instance) {
   bool credits = false;
   {
     MenuWindow menu;
-    menu.runPanel = [&](int item, const PanelAnchor& anchor) { runMenuPanel(instance, plugins, item, anchor); };
+    menu.runPanel = [&](int item, const PanelAnchor& anchor) { return runMenuPanel(instance, plugins, item, anchor); };
     POINT pointer{};
     ::GetCursorPos(&pointer);
     if (menu.open(instance, {pointer.x, pointer.y}, menuWorkArea())) {

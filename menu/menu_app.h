@@ -16,8 +16,9 @@ struct MenuPlugins {
   const SoundOutputList& outputs();
 };
 
-// Opens and runs the panel of a menu item (0 to 4) until it closes.
-void runMenuPanel(HINSTANCE instance, MenuPlugins& plugins, int item, const PanelAnchor& anchor);
+// Opens and runs the panel of a menu item (0 to 4) until it closes; true when the menu is to
+// close as well.
+bool runMenuPanel(HINSTANCE instance, MenuPlugins& plugins, int item, const PanelAnchor& anchor);
 
 int runMenu(HINSTANCE instance);
 

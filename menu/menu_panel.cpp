@@ -73,6 +73,11 @@ void MenuPanel::close() {
   ::KillTimer(hwnd(), kPanelTimer);
 }
 
+void MenuPanel::closeWithMenu() {
+  closesMenu_ = true;
+  close();
+}
+
 void MenuPanel::takeCapture() {
   if (open_ && !suspended_ && hwnd() != nullptr && ::GetCapture() != hwnd()) ::SetCapture(hwnd());
 }

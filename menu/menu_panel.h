@@ -36,7 +36,10 @@ class MenuPanel : public SkinnedWindow {
   void runLoop();
   // Hides the panel, releases the capture and stops the timer; the loop ends.
   void close();
+  // Closes the panel and asks the menu to close too (the panel started another program).
+  void closeWithMenu();
   bool isOpen() const { return open_; }
+  bool closesMenu() const { return closesMenu_; }
 
   // Runs work (a file dialog, a plug-in's own window) with the capture released and the closing
   // rules suspended; takes the capture back afterwards.
@@ -64,6 +67,7 @@ class MenuPanel : public SkinnedWindow {
   PanelSpec spec_;
   bool open_ = false;
   bool suspended_ = false;
+  bool closesMenu_ = false;
   UINT recaptureMessage_ = 0;
 };
 

@@ -151,9 +151,9 @@ void MenuWindow::choose(POINT client) {
   if (::GetCapture() == hwnd()) ::ReleaseCapture();
   panelOpen_ = true;
   if (kItems[item].opensPanel) {
-    if (runPanel) runPanel(item, anchorFor(item));
+    const bool closeToo = runPanel && runPanel(item, anchorFor(item));
     panelOpen_ = false;
-    if (hwnd() != nullptr && pointerOverMenu()) {
+    if (hwnd() != nullptr && !closeToo && pointerOverMenu()) {
       ::SetForegroundWindow(hwnd());
       ::SetCapture(hwnd());
     } else {

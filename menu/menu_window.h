@@ -52,8 +52,9 @@ class MenuWindow : public SkinnedWindow {
   static constexpr UINT kFocusMilliseconds = 200;
   static constexpr DWORD kBlinkMilliseconds = 100;
 
-  // Runs the panel of an item (0 to 4) and returns when it has closed.
-  std::function<void(int item, const PanelAnchor& anchor)> runPanel;
+  // Runs the panel of an item (0 to 4) and returns when it has closed; true when the menu is to
+  // close as well.
+  std::function<bool(int item, const PanelAnchor& anchor)> runPanel;
   // Item 6; by default the play queue's Editor start (which first deletes "MMC-Iconic").
   std::function<void()> startEditor;
 

@@ -54,16 +54,6 @@ void runWithDialog(EditorHost& host, TrackCollection& collection, const PathList
   addTracks(host, collection, paths, dialog);
 }
 
-std::string musicFilter(CodecRegistry& codecs) {
-  std::string filter = "Music Files and Playlists";
-  filter += '\0';
-  filter += codecs.extensionList() + ";*.m3u;*.pls";
-  filter += '\0';
-  filter += codecs.filterPairs();
-  filter += '\0';
-  return filter;
-}
-
 std::string playlistFilter() {
   std::string filter = "Playlists (M3U, PLS)";
   filter += '\0';
@@ -220,7 +210,7 @@ void addIndividualMusicFiles(EditorHost& host, TrackCollection& collection) {
   ScopedAdding adding;
   if (!adding.entered()) return;
   CodecRegistry& codecs = CodecRegistry::instance();
-  PathList chosen = chooseFiles(host, "Select Music File(s)", musicFilter(codecs));
+  PathList chosen = chooseFiles(host, "Select Music File(s)", codecs.musicFilesFilter());
   if (chosen.empty()) return;
   runWithDialog(host, collection, expandPlaylists(chosen, codecs));
 }

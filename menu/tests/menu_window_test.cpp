@@ -36,6 +36,7 @@ class MenuWindowTest : public ::testing::Test {
     menu.runPanel = [this](int item, const PanelAnchor& anchor) {
       runs.push_back({item, anchor});
       if (duringPanel) duringPanel();
+      return panelClosesMenu;
     };
     menu.startEditor = [this] { ++editorStarts; };
   }
@@ -58,6 +59,7 @@ class MenuWindowTest : public ::testing::Test {
   MenuWindow menu;
   std::vector<PanelRun> runs;
   std::function<void()> duringPanel;
+  bool panelClosesMenu = false;
   int editorStarts = 0;
 };
 
@@ -167,6 +169,16 @@ TEST_F(MenuWindowTest, APanelGetsItsRowAndTheMenuStaysOnlyWithThePointerOverIt) 
   click(100, rowY(kItemAmp));
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[1].item, kItemAmp);
+  EXPECT_TRUE(menu.isClosed());
+}
+
+TEST_F(MenuWindowTest, APanelThatStartedAProgramClosesTheMenuEvenOverIt) {
+  openAt({50, 60});
+  const RECT r = place();
+  duringPanel = [&] { ::SetCursorPos(r.left + 100, r.top + 40); };
+  panelClosesMenu = true;
+  click(100, rowY(kItemMultiplayer));
+  ASSERT_EQ(runs.size(), 1u);
   EXPECT_TRUE(menu.isClosed());
 }
 
