@@ -13,6 +13,11 @@ ScreenBox menuWorkArea() {
   return {area.left, area.top, area.right, area.bottom};
 }
 
+UniqueFont makePanelFont() {
+  return UniqueFont(::CreateFontA(14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial"));
+}
+
 bool MenuPanel::open(HINSTANCE instance, const PanelAnchor& anchor, const ScreenBox& workArea) {
   SkinnedWindowArgs args;
   args.className = spec_.className;

@@ -26,6 +26,9 @@ struct PanelSpec {
 // The work area of the screen the menu is on.
 ScreenBox menuWorkArea();
 
+// The panels' own text font, "Arial" with a cell height of 14, for drawn texts and edit boxes.
+UniqueFont makePanelFont();
+
 class MenuPanel : public SkinnedWindow {
  public:
   explicit MenuPanel(const PanelSpec& spec) : spec_(spec) {}

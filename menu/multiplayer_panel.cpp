@@ -7,8 +7,9 @@
 
 #include "foundation/codec_host.h"
 #include "foundation/file_dialogs.h"
-#include "foundation/play_queue.h"
-#include "foundation/player_link.h"
+#include "suite/play_queue.h"
+#include "suite/program_starters.h"
+#include "suite/player_link.h"
 #include "foundation/settings_store.h"
 
 namespace orvane {
@@ -125,7 +126,9 @@ bool MultiplayerPanel::build() {
   const std::vector<ColourValue> colours = readSkinColours("menu\\MultiColors.txt", {0x00FFFFFF, 0x0000FFFF});
   textColour_ = colours[0];
   SkinnedListArgs args;
-  args.area = {210, 116, 344, 186};
+  // The rows start under the "Codecs" heading (drawn at y 107, 14 high) rather than at y 116,
+  // where the heading would run into the first row.
+  args.area = {210, 122, 344, 186};
   args.upArrow = "Menu\\UpArrow.bmp";
   args.downArrow = "Menu\\DownArrow.bmp";
   args.textColour = colours[0];
@@ -147,8 +150,7 @@ bool MultiplayerPanel::build() {
   };
 
   marker_.load("menu\\MultiPosition.bmp", nullptr);
-  font_.reset(::CreateFontA(-14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial"));
+  font_ = makePanelFont();
 
   crossFadeBox_.create(hwnd(), kCrossFadeBoxId, {89, 171, 89 + 27, 171 + 18}, crossFadeSeconds());
   crossFadeBox_.onChange = [](std::int32_t seconds) {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 #include "foundation/portable/player_values.h"
 #include "menu/masked_picture.h"
 #include "menu/menu_panel.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "menu/menu_panel.h"
 #include "menu/portable/box_number.h"
 
 namespace orvane {
@@ -18,8 +19,7 @@ bool NumberBox::create(HWND parent, int id, RECT place, std::int32_t value) {
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                             reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr);
   if (edit_ == nullptr) return false;
-  font_.reset(::CreateFontA(-14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial"));
+  font_ = makePanelFont();
   ::SendMessageA(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   ::SendMessageA(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
   return true;

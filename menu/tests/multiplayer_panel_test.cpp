@@ -6,7 +6,7 @@
 
 #include "foundation/codec_host.h"
 #include "foundation/file_dialogs.h"
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
 #include "menu/tests/panel_test_support.h"
