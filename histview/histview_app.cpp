@@ -9,7 +9,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "histview/histview_window.h"
-#include "histview/portable/window_placement.h"
+#include "skin/portable/popup_placement.h"
 
 namespace orvane {
 namespace {
@@ -56,7 +56,7 @@ int runHistview(HINSTANCE instance) {
   const int width = frame.right - frame.left, height = frame.bottom - frame.top;
   POINT pointer{};
   ::GetCursorPos(&pointer);
-  const Place target = histviewPlace(pointer.x, pointer.y, width, height, {area.left, area.top, area.right, area.bottom},
+  const Place target = popupPlace(pointer.x, pointer.y, width, height, {area.left, area.top, area.right, area.bottom},
                                      static_cast<int>(settings::readNumber("Vrx-Histview-X")),
                                      static_cast<int>(settings::readNumber("Vrx-Histview-Y")));
 

@@ -4,6 +4,9 @@ orvane_portable_library(playlist_portable
     ${CMAKE_CURRENT_LIST_DIR}/portable/playlist_paths.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/playlist_format.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/playlist_model.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/portable/playlist_sort.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/portable/playlist_text.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/portable/playlist_command_line.cpp
   DEPS foundation_portable)
 
 orvane_win32_library(playlist_files
@@ -15,6 +18,7 @@ orvane_test(playlist_portable_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/playlist_format_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/playlist_model_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/playlist_oracle_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/playlist_window_rules_test.cpp
   DEPS playlist_portable)
 if(TARGET playlist_portable_tests)
   # Real-world samples kept outside the project; the test skips when they are not there.

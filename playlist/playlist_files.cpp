@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "foundation/file.h"
+#include "foundation/replacing_file.h"
 #include "suite/play_queue.h"
 #include "foundation/standard_paths.h"
 #include "playlist/portable/playlist_format.h"
@@ -21,8 +22,8 @@ std::vector<PlaylistEntry> loadPlaylistFile(const char* path) {
 
 bool savePlaylistFile(const char* path, const std::vector<PlaylistEntry>& entries) {
   const std::string content = writePlaylist(entries, path);
-  File file(path, File::kWrite, File::kCreateAlways);
-  return file.isOpen() && file.write(content.data(), static_cast<std::uint32_t>(content.size()), File::kFromStart);
+  ReplacingFile file(path);
+  return file.isOpen() && file.write(content.data(), content.size()) && file.commit();
 }
 
 std::string playlistFileOf(const PlaylistModel& playlist) {
@@ -33,12 +34,15 @@ std::string playlistFileOf(const PlaylistModel& playlist) {
 }
 
 void loadPlaylist(PlaylistModel& playlist) {
-  playlist.clear();
   playlist.assign(loadPlaylistFile(playlistFileOf(playlist).c_str()));
+  playlist.markUnmodified();
 }
 
-bool savePlaylist(const PlaylistModel& playlist) {
-  return savePlaylistFile(playlistFileOf(playlist).c_str(), playlist.copyEntries());
+bool savePlaylist(PlaylistModel& playlist) {
+  if (!playlist.modified()) return true;
+  if (!savePlaylistFile(playlistFileOf(playlist).c_str(), playlist.copyEntries())) return false;
+  playlist.markUnmodified();
+  return true;
 }
 
 bool newPlaylist(PlaylistModel& playlist) {
@@ -48,12 +52,12 @@ bool newPlaylist(PlaylistModel& playlist) {
   return saved;
 }
 
-bool playPlaylist(const PlaylistModel& playlist) {
+bool playPlaylist(PlaylistModel& playlist) {
   const bool saved = savePlaylist(playlist);
   return playNow(playlistFileOf(playlist).c_str()) && saved;
 }
 
-bool enqueuePlaylist(const PlaylistModel& playlist) {
+bool enqueuePlaylist(PlaylistModel& playlist) {
   const bool saved = savePlaylist(playlist);
   return enqueue(playlistFileOf(playlist).c_str()) && saved;
 }

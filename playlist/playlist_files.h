@@ -10,7 +10,8 @@ namespace orvane {
 
 // The entries of a playlist file; a file that cannot be opened gives none, without a message.
 std::vector<PlaylistEntry> loadPlaylistFile(const char* path);
-// Creates the file anew; false, without a message, when it cannot be created or written.
+// Writes the file anew under a temporary name beside it and puts it in place in one step; false,
+// without a message and with the old file left whole, when it cannot be written.
 bool savePlaylistFile(const char* path, const std::vector<PlaylistEntry>& entries);
 
 // currentPlaylistPath, or the default ".Playlist.m3u" of the user while untitled.
@@ -18,12 +19,14 @@ std::string playlistFileOf(const PlaylistModel& playlist);
 
 // LoadPlaylist: replaces every entry with those of the playlist's file.
 void loadPlaylist(PlaylistModel& playlist);
-// SavePlaylist: writes every entry to the playlist's file.
-bool savePlaylist(const PlaylistModel& playlist);
+// SavePlaylist: writes every entry to the playlist's file. A list unchanged since it was read
+// from or written to that file is not written again, so a file read only in part (a format the
+// suite does not read) is never replaced by what could be read of it.
+bool savePlaylist(PlaylistModel& playlist);
 // NewPlaylist: saves, then empties the list and makes it untitled.
 bool newPlaylist(PlaylistModel& playlist);
 // PlayPlaylist / EnqueuePlaylist: save, then hand the playlist's file to the player.
-bool playPlaylist(const PlaylistModel& playlist);
-bool enqueuePlaylist(const PlaylistModel& playlist);
+bool playPlaylist(PlaylistModel& playlist);
+bool enqueuePlaylist(PlaylistModel& playlist);
 
 }  // namespace orvane

@@ -58,6 +58,10 @@ std::string fileNameSafe(std::string_view text);
 bool equalsNoCase(std::string_view a, std::string_view b);
 bool containsNoCase(std::string_view haystack, std::string_view needle);
 char upperAscii(char c);
+char lowerAscii(char c);
+// Case-insensitive byte order (ASCII letters folded to lower case), as the lists sort their texts:
+// negative, 0 or positive.
+int compareNoCase(std::string_view a, std::string_view b);
 std::string upperCased(std::string_view text);
 
 }  // namespace orvane

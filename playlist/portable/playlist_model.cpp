@@ -21,6 +21,28 @@ void PlaylistModel::assign(const std::vector<PlaylistEntry>& entries) {
   entries_.clear();
   entries_.reserve(entries.size());
   for (const PlaylistEntry& entry : entries) append(entry);
+  modified_ = true;
+}
+
+void PlaylistModel::replaceEntry(std::size_t index, const PlaylistEntry& entry) {
+  if (index >= entries_.size()) return;
+  *entries_[index] = entry;
+  modified_ = true;
+}
+
+bool PlaylistModel::reorder(const std::vector<std::size_t>& order) {
+  if (order.size() != entries_.size()) return false;
+  std::vector<bool> taken(order.size(), false);
+  for (std::size_t index : order) {
+    if (index >= order.size() || taken[index]) return false;
+    taken[index] = true;
+  }
+  std::vector<std::unique_ptr<PlaylistEntry>> placed;
+  placed.reserve(order.size());
+  for (std::size_t index : order) placed.push_back(std::move(entries_[index]));
+  entries_ = std::move(placed);
+  modified_ = true;
+  return true;
 }
 
 std::vector<PlaylistEntry> PlaylistModel::copyEntries() const {
@@ -48,18 +70,21 @@ std::size_t PlaylistModel::addMusicFile(const PlaylistEntry& entry) {
 bool PlaylistModel::removeEntry(std::ptrdiff_t index) {
   if (index < 0 || static_cast<std::size_t>(index) >= entries_.size()) return false;
   entries_.erase(entries_.begin() + index);
+  modified_ = true;
   return true;
 }
 
 std::ptrdiff_t PlaylistModel::moveEntryUp(std::ptrdiff_t selected) {
   if (selected <= 0 || static_cast<std::size_t>(selected) >= entries_.size()) return selected;
   std::swap(entries_[selected], entries_[selected - 1]);
+  modified_ = true;
   return selected - 1;
 }
 
 std::ptrdiff_t PlaylistModel::moveEntryDown(std::ptrdiff_t selected) {
   if (selected < 0 || static_cast<std::size_t>(selected) + 1 >= entries_.size()) return selected;
   std::swap(entries_[selected], entries_[selected + 1]);
+  modified_ = true;
   return selected + 1;
 }
 

@@ -15,8 +15,6 @@
 namespace orvane {
 namespace {
 
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 template <typename T>
 ColumnOrder compareValues(T a, T b) {
   return {a < b, a == b};
@@ -45,16 +43,6 @@ std::uint64_t orderKey(T value) {
 }
 
 }  // namespace
-
-int compareNoCase(std::string_view a, std::string_view b) {
-  std::size_t n = a.size() < b.size() ? a.size() : b.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    auto x = static_cast<unsigned char>(lowerAscii(a[i]));
-    auto y = static_cast<unsigned char>(lowerAscii(b[i]));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
 
 bool isTextColumn(int column) {
   switch (column) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/collection/portable/genre_table.h"
+#include "foundation/portable/text.h"  // compareNoCase, the order of its texts
 #include "foundation/portable/track_record.h"
 
 namespace orvane {
@@ -51,9 +52,6 @@ struct ColumnOrder {
   bool less = false;
   bool equal = true;
 };
-
-// Case-insensitive byte comparison, as the list compares its texts.
-int compareNoCase(std::string_view a, std::string_view b);
 
 // genres is null when no genre table exists.
 ColumnOrder compareByColumn(int column, const TrackEntry& a, const TrackEntry& b, const GenreTable* genres);

@@ -1,7 +1,9 @@
 #pragma once
-// Where the Histview window opens and how it slides in and out of the work area's bottom edge.
+// Where the suite's pop-up windows (Histview, Playlist) open and how they slide in and out of a
+// screen edge.
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvane {
 
@@ -15,8 +17,8 @@ struct Place {
 
 // Centred on the pointer, its left and top not less than -8, its right and bottom not more than 8
 // pixels past the work area. A stored left edge other than 0 wins, with the stored top.
-inline Place histviewPlace(int pointerX, int pointerY, int width, int height, const Box& workArea, int storedX,
-                           int storedY) {
+inline Place popupPlace(int pointerX, int pointerY, int width, int height, const Box& workArea, int storedX,
+                        int storedY) {
   if (storedX != 0) return {storedX, storedY};
   int x = pointerX - width / 2;
   int y = pointerY - height / 2;
@@ -32,6 +34,16 @@ inline constexpr int kSlideStepMilliseconds = 25;
 // 25 ms that have passed.
 inline int slideTop(int start, int direction, unsigned elapsedMilliseconds) {
   return start + direction * kSlideStepPixels * static_cast<int>(elapsedMilliseconds / kSlideStepMilliseconds);
+}
+
+// The top of a window easing from start to target: start + (target - start) * max(0, log10(t) - 1) / 2
+// for t milliseconds since it was shown, so it arrives after one second, fast at first. Never past
+// the target.
+inline int easedSlideTop(int start, int target, unsigned elapsedMilliseconds) {
+  if (elapsedMilliseconds == 0) return start;
+  const double share = std::max(0.0, std::log10(static_cast<double>(elapsedMilliseconds)) - 1.0) / 2.0;
+  if (share >= 1.0) return target;
+  return start + static_cast<int>((target - start) * share);
 }
 
 }  // namespace orvane
