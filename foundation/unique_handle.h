@@ -150,4 +150,16 @@ class ScopedSelectObject {
   HGDIOBJ old_;
 };
 
+// Shows the wait cursor for long work and puts the previous cursor back at scope end.
+class ScopedBusyCursor {
+ public:
+  ScopedBusyCursor() : old_(::SetCursor(::LoadCursor(nullptr, IDC_WAIT))) {}
+  ~ScopedBusyCursor() { ::SetCursor(old_); }
+  ScopedBusyCursor(const ScopedBusyCursor&) = delete;
+  ScopedBusyCursor& operator=(const ScopedBusyCursor&) = delete;
+
+ private:
+  HCURSOR old_;
+};
+
 }  // namespace orvane
