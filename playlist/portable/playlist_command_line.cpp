@@ -7,10 +7,13 @@
 namespace orvane {
 namespace {
 
+// No Windows path holds a '"', so quotes at either end are the shell's: around the path alone, or
+// around the marker and the path together ("<edit>C:\a b.m3u").
 std::string pathAfter(std::string_view rest) {
   rest = trimmed(rest);
-  if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = trimmed(rest.substr(1, rest.size() - 2));
-  return std::string(rest);
+  if (!rest.empty() && rest.front() == '"') rest.remove_prefix(1);
+  if (!rest.empty() && rest.back() == '"') rest.remove_suffix(1);
+  return std::string(trimmed(rest));
 }
 
 }  // namespace

@@ -4,8 +4,7 @@
 //   <edit>C:\Lists\Road.m3u       open that playlist (its path is stored as the one being edited)
 //   <passfiles>C:\Temp\pf1.tmp    start an untitled playlist with the files named in that file
 //   anything else                 open the playlist being edited last time
-// The path is the rest of the line after the marker, blanks around it and one pair of quotes
-// around it removed.
+// The path is the rest of the line after the marker, with the blanks and quotes at its ends removed.
 
 #include <string>
 #include <string_view>

@@ -182,6 +182,7 @@ TEST(PlaylistCommandLine, MarkersAndTheirPaths) {
       {"something else", PlaylistStart::kCurrent, ""},
       {"<edit>C:\\Lists\\a b.m3u", PlaylistStart::kEdit, "C:\\Lists\\a b.m3u"},
       {"<edit> \"C:\\Lists\\a b.pls\" ", PlaylistStart::kEdit, "C:\\Lists\\a b.pls"},
+      {"\"<edit>C:\\Lists\\a b.m3u\"", PlaylistStart::kEdit, "C:\\Lists\\a b.m3u"},  // the shell quoted it whole
       {"<passfiles>C:\\Temp\\pf.tmp", PlaylistStart::kPassFiles, "C:\\Temp\\pf.tmp"},
       {"<edit>C:\\odd<passfiles>name.m3u", PlaylistStart::kEdit, "C:\\odd<passfiles>name.m3u"},
       {"<passfiles>", PlaylistStart::kPassFiles, ""},
