@@ -1,7 +1,7 @@
 #pragma once
 // A music file as a playlist entry: its track information read through the codec host.
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 #include "foundation/codec_host.h"
 #include "playlist/portable/playlist_entry.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/file.h"
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
 #include "playlist/app/playlist_window.h"

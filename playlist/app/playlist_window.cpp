@@ -7,7 +7,7 @@
 
 #include "foundation/codec_host.h"
 #include "foundation/file_dialogs.h"
-#include "foundation/play_queue.h"
+#include "suite/play_queue.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
 #include "playlist/app/music_file_entry.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "foundation/file_dialogs.h"
-#include "foundation/play_queue.h"
-#include "foundation/player_link.h"
+#include "suite/play_queue.h"
+#include "suite/player_link.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "playlist/app/playlist_app.h"
