@@ -3,12 +3,21 @@
 #include "editor/arrange/arrange_files.h"
 #include "editor/missing/missing_commands.h"
 #include "editor/tool_dialogs/tool_dialog_ids.h"
+#include "editor/tools/track_actions.h"
 
 namespace orvane::tools {
 namespace {
 
 void enable(HMENU popup, int id, bool on) {
   ::EnableMenuItem(popup, static_cast<UINT>(id), MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
+}
+
+// The item's text, with the reason in its place while it cannot run.
+void showWithReason(HMENU popup, int id, bool on, const char* text, const char* reason) {
+  if (::GetMenuState(popup, static_cast<UINT>(id), MF_BYCOMMAND) == static_cast<UINT>(-1)) return;
+  const std::string shown = on ? std::string(text) : std::string(text) + " (" + reason + ")";
+  ::ModifyMenuA(popup, static_cast<UINT>(id), MF_BYCOMMAND | MF_STRING | (on ? MF_ENABLED : MF_GRAYED),
+                static_cast<UINT_PTR>(id), shown.c_str());
 }
 
 }  // namespace
@@ -24,12 +33,26 @@ bool runToolCommand(int id, EditorHost& host, TrackCollection& collection, bool 
     case CMD_LOCATE_MISSING:
       if (!busy) missing::locateMissingFiles(host, collection);
       return true;
+    case CMD_COMBINE:
+      if (!busy) combineCollection(host, collection);
+      return true;
+    case CMD_CREATE_PLAYLIST: createPlaylistFromSelection(host, collection); return true;
+    case CMD_EXPLORE_TO_TRACK: exploreToTrack(host, collection); return true;
+    case CMD_ARTIST_WEB_PAGE: viewArtistWebPage(host, collection); return true;
+    case CMD_CONVERT_TO: convertSelection(host, collection); return true;
     default: return false;
   }
 }
 
-void prepareToolItems(HMENU popup, const EditorHost&, const TrackCollection& collection, bool busy) {
-  for (int id : {CMD_ARRANGE_FILES, CMD_HIGHLIGHT_MISSING, CMD_LOCATE_MISSING}) enable(popup, id, !busy);
+void prepareToolItems(HMENU popup, const EditorHost& host, const TrackCollection& collection, bool busy) {
+  for (int id : {CMD_ARRANGE_FILES, CMD_HIGHLIGHT_MISSING, CMD_LOCATE_MISSING, CMD_COMBINE}) enable(popup, id, !busy);
+  const std::size_t selected = host.selectedRows().size();
+  enable(popup, CMD_CONVERT_TO, selected > 0 && !installedProgram(kConverterProgramFile).empty());
+  enable(popup, CMD_ARTIST_WEB_PAGE, selected == 1);
+  enable(popup, CMD_EXPLORE_TO_TRACK, selected > 0);
+  showWithReason(popup, CMD_CREATE_PLAYLIST, !installedProgram(kPlaylistProgramFile).empty(), kCreatePlaylistText,
+                 "Playlist.exe is not installed");
+  (void)collection;
 }
 
 }  // namespace orvane::tools

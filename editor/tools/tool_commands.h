@@ -9,6 +9,8 @@
 
 namespace orvane::tools {
 
+inline constexpr const char* kCreatePlaylistText = "Create Playlist Using Selected Tracks";
+
 // Runs the tool command id. False when id is none of the tools'. While busy (tracks are being
 // added) the commands that change the collection do nothing.
 bool runToolCommand(int id, EditorHost& host, TrackCollection& collection, bool busy);
