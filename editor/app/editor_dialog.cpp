@@ -126,14 +126,7 @@ void EditorDialog::onInit() {
   fields_.artist = settings::readNumber("SearchNoArtist") == 0;
   fields_.title = settings::readNumber("SearchNoTitle") == 0;
   fields_.album = settings::readNumber("SearchNoAlbum") == 0;
-  noInfoTips_ = settings::readNumber("MMCNoPopupInfoTips") != 0;
-  collection_.sortState().secondarySortColumn = static_cast<int>(settings::readNumber("MMC2ndSortOn")) - 1;
-  std::uint32_t order[kColumnCount], widths[kColumnCount];
-  for (int i = 0; i < kColumnCount; ++i) {
-    order[i] = settings::readNumber(columnValueName("MMC-ColumnOdr%d", i).c_str());
-    widths[i] = settings::readNumber(columnValueName("MMC-ColumnW%d", i).c_str());
-  }
-  layout_ = columnLayoutFrom(order, widths);
+  readListSettings();
 
   colours_ = readEditorColours();
 
@@ -245,6 +238,25 @@ void EditorDialog::placeWindow() {
   } else {
     ::ShowWindow(window, SW_SHOWMAXIMIZED);
   }
+}
+
+void EditorDialog::readListSettings() {
+  noInfoTips_ = settings::readNumber("MMCNoPopupInfoTips") != 0;
+  collection_.sortState().secondarySortColumn = static_cast<int>(settings::readNumber("MMC2ndSortOn")) - 1;
+  std::uint32_t order[kColumnCount], widths[kColumnCount];
+  for (int i = 0; i < kColumnCount; ++i) {
+    order[i] = settings::readNumber(columnValueName("MMC-ColumnOdr%d", i).c_str());
+    widths[i] = settings::readNumber(columnValueName("MMC-ColumnW%d", i).c_str());
+  }
+  layout_ = columnLayoutFrom(order, widths);
+}
+
+// After the preferences: the stored list settings replace the live ones.
+void EditorDialog::reloadListSettings() {
+  readListSettings();
+  setupColumns();
+  columnsStale_ = true;
+  ::InvalidateRect(list_, nullptr, TRUE);
 }
 
 void EditorDialog::setupColumns() {
@@ -894,7 +906,10 @@ bool EditorDialog::collectionCommand(int id) {
     case CMD_DELETE_FILES:
       if (!refused()) deleteSelectedFiles(*this, collection_);
       break;
-    default: return tools::runToolCommand(id, *this, collection_, refused());
+    default:
+      return tools::runToolCommand(id, *this, collection_, refused(),
+                                   {.storeListSettings = [this] { saveSettings(); },
+                                    .reloadListSettings = [this] { reloadListSettings(); }});
   }
   return true;
 }

@@ -69,6 +69,8 @@ class EditorDialog : public WindowBase, public EditorHost {
   void onInit();
   void placeWindow();
   void setupColumns();
+  void readListSettings();
+  void reloadListSettings();
   void layout();
   void paintBand(HDC dc);
   void invalidateStatus();

@@ -3,6 +3,8 @@
 #include "editor/arrange/arrange_files.h"
 #include "editor/missing/missing_commands.h"
 #include "editor/tool_dialogs/tool_dialog_ids.h"
+#include "editor/tools/lookout_dialog.h"
+#include "editor/tools/preferences_dialogs.h"
 #include "editor/tools/track_actions.h"
 
 namespace orvane::tools {
@@ -22,7 +24,7 @@ void showWithReason(HMENU popup, int id, bool on, const char* text, const char* 
 
 }  // namespace
 
-bool runToolCommand(int id, EditorHost& host, TrackCollection& collection, bool busy) {
+bool runToolCommand(int id, EditorHost& host, TrackCollection& collection, bool busy, const ToolWindowHooks& hooks) {
   switch (id) {
     case CMD_ARRANGE_FILES:
       if (!busy) arrange::arrangeFiles(host, collection);
@@ -40,12 +42,23 @@ bool runToolCommand(int id, EditorHost& host, TrackCollection& collection, bool 
     case CMD_EXPLORE_TO_TRACK: exploreToTrack(host, collection); return true;
     case CMD_ARTIST_WEB_PAGE: viewArtistWebPage(host, collection); return true;
     case CMD_CONVERT_TO: convertSelection(host, collection); return true;
+    case CMD_PREFERENCES:
+      if (busy) return true;
+      if (hooks.storeListSettings) hooks.storeListSettings();
+      if (editCollectionPreferences(host.owner()) && hooks.reloadListSettings) hooks.reloadListSettings();
+      return true;
+    case CMD_NEW_TRACK_PREFERENCES:
+      if (!busy) editNewTrackPreferences(host.owner(), collection.genres());
+      return true;
+    case CMD_NEW_TRACK_LOOKOUT: editNewTrackLookout(host.owner()); return true;
     default: return false;
   }
 }
 
 void prepareToolItems(HMENU popup, const EditorHost& host, const TrackCollection& collection, bool busy) {
-  for (int id : {CMD_ARRANGE_FILES, CMD_HIGHLIGHT_MISSING, CMD_LOCATE_MISSING, CMD_COMBINE}) enable(popup, id, !busy);
+  for (int id : {CMD_ARRANGE_FILES, CMD_HIGHLIGHT_MISSING, CMD_LOCATE_MISSING, CMD_COMBINE, CMD_PREFERENCES,
+                 CMD_NEW_TRACK_PREFERENCES})
+    enable(popup, id, !busy);
   const std::size_t selected = host.selectedRows().size();
   enable(popup, CMD_CONVERT_TO, selected > 0 && !installedProgram(kConverterProgramFile).empty());
   enable(popup, CMD_ARTIST_WEB_PAGE, selected == 1);

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "editor/adding/editor_host.h"
 #include "editor/collection/portable/track_collection.h"
 
@@ -11,9 +13,17 @@ namespace orvane::tools {
 
 inline constexpr const char* kCreatePlaylistText = "Create Playlist Using Selected Tracks";
 
+// What the window does around the preferences: store its live list settings (column order and
+// widths) before the dialog reads them, and take the stored ones up again after OK.
+struct ToolWindowHooks {
+  std::function<void()> storeListSettings;
+  std::function<void()> reloadListSettings;
+};
+
 // Runs the tool command id. False when id is none of the tools'. While busy (tracks are being
-// added) the commands that change the collection do nothing.
-bool runToolCommand(int id, EditorHost& host, TrackCollection& collection, bool busy);
+// added) the commands that change the collection or its settings do nothing.
+bool runToolCommand(int id, EditorHost& host, TrackCollection& collection, bool busy,
+                    const ToolWindowHooks& hooks = {});
 
 // Greys the tools' items of popup that cannot run now.
 void prepareToolItems(HMENU popup, const EditorHost& host, const TrackCollection& collection, bool busy);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +76,17 @@ TEST_F(ToolMenuTest, MenusHoldTheToolCommands) {
       {IDR_COLLECTION_MENU, CMD_ARRANGE_FILES, "Arrange Files"},
       {IDR_COLLECTION_MENU, CMD_HIGHLIGHT_MISSING, "Highlight Missing Files"},
       {IDR_COLLECTION_MENU, CMD_LOCATE_MISSING, "Locate Missing Files"},
+      {0, CMD_COMBINE, "Combine"},
+      {0, CMD_PREFERENCES, "Preferences"},
+      {0, CMD_NEW_TRACK_PREFERENCES, "New Track Preferences"},
+      {0, CMD_NEW_TRACK_LOOKOUT, "New Track Lookout"},
+      {0, CMD_CONVERT_TO, "Convert To"},
+      {0, CMD_EXPLORE_TO_TRACK, "Explore to Track Location"},
+      {0, CMD_ARTIST_WEB_PAGE, "View MusicMoz Web Page"},
+      {IDR_TRACK_MENU, CMD_CONVERT_TO, "Convert To"},
+      {IDR_TRACK_MENU, CMD_CREATE_PLAYLIST, "Create Playlist Using Selected Tracks"},
+      {IDR_TRACK_MENU, CMD_EXPLORE_TO_TRACK, "Explore to Track Location"},
+      {IDR_TRACK_MENU, CMD_ARTIST_WEB_PAGE, "View MusicMoz Web Page"},
   };
   for (const Item& item : items) {
     SCOPED_TRACE(item.text);
@@ -138,6 +152,55 @@ TEST_F(ToolMenuTest, ArrangeFilesFromTheMenuMovesTheTracksAndSavesTheCollection)
   TrackRecord stored{};
   std::memcpy(&stored, bytes.data(), sizeof stored);
   EXPECT_EQ(fieldText(stored.path), target);
+}
+
+std::vector<std::string> headers(HWND list) {
+  std::vector<std::string> out;
+  HWND header = ListView_GetHeader(list);
+  const int count = Header_GetItemCount(header);
+  std::vector<int> order(static_cast<std::size_t>(count));
+  ListView_GetColumnOrderArray(list, count, order.data());
+  for (int index : order) {
+    char text[80] = "";
+    LVCOLUMNA column{};
+    column.mask = LVCF_TEXT;
+    column.pszText = text;
+    column.cchTextMax = sizeof text;
+    ListView_GetColumn(list, index, &column);
+    out.emplace_back(text);
+  }
+  return out;
+}
+
+TEST_F(ToolMenuTest, PreferencesStartFromTheLiveListAndChangeItAtOnce) {
+  open({});
+  HWND list = dialog->trackList();
+  ASSERT_GE(headers(list).size(), 3u);
+  ASSERT_EQ(headers(list)[1], "Artist");
+  // The user drags Track before Artist; the dialog must start from that, not from the store.
+  std::vector<int> order(static_cast<std::size_t>(Header_GetItemCount(ListView_GetHeader(list))));
+  ListView_GetColumnOrderArray(list, static_cast<int>(order.size()), order.data());
+  std::swap(order[1], order[2]);
+  ListView_SetColumnOrderArray(list, static_cast<int>(order.size()), order.data());
+  std::string secondRow;
+  DialogScript script({[&] {
+    HWND d = testing::findOwnWindow("Music Collection Preferences");
+    if (!d) return false;
+    HWND columns = ::GetDlgItem(d, IDC_PREF_COLUMNS);
+    char text[80] = "";
+    ListView_GetItemText(columns, 1, 0, text, sizeof text);
+    secondRow = text;
+    ListView_SetCheckState(columns, 2, FALSE);  // Artist
+    testing::clickLater(d, IDOK);
+    return true;
+  }});
+  command(CMD_PREFERENCES);
+  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(secondRow, "Track");
+  std::vector<std::string> shown = headers(list);
+  EXPECT_EQ(std::find(shown.begin(), shown.end(), "Artist"), shown.end()) << "hidden at once";
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[1], "Track");
 }
 
 }  // namespace
