@@ -908,7 +908,14 @@ bool EditorDialog::collectionCommand(int id) {
       break;
     default:
       return tools::runToolCommand(id, *this, collection_, refused(),
-                                   {.storeListSettings = [this] { saveSettings(); },
+                                   {.listColumns =
+                                        [this] {
+                                          tools::ListColumns columns{.shown = displayedColumns()};
+                                          for (int id = 0; id < kColumnCount; ++id)
+                                            columns.names.emplace_back(columnInfo(id).header);
+                                          return columns;
+                                        },
+                                    .storeListSettings = [this] { saveSettings(); },
                                     .reloadListSettings = [this] { reloadListSettings(); }});
   }
   return true;

@@ -5,7 +5,7 @@
 #include "editor/tool_dialogs/tool_dialog_ids.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/message_box.h"
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
 #include "skin/window_base.h"

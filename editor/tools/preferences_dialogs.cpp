@@ -39,6 +39,9 @@ bool checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST
 void check(HWND dialog, int id, bool on) { CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }
 
 class CollectionPreferencesDialog : public WindowBase {
+ public:
+  explicit CollectionPreferencesDialog(const ListColumns& columns) : columns_(columns) {}
+
  protected:
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     switch (message) {
@@ -56,8 +59,7 @@ class CollectionPreferencesDialog : public WindowBase {
     check(hwnd(), IDC_PREF_SUB_FOLDERS, settings::readNumber("DefaultSearchSubFolders") == 0);
     HWND sort = GetDlgItem(hwnd(), IDC_PREF_SECOND_SORT);
     SendMessageA(sort, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Automatic"));
-    for (int id = 1; id < kColumnCount; ++id)
-      SendMessageA(sort, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(columnInfo(id).header));
+    for (int id = 1; id < kColumnCount; ++id) SendMessageA(sort, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(nameOf(id)));
     const std::uint32_t second = settings::readNumber("MMC2ndSortOn");  // column + 1
     SendMessageA(sort, CB_SETCURSEL, second >= 2 && second <= kColumnCount ? second - 1 : 0, 0);
 
@@ -68,15 +70,19 @@ class CollectionPreferencesDialog : public WindowBase {
     GetClientRect(columns(), &box);
     column.cx = box.right - box.left - GetSystemMetrics(SM_CXVSCROLL);
     ListView_InsertColumn(columns(), 0, &column);
-    std::uint32_t order[kColumnCount], widths[kColumnCount];
-    for (int i = 0; i < kColumnCount; ++i) {
-      order[i] = settings::readNumber(indexedName("MMC-ColumnOdr%d", i).c_str());
-      widths[i] = 0;
-    }
-    fill(columnChoicesFrom(columnLayoutFrom(order, widths)));
+    fill(columnChoicesFrom(columns_.shown));
   }
 
-  static const char* nameOf(int id) { return id == kColumnState ? "(Status Icon)" : columnInfo(id).header; }
+  const char* nameOf(int id) const {
+    if (id == kColumnState) return "(Status Icon)";
+    return static_cast<std::size_t>(id) < columns_.names.size() ? columns_.names[static_cast<std::size_t>(id)].c_str() : "";
+  }
+
+  static std::vector<int> defaultOrder() {
+    std::vector<int> ids;
+    for (int id = 0; id < kColumnCount; ++id) ids.push_back(id);
+    return ids;
+  }
 
   void fill(const std::vector<ColumnChoice>& choices) {
     ListView_DeleteAllItems(columns());
@@ -121,7 +127,7 @@ class CollectionPreferencesDialog : public WindowBase {
       case IDC_PREF_COLUMN_DOWN: move(1); break;
       case IDC_PREF_DEFAULT_COLUMNS:
         if (showMessage(hwnd(), kDefaultColumnsQuestion, kCaption, MB_YESNO | MB_ICONQUESTION) == IDYES) {
-          fill(columnChoicesFrom(defaultColumnLayout()));
+          fill(columnChoicesFrom(defaultOrder()));
           defaultWidths_ = true;
         }
         break;
@@ -150,6 +156,7 @@ class CollectionPreferencesDialog : public WindowBase {
     EndDialog(hwnd(), IDOK);
   }
 
+  const ListColumns& columns_;
   bool defaultWidths_ = false;
 };
 
@@ -286,10 +293,10 @@ class NewTrackPreferencesDialog : public WindowBase {
 
 }  // namespace
 
-bool editCollectionPreferences(HWND owner) {
+bool editCollectionPreferences(HWND owner, const ListColumns& columns) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
-  CollectionPreferencesDialog dialog;
+  CollectionPreferencesDialog dialog(columns);
   return dialog.runDialog(nullptr, MAKEINTRESOURCEA(IDD_COLLECTION_PREFERENCES), owner) == IDOK;
 }
 

@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "editor/collection/portable/genre_table.h"
 
 namespace orvane::tools {
@@ -17,8 +20,14 @@ inline constexpr const char* kYearMessage = "Please enter a year from 0 to 9999.
 inline constexpr const char* kMoveBrowseTitle = "Select Folder To Move New Music To...";
 inline constexpr const char* kDefaultNewTrackArrangement = "%a\\%a - %t";
 
+// The track list's columns as the window has them now.
+struct ListColumns {
+  std::vector<std::string> names;  // by column id
+  std::vector<int> shown;          // ids in display order
+};
+
 // True when the user pressed OK and the settings were written.
-bool editCollectionPreferences(HWND owner);
+bool editCollectionPreferences(HWND owner, const ListColumns& columns);
 // genres: the collection's genre table, whose entries can be chosen as defaults.
 bool editNewTrackPreferences(HWND owner, const GenreTable& genres);
 

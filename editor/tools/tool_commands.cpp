@@ -45,7 +45,9 @@ bool runToolCommand(int id, EditorHost& host, TrackCollection& collection, bool 
     case CMD_PREFERENCES:
       if (busy) return true;
       if (hooks.storeListSettings) hooks.storeListSettings();
-      if (editCollectionPreferences(host.owner()) && hooks.reloadListSettings) hooks.reloadListSettings();
+      if (editCollectionPreferences(host.owner(), hooks.listColumns ? hooks.listColumns() : ListColumns{}) &&
+          hooks.reloadListSettings)
+        hooks.reloadListSettings();
       return true;
     case CMD_NEW_TRACK_PREFERENCES:
       if (!busy) editNewTrackPreferences(host.owner(), collection.genres());

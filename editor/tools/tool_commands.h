@@ -8,14 +8,17 @@
 
 #include "editor/adding/editor_host.h"
 #include "editor/collection/portable/track_collection.h"
+#include "editor/tools/preferences_dialogs.h"
 
 namespace orvane::tools {
 
 inline constexpr const char* kCreatePlaylistText = "Create Playlist Using Selected Tracks";
 
-// What the window does around the preferences: store its live list settings (column order and
-// widths) before the dialog reads them, and take the stored ones up again after OK.
+// What the window does around the preferences: tell its columns as they are now, store its live
+// list settings (so column widths survive) before the dialog writes, and take the stored ones up
+// again after OK.
 struct ToolWindowHooks {
+  std::function<ListColumns()> listColumns;
   std::function<void()> storeListSettings;
   std::function<void()> reloadListSettings;
 };

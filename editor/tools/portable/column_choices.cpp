@@ -2,10 +2,10 @@
 
 namespace orvane::tools {
 
-std::vector<ColumnChoice> columnChoicesFrom(const ColumnLayout& layout) {
+std::vector<ColumnChoice> columnChoicesFrom(const std::vector<int>& shown) {
   std::vector<ColumnChoice> choices;
   bool listed[kColumnCount] = {};
-  for (int id : layout.order) {
+  for (int id : shown) {
     if (id < 0 || id >= kColumnCount || listed[id]) continue;
     listed[id] = true;
     choices.push_back({id, true});

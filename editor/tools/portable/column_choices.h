@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "editor/app/portable/list_cells.h"
+#include "editor/collection/portable/track_sort.h"
 
 namespace orvane::tools {
 
@@ -14,7 +14,8 @@ struct ColumnChoice {
   bool shown = true;
 };
 
-std::vector<ColumnChoice> columnChoicesFrom(const ColumnLayout& layout);
+// shown: column ids in display order; ids out of range and repeats are left out.
+std::vector<ColumnChoice> columnChoicesFrom(const std::vector<int>& shown);
 
 // "MMC-ColumnOdr%d" for each display position: the shown ids in list order, then -1.
 std::array<int, kColumnCount> storedOrderOf(const std::vector<ColumnChoice>& choices);

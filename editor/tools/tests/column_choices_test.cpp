@@ -2,19 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace orvane::tools {
 namespace {
 
 TEST(ColumnChoices, ShownColumnsInDisplayOrderThenHiddenOnesAndBack) {
-  ColumnLayout layout = defaultColumnLayout();
-  for (int& id : layout.order) id = -1;
-  layout.order[0] = kColumnTrack;
-  layout.order[1] = kColumnArtist;
-  layout.order[3] = kColumnYear;  // a gap is no column
-  layout.order[4] = kColumnArtist;  // a damaged store: shown once
-  std::vector<ColumnChoice> choices = columnChoicesFrom(layout);
+  // A damaged list: a repeat and an id out of range are shown once and not at all.
+  std::vector<ColumnChoice> choices =
+      columnChoicesFrom({kColumnTrack, kColumnArtist, -1, kColumnYear, kColumnArtist, kColumnCount});
   ASSERT_EQ(choices.size(), static_cast<std::size_t>(kColumnCount)) << "every column is listed once";
   EXPECT_EQ(choices[0].id, kColumnTrack);
   EXPECT_EQ(choices[1].id, kColumnArtist);
@@ -32,22 +26,11 @@ TEST(ColumnChoices, ShownColumnsInDisplayOrderThenHiddenOnesAndBack) {
   EXPECT_EQ(stored[kColumnCount - 1], -1);
 }
 
-TEST(ColumnChoices, TheStoredOrderReadsBackAsTheSameLayout) {
-  std::vector<ColumnChoice> choices = columnChoicesFrom(defaultColumnLayout());
-  choices[5].shown = false;
-  std::swap(choices[1], choices[7]);
-  std::array<int, kColumnCount> stored = storedOrderOf(choices);
-  std::uint32_t order[kColumnCount], widths[kColumnCount] = {};
-  for (int i = 0; i < kColumnCount; ++i) order[i] = static_cast<std::uint32_t>(stored[static_cast<std::size_t>(i)]);
-  std::vector<ColumnChoice> again = columnChoicesFrom(columnLayoutFrom(order, widths));
-  std::vector<ColumnChoice> expected = choices;
-  // Hidden columns come back after the shown ones.
-  std::stable_partition(expected.begin(), expected.end(), [](const ColumnChoice& c) { return c.shown; });
-  ASSERT_EQ(again.size(), expected.size());
-  for (std::size_t i = 0; i < again.size(); ++i) {
-    EXPECT_EQ(again[i].id, expected[i].id) << i;
-    EXPECT_EQ(again[i].shown, expected[i].shown) << i;
-  }
+TEST(ColumnChoices, NothingShownGivesAnEmptyStoredOrder) {
+  std::vector<ColumnChoice> choices = columnChoicesFrom({});
+  ASSERT_EQ(choices.size(), static_cast<std::size_t>(kColumnCount));
+  for (const ColumnChoice& c : choices) EXPECT_FALSE(c.shown);
+  EXPECT_EQ(storedOrderOf(choices)[0], -1);
 }
 
 }  // namespace

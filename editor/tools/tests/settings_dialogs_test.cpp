@@ -10,13 +10,14 @@
 #include "editor/adding/adding_roads.h"
 #include "editor/adding/progress_dialog.h"
 #include "editor/adding/tests/win32_test_host.h"
+#include "editor/collection/portable/track_sort.h"
 #include "editor/arrange/file_naming_dialog.h"
 #include "editor/tool_dialogs/tests/dialog_script.h"
 #include "editor/tool_dialogs/tool_dialog_ids.h"
 #include "editor/tools/lookout_dialog.h"
 #include "editor/tools/preferences_dialogs.h"
 #include "foundation/file_dialogs.h"
-#include "foundation/player_link.h"
+#include "suite/player_link.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 
@@ -57,6 +58,19 @@ class SettingsDialogsTest : public ::testing::Test {
   orvane::testing::TempFolder temp;
 };
 
+// The columns as a window would hand them over: every name, the default order.
+ListColumns allColumns() {
+  ListColumns columns;
+  const char* names[kColumnCount] = {"", "Artist", "Track", "Genre", "Preference", "Length (m:ss)", "Album",
+                                     "Track Number", "kbps", "kHz", "Size", "Type", "Channels", "Volume Boost",
+                                     "Year", "Filename", "Played", "Date Added"};
+  for (int id = 0; id < kColumnCount; ++id) {
+    columns.names.emplace_back(names[id]);
+    columns.shown.push_back(id);
+  }
+  return columns;
+}
+
 TEST_F(SettingsDialogsTest, CollectionPreferencesShowAndWriteTheListSettings) {
   settings::writeNumber(1, "MMCNoPopupInfoTips");
   settings::writeNumber(kColumnYear + 1, "MMC2ndSortOn");
@@ -81,7 +95,7 @@ TEST_F(SettingsDialogsTest, CollectionPreferencesShowAndWriteTheListSettings) {
     ListView_SetCheckState(list, 2, FALSE);
     clickLater(d, IDOK);
   })});
-  ASSERT_TRUE(editCollectionPreferences(nullptr));
+  ASSERT_TRUE(editCollectionPreferences(nullptr, allColumns()));
   EXPECT_FALSE(tipsShown) << "MMCNoPopupInfoTips 1: tips are off";
   EXPECT_TRUE(subFoldersShown) << "DefaultSearchSubFolders missing: sub-folders are searched";
   EXPECT_EQ(sortShown, "Year");
@@ -99,8 +113,8 @@ TEST_F(SettingsDialogsTest, CollectionPreferencesShowAndWriteTheListSettings) {
 }
 
 TEST_F(SettingsDialogsTest, DefaultColumnsAsksAndAnEmptyListIsRefused) {
-  settings::writeNumber(kColumnTrack, "MMC-ColumnOdr0");
-  settings::writeNumber(0xFFFFFFFFu, "MMC-ColumnOdr1");
+  ListColumns onlyTrack = allColumns();
+  onlyTrack.shown = {kColumnTrack};
   settings::writeNumber(321, "MMC-ColumnW1");
   MessageRecorder messages(IDNO);
   std::size_t rowsAfterNo = 0;
@@ -114,7 +128,7 @@ TEST_F(SettingsDialogsTest, DefaultColumnsAsksAndAnEmptyListIsRefused) {
     SendMessageA(d, WM_COMMAND, MAKEWPARAM(IDC_PREF_DEFAULT_COLUMNS, BN_CLICKED), 0);
     clickLater(d, IDOK);
   })});
-  ASSERT_TRUE(editCollectionPreferences(nullptr));
+  ASSERT_TRUE(editCollectionPreferences(nullptr, onlyTrack));
   ASSERT_EQ(messages.texts.size(), 3u);
   EXPECT_EQ(messages.texts[0], kNoColumnMessage);
   EXPECT_EQ(messages.texts[1], kDefaultColumnsQuestion);
