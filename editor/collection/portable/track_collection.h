@@ -44,6 +44,8 @@ class TrackCollection {
   void removeRecord(std::size_t index);
 
   const NameSet& artistNames() const { return artistNames_; }
+  // The artist and album of a record join the name sets (an edited record, for example).
+  void noteNames(const TrackRecord& record);
   const NameSet& albumNames() const { return albumNames_; }
 
   GenreTable& genres() { return genres_; }
@@ -73,7 +75,6 @@ class TrackCollection {
   const std::vector<std::unique_ptr<TrackEntry>>& entries() const { return entries_; }
 
  private:
-  void noteNames(const TrackRecord& record);
   void sortRange(long long first, long long last, const SortState& state);
 
   std::vector<std::unique_ptr<TrackEntry>> entries_;
