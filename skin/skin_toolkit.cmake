@@ -12,6 +12,7 @@ orvane_win32_library(skin
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/window_base.cpp
     ${CMAKE_CURRENT_LIST_DIR}/skin_picture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/masked_bitmap.cpp
     ${CMAKE_CURRENT_LIST_DIR}/skinned_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bitmap_button.cpp
     ${CMAKE_CURRENT_LIST_DIR}/button_bar.cpp

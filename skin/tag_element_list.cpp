@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "foundation/message_box.h"
+#include "skin/window_text.h"
 
 namespace orvane {
 namespace {
@@ -38,14 +39,6 @@ bool isHeading(int kind) { return kind == kTagRowHeadingBold || kind == kTagRowH
 UniqueFont makeFont(int weight) {
   return UniqueFont(::CreateFontA(13, 0, 0, 0, weight, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
-}
-
-std::string windowText(HWND window) {
-  const int length = ::GetWindowTextLengthA(window);
-  std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
-  const int copied = ::GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
-  text.resize(static_cast<std::size_t>(std::max(copied, 0)));
-  return text;
 }
 
 }  // namespace

@@ -9,12 +9,13 @@
 #include <cstdio>
 
 #include "editor/app/band_picture.h"
-#include "editor/app/portable/details_text.h"
 #include "editor/app/resource_ids.h"
 #include "editor/collection/collection_files.h"
 #include "editor/commands/collection_commands.h"
 #include "editor/selective_play/active_list.h"
 #include "editor/tools/tool_commands.h"
+#include "editor/tags/tag_commands.h"
+#include "editor/tags/track_details.h"
 #include "foundation/file_helpers.h"
 #include "foundation/portable/text.h"
 #include "foundation/process.h"
@@ -26,7 +27,6 @@
 
 namespace orvane {
 
-bool tagDialogOpen = false;
 
 namespace {
 
@@ -754,7 +754,7 @@ std::string EditorDialog::infoTipText(int row) const {
     std::size_t r = row >= 0 ? static_cast<std::size_t>(row) : (rows.empty() ? collection_.size() : rows[0]);
     if (r < collection_.size()) {
       const TrackRecord& record = collection_.record(r);
-      text = detailsText({&record, collection_.typeText(r), dateAddedText(record.dateAdded), true, {}});
+      text = trackDetailsText(record, collection_.typeText(r));
     }
   }
   ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
@@ -811,7 +811,7 @@ LRESULT EditorDialog::onQueueNotify(NMHDR* header) {
     TrackRecord playing = readPlaying();
     const long long row = collection_.findPath(fieldText(playing.path));
     const std::string type = row >= 0 ? collection_.typeText(static_cast<std::size_t>(row)) : std::string();
-    text = detailsText({&playing, type, dateAddedText(playing.dateAdded), true, {}});
+    text = trackDetailsText(playing, type);
   }
   if (header->code == LVN_GETINFOTIPA) {
     copyTip(tip, text);

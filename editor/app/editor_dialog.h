@@ -20,9 +20,6 @@
 
 namespace orvane {
 
-// A tag dialog runs: the main window's timer does nothing meanwhile.
-extern bool tagDialogOpen;
-
 inline constexpr UINT_PTR kEditorTimerId = 1;
 inline constexpr UINT kEditorTimerMilliseconds = 250;
 inline constexpr int kBandHeight = 64;

@@ -6,6 +6,7 @@
 #include "editor/app/editor_dialog.h"
 #include "editor/app/portable/command_line.h"
 #include "editor/collection/collection_files.h"
+#include "editor/tags/tag_commands.h"
 #include "suite/player_link.h"
 #include "foundation/settings_store.h"
 
@@ -14,12 +15,13 @@ namespace orvane {
 int runEditor(HINSTANCE instance, const char* commandLine) {
   settings::setDefaults(HKEY_CURRENT_USER, settings::kSettingsKey);
   ::CoInitialize(nullptr);
-  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
   ::InitCommonControlsEx(&controls);
 
   const EditorStart start = parseEditorCommandLine(commandLine);
   if (start.mode == EditorMode::kTagEdit) {
-    // The tag dialog comes with the properties dialog; until then this mode touches nothing.
+    // One file's tag: no collection is loaded and no event is touched.
+    runTagEditor(start.tagEditPath, start.tagEditPathTooLong);
     ::CoUninitialize();
     return 0;
   }

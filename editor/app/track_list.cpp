@@ -7,28 +7,11 @@
 
 #include "editor/app/portable/list_cells.h"
 #include "foundation/portable/text.h"
+#include "editor/tags/track_details.h"
 #include "skin/skin_picture.h"
 
 namespace orvane {
 namespace {
-
-class SelectedBitmap {
- public:
-  SelectedBitmap(HDC dc, HBITMAP bitmap) : dc_(dc), old_(::SelectObject(dc, bitmap)) {}
-  ~SelectedBitmap() { ::SelectObject(dc_, old_); }
-  SelectedBitmap(const SelectedBitmap&) = delete;
-  SelectedBitmap& operator=(const SelectedBitmap&) = delete;
- private:
-  HDC dc_;
-  HGDIOBJ old_;
-};
-
-std::string maskName(const char* fileName) {
-  std::string name(fileName);
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return name + "-mask";
-  return name.substr(0, dot) + "-mask" + name.substr(dot);
-}
 
 bool isPlaylistPath(std::string_view path) {
   const std::string_view ext = extensionOf(path);
@@ -44,89 +27,6 @@ EditorColours readEditorColours() {
   colours.gradientStart = c[10];
   colours.gradientEnd = c[11];
   return colours;
-}
-
-// A copy in the screen's own format: pictures from the loader may be sections, which the system
-// draws much more slowly.
-UniqueBitmap screenCopy(HBITMAP picture) {
-  const SIZE size = bitmapSize(picture);
-  if (!picture || size.cx <= 0 || size.cy <= 0) return {};
-  HDC screen = ::GetDC(nullptr);
-  UniqueBitmap copy(::CreateCompatibleBitmap(screen, size.cx, size.cy));
-  UniqueMemoryDc from(::CreateCompatibleDC(screen));
-  UniqueMemoryDc to(::CreateCompatibleDC(screen));
-  ::ReleaseDC(nullptr, screen);
-  {
-    SelectedBitmap a(from.get(), picture);
-    SelectedBitmap b(to.get(), copy.get());
-    ::BitBlt(to.get(), 0, 0, size.cx, size.cy, from.get(), 0, 0, SRCCOPY);
-  }
-  return copy;
-}
-
-void MaskedBitmap::fromImageList(HIMAGELIST list, int index) {
-  int width = 0, height = 0;
-  if (!list || !ImageList_GetIconSize(list, &width, &height) || width <= 0 || height <= 0) return;
-  HDC screen = ::GetDC(nullptr);
-  image_.reset(::CreateCompatibleBitmap(screen, width, height));
-  mask_.reset(::CreateCompatibleBitmap(screen, width, height));
-  UniqueMemoryDc dc(::CreateCompatibleDC(screen));
-  ::ReleaseDC(nullptr, screen);
-  RECT all{0, 0, width, height};
-  {
-    SelectedBitmap i(dc.get(), image_.get());
-    ::FillRect(dc.get(), &all, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
-    ImageList_Draw(list, index, dc.get(), 0, 0, ILD_TRANSPARENT);
-  }
-  {
-    SelectedBitmap m(dc.get(), mask_.get());
-    ::FillRect(dc.get(), &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-    ImageList_Draw(list, index, dc.get(), 0, 0, ILD_MASK);
-  }
-  size_ = {width, height};
-  selectIntoDcs();
-}
-
-void MaskedBitmap::load(const char* skinFileName) {
-  image_ = screenCopy(loadPicture(skinFilePath(skinFileName).c_str()).get());
-  mask_ = screenCopy(loadPicture(skinFilePath(maskName(skinFileName).c_str()).c_str()).get());
-  size_ = bitmapSize(image_.get());
-  if (mask_ && image_) {
-    // Black out the image where the mask lets the background through, so an OR puts it in place.
-    HDC screen = ::GetDC(nullptr);
-    UniqueMemoryDc imageDc(::CreateCompatibleDC(screen));
-    UniqueMemoryDc maskDc(::CreateCompatibleDC(screen));
-    ::ReleaseDC(nullptr, screen);
-    SelectedBitmap a(imageDc.get(), image_.get());
-    SelectedBitmap b(maskDc.get(), mask_.get());
-    ::BitBlt(imageDc.get(), 0, 0, size_.cx, size_.cy, maskDc.get(), 0, 0, 0x00220326);  // DSna
-  }
-  selectIntoDcs();
-}
-
-void MaskedBitmap::selectIntoDcs() {
-  HDC screen = ::GetDC(nullptr);
-  if (image_) {
-    imageDc_.reset(::CreateCompatibleDC(screen));
-    ::SelectObject(imageDc_.get(), image_.get());
-  }
-  if (mask_) {
-    maskDc_.reset(::CreateCompatibleDC(screen));
-    ::SelectObject(maskDc_.get(), mask_.get());
-  }
-  ::ReleaseDC(nullptr, screen);
-}
-
-void MaskedBitmap::draw(HDC dc, int x, int y, int width) const {
-  if (!imageDc_) return;
-  const int w = std::min<int>(width, size_.cx);
-  if (w <= 0) return;
-  if (maskDc_) {
-    ::BitBlt(dc, x, y, w, size_.cy, maskDc_.get(), 0, 0, SRCAND);
-    ::BitBlt(dc, x, y, w, size_.cy, imageDc_.get(), 0, 0, SRCPAINT);
-  } else {
-    ::BitBlt(dc, x, y, w, size_.cy, imageDc_.get(), 0, 0, SRCCOPY);
-  }
 }
 
 int TrackListPainter::shellIconFor(const char* path) const {
@@ -284,16 +184,6 @@ void TrackListPainter::drawRow(const DRAWITEMSTRUCT& item, const TrackCollection
   ::SetBkMode(dc, oldMode);
   ::SelectObject(dc, oldFont);
   if (focused) ::DrawFocusRect(dc, &item.rcItem);
-}
-
-std::string dateAddedText(std::uint64_t fileTime) {
-  if (fileTime == 0) return {};
-  FILETIME ft{static_cast<DWORD>(fileTime & 0xFFFFFFFF), static_cast<DWORD>(fileTime >> 32)};
-  SYSTEMTIME st{};
-  if (!::FileTimeToSystemTime(&ft, &st)) return {};
-  char text[128];
-  if (::GetDateFormatA(LOCALE_USER_DEFAULT, DATE_LONGDATE, &st, nullptr, text, sizeof(text)) == 0) return {};
-  return text;
 }
 
 }  // namespace orvane

@@ -10,6 +10,7 @@
 #include <string_view>
 #include "editor/collection/portable/track_collection.h"
 #include "foundation/unique_handle.h"
+#include "skin/masked_bitmap.h"
 #include "skin/portable/colour_file.h"
 
 namespace orvane {
@@ -22,27 +23,6 @@ struct EditorColours {
   ColourValue operator[](int n) const { return role[n - 1]; }
 };
 EditorColours readEditorColours();
-
-// A skin bitmap with its mask, drawn so that the mask's white lets the background show.
-class MaskedBitmap {
- public:
-  void load(const char* skinFileName);
-  // An image list's picture, drawn over black, with its mask.
-  void fromImageList(HIMAGELIST list, int index);
-  bool loaded() const { return static_cast<bool>(image_); }
-  SIZE size() const { return size_; }
-  // Draws at most width pixels of it.
-  void draw(HDC dc, int x, int y, int width = kWhole) const;
-  static constexpr int kWhole = 1 << 30;
- private:
-  void selectIntoDcs();
-  UniqueBitmap image_;
-  UniqueBitmap mask_;
-  // Each picture stays selected in a DC of its own: selecting for every draw is slow.
-  UniqueMemoryDc imageDc_;
-  UniqueMemoryDc maskDc_;
-  SIZE size_{0, 0};
-};
 
 struct RowLook {
   const EditorColours* colours = nullptr;
@@ -75,8 +55,5 @@ class TrackListPainter {
   MaskedBitmap newTrack_, missing_, excluded_, special_[4], preference_, preferenceOff_, prefPointer_;
   MaskedBitmap boostAuto_, boostNoAuto_, boostBar_, boostPointer_, playing_;
 };
-
-// The cell text of the Date Added column: the user's long date, no time-zone shift.
-std::string dateAddedText(std::uint64_t fileTime);
 
 }  // namespace orvane

@@ -1,6 +1,10 @@
 #pragma once
 // Resource and control ids of the tag editing dialogs, shared by tags.rc and the code.
 
+#define CMD_EDIT_TAG 40035
+#define CMD_REFRESH_FROM_ID_TAG 40058
+#define CMD_REWRITE_ID_TAG 40071
+
 #define IDD_PROPERTIES 111
 #define IDD_PROPERTIES_GENERAL 112
 #define IDD_PROPERTIES_DETAILS 113

@@ -10,6 +10,7 @@ namespace orvane {
 namespace {
 
 constexpr std::size_t kListedFailures = 5;
+constexpr int kMaxTagElements = 4096;
 // Fewer files than this are written without the progress dialog: it would only flash.
 constexpr std::size_t kProgressFromSteps = 20;
 
@@ -35,6 +36,23 @@ bool TagWriter::write(std::string_view path, const std::vector<TagElement>& elem
     }
   }
   ++written_;
+  return true;
+}
+
+bool readTagElements(std::string_view path, std::vector<TagElement>& elements, CodecRegistry& registry) {
+  elements.clear();
+  if (path.size() >= kPathChars) return false;
+  char file[kPathChars];
+  copyBounded(file, path);
+  const CodecPlugin* plugin = registry.pluginForPath(file);
+  if (!plugin || !plugin->getIDTagElement) return false;
+  // A plug-in that never answers with an empty name must not hang the dialog.
+  for (int index = 0; index < kMaxTagElements; ++index) {
+    char name[kCodecElementNameChars + 1] = {};
+    char value[kCodecElementValueChars + 1] = {};
+    if (plugin->getIDTagElement(file, index, name, value) != 1 || name[0] == '\0') break;
+    elements.push_back({std::string(fieldText(name)), std::string(fieldText(value))});
+  }
   return true;
 }
 

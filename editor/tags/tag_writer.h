@@ -1,9 +1,10 @@
 #pragma once
-// Writes ID tag elements into files through the codec plug-ins, one file after the other, and
-// keeps the files whose tags could not be written, so that the user hears of them once, at the
-// end, in one message.
+// Reads and writes ID tag elements of files through the codec plug-ins. Writing goes one file
+// after the other and keeps the files whose tags could not be written, so that the user hears of
+// them once, at the end, in one message.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,11 @@ class TagWriter {
   std::vector<std::string> failed_;
   std::size_t written_ = 0;
 };
+
+// Every tag element of the file, in the plug-in's order; none for a file no plug-in reads tags of
+// (or a path too long to name it). False when the file has no plug-in that reads tags.
+bool readTagElements(std::string_view path, std::vector<TagElement>& elements,
+                     CodecRegistry& registry = CodecRegistry::instance());
 
 // The failure message: "<what> for N file(s):" then the first few paths, one a line, and
 // "... and N more".

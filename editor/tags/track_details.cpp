@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "editor/app/portable/details_text.h"
+#include "editor/tags/portable/details_text.h"
 #include "foundation/codec_host.h"
 #include "foundation/portable/text.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 
 namespace orvane {
 

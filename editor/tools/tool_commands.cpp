@@ -2,6 +2,8 @@
 
 #include "editor/arrange/arrange_files.h"
 #include "editor/missing/missing_commands.h"
+#include "editor/tags/tag_commands.h"
+#include "editor/tags/tag_resource_ids.h"
 #include "editor/tool_dialogs/tool_dialog_ids.h"
 #include "editor/tools/lookout_dialog.h"
 #include "editor/tools/preferences_dialogs.h"
@@ -53,6 +55,15 @@ bool runToolCommand(int id, EditorHost& host, TrackCollection& collection, bool 
       if (!busy) editNewTrackPreferences(host.owner(), collection.genres());
       return true;
     case CMD_NEW_TRACK_LOOKOUT: editNewTrackLookout(host.owner()); return true;
+    case CMD_EDIT_TAG:
+      if (!busy) editTagsOfSelection(host, collection);
+      return true;
+    case CMD_REFRESH_FROM_ID_TAG:
+      if (!busy) refreshFromIdTag(host, collection);
+      return true;
+    case CMD_REWRITE_ID_TAG:
+      if (!busy) rewriteIdTag(host, collection);
+      return true;
     default: return false;
   }
 }
@@ -67,6 +78,7 @@ void prepareToolItems(HMENU popup, const EditorHost& host, const TrackCollection
   enable(popup, CMD_EXPLORE_TO_TRACK, selected > 0);
   showWithReason(popup, CMD_CREATE_PLAYLIST, !installedProgram(kPlaylistProgramFile).empty(), kCreatePlaylistText,
                  "Playlist.exe is not installed");
+  for (int id : {CMD_EDIT_TAG, CMD_REFRESH_FROM_ID_TAG, CMD_REWRITE_ID_TAG}) enable(popup, id, !busy && selected > 0);
   (void)collection;
 }
 

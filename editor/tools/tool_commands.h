@@ -1,5 +1,5 @@
 #pragma once
-// The Editor's collection tools as menu commands: the one place the main window hands their ids
+// The Editor's collection tools and tag commands as menu commands: the one place the main window hands their ids
 // to, and where their menu items are enabled before a menu opens.
 
 #include <windows.h>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "editor/app/portable/command_line.h"
-#include "editor/app/portable/details_text.h"
+#include "editor/tags/portable/details_text.h"
 #include "editor/app/portable/list_cells.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

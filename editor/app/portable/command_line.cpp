@@ -9,7 +9,9 @@ EditorStart parseEditorCommandLine(std::string_view commandLine) {
   constexpr std::string_view kEditTag = "<edittag>";
   if (const std::size_t at = commandLine.find(kEditTag); at != std::string_view::npos) {
     start.mode = EditorMode::kTagEdit;
-    start.tagEditPath = std::string(commandLine.substr(at + kEditTag.size()).substr(0, kPathChars - 1));
+    const std::string_view path = commandLine.substr(at + kEditTag.size());
+    start.tagEditPath = std::string(path.substr(0, kPathChars - 1));
+    start.tagEditPathTooLong = path.size() >= kPathChars;
   } else if (commandLine.find("<selective>") != std::string_view::npos) {
     start.mode = EditorMode::kSelectiveOnly;
   }

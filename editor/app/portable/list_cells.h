@@ -8,6 +8,7 @@
 #include <string_view>
 #include "editor/collection/portable/genre_table.h"
 #include "editor/collection/portable/track_sort.h"
+#include "editor/tags/portable/bar_clicks.h"
 
 namespace orvane {
 
@@ -46,12 +47,6 @@ struct FittedText {
 FittedText fitTextTo(std::string_view text, int width, const std::function<int(std::string_view)>& measure);
 // The text a fitting shows, written into shown (whose buffer is reused row after row).
 void assignFittedText(std::string& shown, std::string_view text, const FittedText& fitted);
-
-// In-place editing: the offset is the click's distance from the cell's left edge.
-std::uint8_t preferenceFromClick(int offset, int barWidth);
-std::int16_t volumeBoostFromClick(int offset, int barWidth);
-inline constexpr int kBoostBarLeft = 13;
-inline constexpr int kBoostPointerLeft = 14;
 
 // The play panel's sliders, by the client x of the mouse.
 inline constexpr int kPositionSliderLeft = 340;

@@ -26,6 +26,8 @@ TEST(EditorCommandLine, Modes) {
 TEST(EditorCommandLine, LongPathIsCutToThePathWidth) {
   const EditorStart start = parseEditorCommandLine("<edittag>" + std::string(400, 'x'));
   EXPECT_EQ(start.tagEditPath.size(), kPathChars - 1);
+  EXPECT_TRUE(start.tagEditPathTooLong) << "a cut path names another file";
+  EXPECT_FALSE(parseEditorCommandLine("<edittag>" + std::string(kPathChars - 1, 'x')).tagEditPathTooLong);
 }
 
 }  // namespace

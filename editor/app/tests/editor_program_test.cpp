@@ -1,4 +1,5 @@
-// The real Editor.exe as a process: single instance, the "<selective>" run and the stored place.
+// The real Editor.exe as a process: single instance, the "<selective>" and "<edittag>" runs and the
+// stored place.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -17,29 +18,33 @@
 namespace orvane {
 namespace {
 
+// The first visible window of the process whose title starts with prefix.
 struct Found {
   DWORD process;
+  const char* prefix;
   HWND window;
 };
 
-BOOL CALLBACK findEditorWindow(HWND window, LPARAM data) {
+BOOL CALLBACK findWindowOf(HWND window, LPARAM data) {
   auto* found = reinterpret_cast<Found*>(data);
   DWORD process = 0;
   ::GetWindowThreadProcessId(window, &process);
   char title[300] = "";
   ::GetWindowTextA(window, title, sizeof(title));
-  if (process == found->process && std::string(title).rfind("Orvane - Music Collection", 0) == 0) {
+  if (process == found->process && std::string(title).rfind(found->prefix, 0) == 0) {
     found->window = window;
     return FALSE;
   }
   return TRUE;
 }
 
-HWND editorWindow(HANDLE process) {
-  Found found{::GetProcessId(process), nullptr};
-  ::EnumWindows(&findEditorWindow, reinterpret_cast<LPARAM>(&found));
+HWND windowOf(HANDLE process, const char* titlePrefix) {
+  Found found{::GetProcessId(process), titlePrefix, nullptr};
+  ::EnumWindows(&findWindowOf, reinterpret_cast<LPARAM>(&found));
   return found.window;
 }
+
+HWND editorWindow(HANDLE process) { return windowOf(process, "Orvane - Music Collection"); }
 
 class EditorProgramTest : public ::testing::Test {
  protected:
@@ -93,11 +98,35 @@ TEST_F(EditorProgramTest, SecondStartOnlySignalsTheRunningEditor) {
 }
 
 TEST_F(EditorProgramTest, TagEditRunTouchesNoEventAndNoCollection) {
-  for (const char* line : {"<edittag>C:\\Music\\a.mp3", "<selective> <edittag>C:\\x.mp3", "<edittag>"}) {
-    EXPECT_EQ(testing::runToEnd(editor, line), 0) << line;
-    EXPECT_FALSE(commonSet().evtOvEditorRunning.test()) << line;
-    EXPECT_FALSE(setFocus.test()) << line;
-    EXPECT_FALSE(settings::valueExists("MMC-Start")) << line;
+  struct Case {
+    const char* line;
+    const char* window;  // what it shows: the tag dialog, or the message about a missing file
+  } cases[] = {
+      {"<edittag>C:\\Music\\a.mp3", "Orvane"},
+      {"<selective> <edittag>C:\\x.mp3", "Orvane"},
+      {"<edittag>", "Orvane Editing - ''"},
+  };
+  for (const Case& c : cases) {
+    process = testing::startProcess(editor, c.line);
+    ASSERT_NE(process, nullptr) << c.line;
+    HWND shown = nullptr;
+    testing::pumpUntil([&] { return (shown = windowOf(process, c.window)) != nullptr && ::IsWindowVisible(shown); },
+                       std::chrono::seconds(20));
+    ASSERT_NE(shown, nullptr) << c.line;
+    char title[300] = "";
+    ::GetWindowTextA(shown, title, sizeof(title));
+    EXPECT_STREQ(title, c.window) << c.line;
+    EXPECT_FALSE(editorWindow(process)) << "no main window: " << c.line;
+    ::PostMessageA(shown, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(ended()) << c.line;
+    DWORD code = 1;
+    ::GetExitCodeProcess(process, &code);
+    EXPECT_EQ(code, 0u) << c.line;
+    ::CloseHandle(process);
+    process = nullptr;
+    EXPECT_FALSE(commonSet().evtOvEditorRunning.test()) << c.line;
+    EXPECT_FALSE(setFocus.test()) << c.line;
+    EXPECT_FALSE(settings::valueExists("MMC-Start")) << c.line;
   }
 }
 

@@ -139,4 +139,45 @@ std::vector<TagElement> recordTagElements(const TrackRecord& record, const Genre
           {kTagGenre, genre}};
 }
 
+FileTag fileTagFromElements(const std::vector<TagElement>& elements) {
+  FileTag tag;
+  const auto take = [&](const char* name, std::string& into) {
+    for (const TagElement& element : elements) {
+      if (equalsNoCase(element.name, name)) {
+        into = element.value;
+        return;
+      }
+    }
+  };
+  take(kTagArtist, tag.fields.artist);
+  take(kTagTitle, tag.fields.title);
+  take(kTagAlbum, tag.fields.album);
+  take(kTagYear, tag.fields.year);
+  take(kTagTrack, tag.fields.trackNumber);
+  take(kTagGenre, tag.genre);
+  take(kTagComment, tag.comment);
+  return tag;
+}
+
+std::string firstMarkedGenre(const std::vector<GenreChoice>& genres) {
+  for (const GenreChoice& choice : genres)
+    if (choice.mark != GenreMark::kNone) return choice.name;
+  return {};
+}
+
+std::vector<TagElement> fileTagEdits(const FileTag& opened, const FileTag& edited) {
+  std::vector<TagElement> writes;
+  const auto compare = [&](const char* name, const std::string& before, const std::string& after) {
+    if (after != before) writes.push_back({name, after});
+  };
+  compare(kTagArtist, opened.fields.artist, edited.fields.artist);
+  compare(kTagTitle, opened.fields.title, edited.fields.title);
+  compare(kTagAlbum, opened.fields.album, edited.fields.album);
+  compare(kTagYear, opened.fields.year, edited.fields.year);
+  compare(kTagGenre, opened.genre, edited.genre);
+  compare(kTagComment, opened.comment, edited.comment);
+  compare(kTagTrack, opened.fields.trackNumber, edited.fields.trackNumber);
+  return writes;
+}
+
 }  // namespace orvane

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor/collection/portable/genre_table.h"
-#include "editor/collection/portable/track_record.h"
+#include "foundation/portable/track_record.h"
 
 namespace orvane {
 
@@ -71,5 +71,19 @@ std::vector<TagElement> applyTagEdit(TrackCollection& collection, TrackRecord& r
 // "Rewrite ID Tag": the collection's values as tag elements (an empty value removes the
 // element from the file).
 std::vector<TagElement> recordTagElements(const TrackRecord& record, const GenreTable& genres);
+
+// One file's own tag as the General page shows it in tag-edit mode.
+struct FileTag {
+  TagEditFields fields;
+  std::string genre;
+  std::string comment;
+};
+// From the file's elements; names are matched in any case and the first of a name counts.
+FileTag fileTagFromElements(const std::vector<TagElement>& elements);
+// The first genre marked on the page (all or some), or "" when none is.
+std::string firstMarkedGenre(const std::vector<GenreChoice>& genres);
+// What OK writes back: only the elements whose text changed, so that a tag keeps every element
+// the user did not touch; a text emptied removes its element.
+std::vector<TagElement> fileTagEdits(const FileTag& opened, const FileTag& edited);
 
 }  // namespace orvane

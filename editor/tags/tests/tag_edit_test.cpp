@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/collection/portable/track_collection.h"
-#include "editor/collection/tests/track_fixture.h"
+#include "testing/portable/track_fixture.h"
 
 namespace orvane {
 namespace {
@@ -189,6 +189,51 @@ TEST_F(TagEditTest, RewriteElementsMirrorTheRecord) {
                                      {"YEAR", ""},
                                      {"TRACK", ""},
                                      {"GENRE", "Jazz"}}));
+}
+
+TEST(FileTagTest, ElementsFillTheFieldsInAnyCaseAndTheFirstOfANameCounts) {
+  const FileTag tag = fileTagFromElements({{"artist", "Tallow Bay"},
+                                           {"TITLE", "Lanterns"},
+                                           {"TPUB", "Kept Aside"},
+                                           {"ARTIST", "Second"},
+                                           {"Genre", "Folk"},
+                                           {"COMMENT", "attic"},
+                                           {"TRACK", "3"}});
+  EXPECT_EQ(tag.fields.artist, "Tallow Bay");
+  EXPECT_EQ(tag.fields.title, "Lanterns");
+  EXPECT_EQ(tag.fields.album, "");
+  EXPECT_EQ(tag.fields.trackNumber, "3");
+  EXPECT_EQ(tag.genre, "Folk");
+  EXPECT_EQ(tag.comment, "attic");
+  EXPECT_FALSE(tag.fields.several);
+}
+
+TEST(FileTagTest, OkWritesOnlyTheChangedElements) {
+  FileTag opened;
+  opened.fields.artist = "Tallow Bay";
+  opened.fields.year = "2004";
+  opened.genre = "Folk";
+  struct Case {
+    const char* what;
+    void (*edit)(FileTag&);
+    std::vector<TagElement> writes;
+  } cases[] = {
+      {"nothing changed: nothing written", [](FileTag&) {}, {}},
+      {"a new artist", [](FileTag& t) { t.fields.artist = "Lantern Choir"; }, {{"ARTIST", "Lantern Choir"}}},
+      {"an emptied year removes it", [](FileTag& t) { t.fields.year.clear(); }, {{"YEAR", ""}}},
+      {"a comment added", [](FileTag& t) { t.comment = "attic"; }, {{"COMMENT", "attic"}}},
+      {"the genre unmarked", [](FileTag& t) { t.genre.clear(); }, {{"GENRE", ""}}},
+  };
+  for (const Case& c : cases) {
+    FileTag edited = opened;
+    c.edit(edited);
+    EXPECT_EQ(fileTagEdits(opened, edited), c.writes) << c.what;
+  }
+}
+
+TEST(FileTagTest, TheFirstMarkedGenreInListOrder) {
+  EXPECT_EQ(firstMarkedGenre({{"Rock", GenreMark::kNone}, {"Jazz", GenreMark::kSome}, {"Folk", GenreMark::kAll}}), "Jazz");
+  EXPECT_EQ(firstMarkedGenre({{"Rock", GenreMark::kNone}}), "");
 }
 
 }  // namespace

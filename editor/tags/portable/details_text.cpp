@@ -1,4 +1,4 @@
-#include "editor/app/portable/details_text.h"
+#include "editor/tags/portable/details_text.h"
 
 #include <cstdio>
 

@@ -1,0 +1,103 @@
+#include "skin/masked_bitmap.h"
+
+#include <algorithm>
+#include <string>
+
+#include "skin/skin_picture.h"
+
+namespace orvane {
+namespace {
+
+std::string maskName(const char* fileName) {
+  std::string name(fileName);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return name + "-mask";
+  return name.substr(0, dot) + "-mask" + name.substr(dot);
+}
+
+// A copy in the screen's own format: pictures from the loader may be sections, which the system
+// draws much more slowly.
+UniqueBitmap screenCopy(HBITMAP picture) {
+  const SIZE size = bitmapSize(picture);
+  if (!picture || size.cx <= 0 || size.cy <= 0) return {};
+  HDC screen = ::GetDC(nullptr);
+  UniqueBitmap copy(::CreateCompatibleBitmap(screen, size.cx, size.cy));
+  UniqueMemoryDc from(::CreateCompatibleDC(screen));
+  UniqueMemoryDc to(::CreateCompatibleDC(screen));
+  ::ReleaseDC(nullptr, screen);
+  {
+    ScopedSelectObject a(from.get(), picture);
+    ScopedSelectObject b(to.get(), copy.get());
+    ::BitBlt(to.get(), 0, 0, size.cx, size.cy, from.get(), 0, 0, SRCCOPY);
+  }
+  return copy;
+}
+
+}  // namespace
+
+void MaskedBitmap::fromImageList(HIMAGELIST list, int index) {
+  int width = 0, height = 0;
+  if (!list || !ImageList_GetIconSize(list, &width, &height) || width <= 0 || height <= 0) return;
+  HDC screen = ::GetDC(nullptr);
+  image_.reset(::CreateCompatibleBitmap(screen, width, height));
+  mask_.reset(::CreateCompatibleBitmap(screen, width, height));
+  UniqueMemoryDc dc(::CreateCompatibleDC(screen));
+  ::ReleaseDC(nullptr, screen);
+  RECT all{0, 0, width, height};
+  {
+    ScopedSelectObject i(dc.get(), image_.get());
+    ::FillRect(dc.get(), &all, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    ImageList_Draw(list, index, dc.get(), 0, 0, ILD_TRANSPARENT);
+  }
+  {
+    ScopedSelectObject m(dc.get(), mask_.get());
+    ::FillRect(dc.get(), &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    ImageList_Draw(list, index, dc.get(), 0, 0, ILD_MASK);
+  }
+  size_ = {width, height};
+  selectIntoDcs();
+}
+
+void MaskedBitmap::load(const char* skinFileName) {
+  image_ = screenCopy(loadPicture(skinFilePath(skinFileName).c_str()).get());
+  mask_ = screenCopy(loadPicture(skinFilePath(maskName(skinFileName).c_str()).c_str()).get());
+  size_ = bitmapSize(image_.get());
+  if (mask_ && image_) {
+    // Black out the image where the mask lets the background through, so an OR puts it in place.
+    HDC screen = ::GetDC(nullptr);
+    UniqueMemoryDc imageDc(::CreateCompatibleDC(screen));
+    UniqueMemoryDc maskDc(::CreateCompatibleDC(screen));
+    ::ReleaseDC(nullptr, screen);
+    ScopedSelectObject a(imageDc.get(), image_.get());
+    ScopedSelectObject b(maskDc.get(), mask_.get());
+    ::BitBlt(imageDc.get(), 0, 0, size_.cx, size_.cy, maskDc.get(), 0, 0, 0x00220326);  // DSna
+  }
+  selectIntoDcs();
+}
+
+void MaskedBitmap::selectIntoDcs() {
+  HDC screen = ::GetDC(nullptr);
+  if (image_) {
+    imageDc_.reset(::CreateCompatibleDC(screen));
+    ::SelectObject(imageDc_.get(), image_.get());
+  }
+  if (mask_) {
+    maskDc_.reset(::CreateCompatibleDC(screen));
+    ::SelectObject(maskDc_.get(), mask_.get());
+  }
+  ::ReleaseDC(nullptr, screen);
+}
+
+void MaskedBitmap::draw(HDC dc, int x, int y, int width) const {
+  if (!imageDc_) return;
+  const int w = std::min<int>(width, size_.cx);
+  if (w <= 0) return;
+  if (maskDc_) {
+    ::BitBlt(dc, x, y, w, size_.cy, maskDc_.get(), 0, 0, SRCAND);
+    ::BitBlt(dc, x, y, w, size_.cy, imageDc_.get(), 0, 0, SRCPAINT);
+  } else {
+    ::BitBlt(dc, x, y, w, size_.cy, imageDc_.get(), 0, 0, SRCCOPY);
+  }
+}
+
+}  // namespace orvane
