@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "editor/app/portable/list_cells.h"
-#include "foundation/portable/track_record.h"
+#include "editor/tags/portable/bar_clicks.h"
 #include "editor/tags/portable/tag_edit.h"
+#include "foundation/portable/track_record.h"
 
 namespace orvane {
 namespace {
