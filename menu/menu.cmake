@@ -5,6 +5,8 @@ orvane_portable_library(menu_portable
     ${CMAKE_CURRENT_LIST_DIR}/portable/eq_positions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/box_number.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/multiplayer_display.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/portable/wave_blocks.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/portable/credits_game.cpp
   DEPS foundation_portable)
 
 orvane_test(menu_portable_tests
@@ -13,6 +15,8 @@ orvane_test(menu_portable_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/eq_positions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/box_number_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/multiplayer_display_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/wave_blocks_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/credits_game_test.cpp
   DEPS menu_portable)
 
 # The windows, the program and its tests under Wine.
