@@ -33,8 +33,12 @@ orvane_win32_library(menu_windows
     ${CMAKE_CURRENT_LIST_DIR}/plugins_panel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/skins_panel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/multiplayer_panel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/wave_out_device.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sound_player.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/credits_pictures.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/credits_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/menu_app.cpp
-  DEPS menu_portable skin suite)
+  DEPS menu_portable skin suite winmm)
 orvane_program(menu
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/main.cpp
   DEPS menu_windows
@@ -47,6 +51,8 @@ orvane_test(menu_win32_tests WIN32
     ${CMAKE_CURRENT_LIST_DIR}/tests/plugins_panel_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/skins_panel_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/multiplayer_panel_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/sound_player_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/credits_window_test.cpp
   DEPS menu_windows orvane_win32_testing)
 if(TARGET menu_win32_tests)
   add_dependencies(menu_win32_tests menu)
@@ -57,4 +63,37 @@ if(TARGET menu_win32_tests)
   set_target_properties(menu_options_page_probe PROPERTIES PREFIX "" OUTPUT_NAME options_page_probe)
   target_link_options(menu_options_page_probe PRIVATE -Wl,--kill-at)
   add_dependencies(menu_win32_tests menu_options_page_probe)
+endif()
+
+# The six sounds of the credits game, made at build time (none is kept as audio in the tree) and
+# installed in "menusounds\\". They share one wave format, so the sound player reuses its devices.
+if(WIN32)
+  find_program(ORVANE_SOX sox)
+  if(ORVANE_SOX)
+    set(sound_dir ${CMAKE_CURRENT_BINARY_DIR}/menusounds)
+    set(sound_format -r 22050 -c 1 -b 16)
+    set(menu_sounds
+      "Shoot.wav|synth 0.12 square 1400-500 vol 0.35"
+      "Killship.wav|synth 0.28 brownnoise fade 0 0.28 0.2 vol 0.6"
+      "AlienShoot.wav|synth 0.16 sine 300-900 vol 0.4"
+      "Die.wav|synth 0.7 square 400-60 fade 0 0.7 0.4 vol 0.45"
+      "move1.wav|synth 0.07 square 110 vol 0.35"
+      "move2.wav|synth 0.07 square 82 vol 0.35")
+    set(sound_files)
+    foreach(entry IN LISTS menu_sounds)
+      string(REPLACE "|" ";" parts "${entry}")
+      list(GET parts 0 name)
+      list(GET parts 1 effects)
+      separate_arguments(effects)
+      add_custom_command(OUTPUT ${sound_dir}/${name}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${sound_dir}
+        COMMAND ${ORVANE_SOX} -n ${sound_format} ${sound_dir}/${name} ${effects}
+        COMMENT "Menu sound ${name}" VERBATIM)
+      list(APPEND sound_files ${sound_dir}/${name})
+    endforeach()
+    add_custom_target(menu_sounds ALL DEPENDS ${sound_files})
+    install(FILES ${sound_files} DESTINATION menusounds)
+  else()
+    message(WARNING "sox not found: the credits game's sounds are not made")
+  endif()
 endif()

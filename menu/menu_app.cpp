@@ -4,7 +4,11 @@
 
 #include "suite/player_link.h"
 #include "foundation/settings_store.h"
+#include <random>
+
 #include "menu/amp_panel.h"
+#include "menu/credits_window.h"
+#include "menu/sound_player.h"
 #include "menu/eq_panel.h"
 #include "foundation/codec_host.h"
 #include "menu/menu_panel.h"
@@ -48,6 +52,15 @@ bool runMenuPanel(HINSTANCE instance, MenuPlugins& plugins, int item, const Pane
   return panel->closesMenu();
 }
 
+void runCredits(HINSTANCE instance) {
+  SoundPlayer sounds(CodecRegistry::instance());
+  std::mt19937 generator(std::random_device{}());
+  CreditsWindow window([&generator](int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(generator); });
+  window.playSound = [&sounds](const std::string& path) { sounds.playSoundFile(path.c_str()); };
+  const ScreenBox work = menuWorkArea();
+  if (window.open(instance, {work.left, work.top, work.right, work.bottom})) window.run();
+}
+
 int runMenu(HINSTANCE instance) {
   // The link comes first, before any window.
   openCommonSet();
@@ -65,7 +78,7 @@ int runMenu(HINSTANCE instance) {
       credits = menu.creditsChosen();
     }
   }
-  (void)credits;
+  if (credits) runCredits(instance);
   ::CoUninitialize();
   closeCommonSet();
   return 0;

@@ -20,6 +20,9 @@ struct MenuPlugins {
 // close as well.
 bool runMenuPanel(HINSTANCE instance, MenuPlugins& plugins, int item, const PanelAnchor& anchor);
 
+// The credits game with its sounds, until its window is closed.
+void runCredits(HINSTANCE instance);
+
 int runMenu(HINSTANCE instance);
 
 }  // namespace orvane
