@@ -55,6 +55,9 @@ orvane_test(menu_win32_tests WIN32
     ${CMAKE_CURRENT_LIST_DIR}/tests/credits_window_test.cpp
   DEPS menu_windows orvane_win32_testing)
 if(TARGET menu_win32_tests)
+  # Wine's sound driver reads this too: without a card the wave-out tests would only be skipped.
+  set_tests_properties(menu_win32_tests PROPERTIES ENVIRONMENT
+    "ALSA_CONFIG_PATH=/usr/share/alsa/alsa.conf:${CMAKE_CURRENT_LIST_DIR}/tests/null_sound.asoundrc")
   add_dependencies(menu_win32_tests menu)
 endif()
 if(TARGET menu_win32_tests)
