@@ -112,6 +112,33 @@ void walkFolder(const std::string& folder, bool subFolders, CodecRegistry& codec
 
 void showStop(EditorHost& host, const char* text) { showMessage(host.owner(), text, kCaption, MB_OK | MB_ICONSTOP); }
 
+// Files are added as they are; folders are searched as "Add Folder" searches them, with the
+// sub-folder setting; Cancel during that search adds nothing. Paths too long for a record are
+// told at the end.
+void addDroppedPaths(EditorHost& host, TrackCollection& collection, const DroppedPaths& dropped) {
+  if (!dropped.files.empty() || !dropped.folders.empty()) {
+    ProgressDialog dialog(host.owner());
+    dialog.clearCancelled();
+    PathList paths = dropped.files;
+    if (!dropped.folders.empty()) {
+      dialog.setPhase("Searching For Music Files...");
+      dialog.setDetail("");
+      const bool subFolders = settings::readNumber("DefaultSearchSubFolders") == 0;
+      for (const std::string& folder : dropped.folders) {
+        if (dialog.cancelled()) break;
+        PathList found = searchFolder(folder, subFolders, CodecRegistry::instance(), dialog);
+        paths.insert(paths.end(), found.begin(), found.end());
+      }
+    }
+    if (!dialog.cancelled()) addTracks(host, collection, paths, dialog);
+  }
+  if (dropped.tooLong > 0) {
+    char text[160];
+    std::snprintf(text, sizeof text, kPathTooLongMessage, dropped.tooLong);
+    showStop(host, text);
+  }
+}
+
 }  // namespace
 
 bool addingInProgress() { return addingNow(); }
@@ -139,20 +166,22 @@ PathList expandPlaylists(const PathList& chosen, CodecRegistry& codecs) {
   return paths;
 }
 
-PathList droppedPaths(HDROP drop) {
-  PathList paths;
-  if (drop == nullptr) return paths;
+DroppedPaths droppedPaths(HDROP drop) {
+  DroppedPaths dropped;
+  if (drop == nullptr) return dropped;
   UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
   for (UINT i = 0; i < count; ++i) {
     UINT length = DragQueryFileA(drop, i, nullptr, 0);
-    if (length == 0 || length >= kPathChars) continue;  // no record could hold it
+    if (length == 0) continue;
+    if (length >= kPathChars) {  // no record could hold it
+      ++dropped.tooLong;
+      continue;
+    }
     char path[kPathChars] = {};
     DragQueryFileA(drop, i, path, kPathChars);
-    // A folder is no track; its files come through the folder search.
-    if (isFolder(path)) continue;
-    paths.emplace_back(path);
+    (isFolder(path) ? dropped.folders : dropped.files).emplace_back(path);
   }
-  return paths;
+  return dropped;
 }
 
 AddingOutcome addTracks(EditorHost& host, TrackCollection& collection, const PathList& paths, ProgressView& progress) {
@@ -233,23 +262,22 @@ void addPlaylistsAsItems(EditorHost& host, TrackCollection& collection) {
 }
 
 void addDroppedFiles(EditorHost& host, TrackCollection& collection, HDROP drop) {
-  PathList paths = droppedPaths(drop);
+  DroppedPaths dropped = droppedPaths(drop);
   DragFinish(drop);
   ScopedAdding adding;
-  if (!adding.entered() || paths.empty()) return;
-  runWithDialog(host, collection, paths);
+  if (!adding.entered()) return;
+  addDroppedPaths(host, collection, dropped);
 }
 
 void pasteShortcut(EditorHost& host, TrackCollection& collection) {
   ScopedAdding adding;
   if (!adding.entered()) return;
-  PathList paths;
+  DroppedPaths pasted;
   if (!OpenClipboard(host.owner())) return;
   // The clipboard owns this handle: it is read, never released.
-  if (auto drop = static_cast<HDROP>(GetClipboardData(CF_HDROP))) paths = droppedPaths(drop);
+  if (auto drop = static_cast<HDROP>(GetClipboardData(CF_HDROP))) pasted = droppedPaths(drop);
   CloseClipboard();
-  if (paths.empty()) return;
-  runWithDialog(host, collection, paths);
+  addDroppedPaths(host, collection, pasted);
 }
 
 void HandOverWatcher::onTimer() {

@@ -28,6 +28,8 @@ class CodecRegistry;
 
 inline constexpr const char* kAddedBeforeMessage = "Track(s) were not added because they existed already.";
 inline constexpr const char* kNotAddedMessage = "Track(s) could not be added - possibly because of a lack of disk space.";
+inline constexpr const char* kPathTooLongMessage =
+    "%zu file(s) were not added: their paths are 260 characters or longer, more than a track can hold.";
 
 // True while a road is adding (its loops pump messages, so the window may ask for another);
 // a road asked for meanwhile does nothing, as two batches over one collection would mix.
@@ -50,8 +52,14 @@ PathList searchFolder(const std::string& folder, bool subFolders, CodecRegistry&
 // Playlists contribute their entries with a supported extension; other files stay as they are.
 PathList expandPlaylists(const PathList& chosen, CodecRegistry& codecs);
 
-// The paths of a drop handle; folders are left out. The handle is not released.
-PathList droppedPaths(HDROP drop);
+// The paths of a drop handle (or of the clipboard's file list), files and folders apart, and how
+// many were too long for a track record. The handle is not released.
+struct DroppedPaths {
+  PathList files;
+  PathList folders;
+  std::size_t tooLong = 0;
+};
+DroppedPaths droppedPaths(HDROP drop);
 
 // Watches "evtOvFileToAdd" and adds what other programs put in the ".AddToEditor" file.
 class HandOverWatcher {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "foundation/file_dialogs.h"
+#include "editor/adding/portable/file_drop_list.h"
 #include "editor/adding/progress_dialog.h"
 #include "editor/adding/tests/win32_test_host.h"
 #include "editor/collection/collection_files.h"
@@ -380,18 +381,67 @@ TEST_F(AddingRoadsTest, HandOverWithoutAFileEnds) {
   EXPECT_EQ(GetFileAttributesA(handOver), INVALID_FILE_ATTRIBUTES);
 }
 
-TEST_F(AddingRoadsTest, DroppedFoldersAreLeftOut) {
-  std::string a = wav("a.wav", "Abel", "One");
-  PathList list{a, temp.file("in")};
-  std::string bytes(20, '\0');
-  bytes[0] = 20;
-  for (const auto& p : list) bytes += p + '\0';
-  bytes += '\0';
+// A drop handle as the shell makes it for paths.
+HGLOBAL dropOf(const PathList& paths) {
+  std::vector<std::uint8_t> bytes = fileDropList(paths);
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
   std::memcpy(GlobalLock(memory), bytes.data(), bytes.size());
   GlobalUnlock(memory);
-  addDroppedFiles(host, collection, static_cast<HDROP>(memory));  // finishes the drop
-  EXPECT_EQ(pathsOf(collection), std::vector<std::string>{a});
+  return memory;
+}
+
+TEST_F(AddingRoadsTest, DroppedFoldersAreSearchedLikeAddFolder) {
+  wav("a.wav", "Abel", "One");  // beside the dropped folder, not in it
+  CreateDirectoryA(temp.file("in\\sub").c_str(), nullptr);
+  CreateDirectoryA(temp.file("in\\sub\\deeper").c_str(), nullptr);
+  std::string b = wav("sub\\b.wav", "Bell", "Two");
+  std::string c = wav("sub\\deeper\\c.wav", "Carr", "Three");
+  orvane::testing::writeFileBytes(temp.file("in\\sub\\notes.txt"), "x", 1);
+  const std::string notes = temp.file("in\\notes.txt");
+  orvane::testing::writeFileBytes(notes, "x", 1);
+
+  struct Case {
+    const char* what;
+    std::uint32_t noSubFolders;
+    std::vector<std::string> added;
+  };
+  for (const Case& row : {Case{"sub-folders searched", 0, {notes, b, c}},
+                          Case{"only the folder's own files", 1, {notes, b}}}) {
+    TrackCollection fresh;
+    settings::writeNumber(row.noSubFolders, "DefaultSearchSubFolders");
+    MessageRecorder messages;
+    // A dropped file is taken as it is, even one no codec reads; a folder gives its music files.
+    addDroppedFiles(host, fresh, static_cast<HDROP>(dropOf({notes, temp.file("in\\sub")})));
+    std::vector<std::string> added = pathsOf(fresh);
+    std::sort(added.begin(), added.end());
+    EXPECT_EQ(added, row.added) << row.what;
+    EXPECT_TRUE(messages.texts.empty()) << row.what;
+  }
+}
+
+TEST_F(AddingRoadsTest, DroppedPathsTooLongForARecordAreCountedInTheEndMessage) {
+  std::string a = wav("a.wav", "Abel", "One");
+  const std::string tooLong = "C:\\" + std::string(kPathChars - 3, 'x') + ".wav";
+  const std::string atTheLimit = "C:\\" + std::string(kPathChars - 4, 'y');  // 259 characters
+  ASSERT_EQ(atTheLimit.size(), kPathChars - 1);
+  MessageRecorder messages;
+  addDroppedFiles(host, collection, static_cast<HDROP>(dropOf({tooLong, a, atTheLimit, tooLong + "z"})));
+  std::vector<std::string> added = pathsOf(collection);
+  std::sort(added.begin(), added.end());
+  std::vector<std::string> expected{a, atTheLimit};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(added, expected);
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_NE(messages.texts[0].find("2 file(s) were not added"), std::string::npos) << messages.texts[0];
+  EXPECT_EQ(messages.captions[0], "Orvane");
+
+  // Nothing addable at all: still told, nothing saved over.
+  TrackCollection fresh;
+  MessageRecorder only;
+  addDroppedFiles(host, fresh, static_cast<HDROP>(dropOf({tooLong})));
+  EXPECT_TRUE(fresh.empty());
+  ASSERT_EQ(only.texts.size(), 1u);
+  EXPECT_NE(only.texts[0].find("1 file(s) were not added"), std::string::npos) << only.texts[0];
 }
 
 }  // namespace

@@ -140,6 +140,30 @@ TEST_F(EditorProgramTest, SelectiveRunNeverTouchesTheRunningFlag) {
   EXPECT_FALSE(commonSet().evtOvEditorRunning.test());
 }
 
+// A switch-off left signalled by an earlier run must not end the new Editor, and the player is
+// turned to the collection.
+TEST_F(EditorProgramTest, StartClearsTheSwitchOffAndTurnsThePlayerToTheCollection) {
+  struct Case {
+    int selectorBefore;
+    bool skipSignalled;  // only a move between Albumplayer and Multiplayer skips
+  };
+  for (const Case& c : {Case{kSelectorAlbumplayer, true}, Case{kSelectorRadio, false}}) {
+    commonSet().evtOvClose.set();
+    commonSet().evtOvSkip.reset();
+    commonSet().OvSelectorSwitch.setNumber(c.selectorBefore);
+    HWND window = start();
+    ASSERT_NE(window, nullptr) << c.selectorBefore;
+    EXPECT_FALSE(commonSet().evtOvClose.test()) << c.selectorBefore;
+    EXPECT_EQ(commonSet().OvSelectorSwitch.number(), kSelectorMultiplayer) << c.selectorBefore;
+    EXPECT_EQ(commonSet().evtOvSkip.test(), c.skipSignalled) << c.selectorBefore;
+    // Several timer ticks later it still runs: the old switch-off was not seen.
+    EXPECT_FALSE(ended(std::chrono::milliseconds(1000))) << c.selectorBefore;
+    closeWindow(window);
+    EXPECT_EQ(settings::readNumber("MMC-Start"), 0u) << "closed by the user, not by the suite";
+  }
+  commonSet().evtOvSkip.reset();
+}
+
 TEST_F(EditorProgramTest, RunningEditorComesForwardOnTheSignal) {
   HWND window = start();
   ASSERT_NE(window, nullptr);
