@@ -7,6 +7,7 @@ orvane_portable_library(playlist_portable
     ${CMAKE_CURRENT_LIST_DIR}/portable/playlist_sort.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/playlist_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/playlist_command_line.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/portable/tag_editor_rows.cpp
   DEPS foundation_portable)
 
 orvane_win32_library(playlist_files
@@ -19,6 +20,7 @@ orvane_test(playlist_portable_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/playlist_model_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/playlist_oracle_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/playlist_window_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/tag_editor_rows_test.cpp
   DEPS playlist_portable)
 if(TARGET playlist_portable_tests)
   # Real-world samples kept outside the project; the test skips when they are not there.

@@ -11,6 +11,7 @@
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
 #include "playlist/app/music_file_entry.h"
+#include "playlist/app/tag_editor.h"
 #include "playlist/playlist_files.h"
 #include "playlist/portable/playlist_paths.h"
 #include "playlist/portable/playlist_sort.h"
@@ -63,6 +64,7 @@ PlaylistWindow::PlaylistWindow() {
   onPlayFile = [](const std::string& path) { playNow(path.c_str()); };
   onEnqueFile = [](const std::string& path) { enqueue(path.c_str()); };
   entryForFile = [](const std::string& path) { return musicFileEntry(path.c_str()); };
+  onEditTags = [this](const std::vector<std::string>& paths) { editTags(hwnd(), paths); };
 }
 
 PlaylistWindow::~PlaylistWindow() {

@@ -44,8 +44,8 @@ class PlaylistWindow : public SkinnedWindow {
   // Plays or queues one music file; by default through the play queue.
   std::function<void(const std::string& path)> onPlayFile;
   std::function<void(const std::string& path)> onEnqueFile;
-  // Edits the tags of the files; the entries are read again afterwards. Without it "Edit Tag" does
-  // nothing.
+  // Edits the tags of the files (by default in the tag editor); the entries are read again
+  // afterwards. Without it "Edit Tag" does nothing.
   std::function<void(const std::vector<std::string>& paths)> onEditTags;
   // Reads an added music file; by default through the codec host.
   std::function<PlaylistEntry(const std::string& path)> entryForFile;
