@@ -163,6 +163,13 @@ void EditorDialog::onInit() {
     ::ClientToScreen(hwnd(), &at);
     ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd(), nullptr);
   };
+  BitmapButton& quickFindButton =
+      buttons_.addButton({.x = 310, .y = 38, .image = "Editor\\QuickFind.bmp", .tooltip = kQuickFindTooltip});
+  // Typing then replaces the old words and searches at once.
+  quickFindButton.onClick = [this] {
+    ::SetFocus(search_);
+    ::SendMessageA(search_, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+  };
   buttons_.addButton({.x = 340, .y = 38, .image = "Editor\\Selected-Tracks.bmp", .menuId = IDR_TRACK_MENU});
   buttons_.addButton({.x = 400, .y = 38, .image = "Editor\\Collection.bmp", .menuId = IDR_COLLECTION_MENU});
   BitmapButton& addMusicButton = buttons_.addButton({.x = 460, .y = 38, .image = "Editor\\AddMusic.bmp"});

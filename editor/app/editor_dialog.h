@@ -23,6 +23,7 @@ namespace orvane {
 inline constexpr UINT_PTR kEditorTimerId = 1;
 inline constexpr UINT kEditorTimerMilliseconds = 250;
 inline constexpr int kBandHeight = 64;
+inline constexpr const char* kQuickFindTooltip = "Quick Find: type in the Search box";
 
 class EditorDialog : public WindowBase, public EditorHost {
  public:

@@ -435,6 +435,28 @@ TEST_F(EditorDialogTest, FindNextWrapsToTheFirstMatch) {
   EXPECT_EQ(selectedRows(), std::vector<int>{0}) << "from the last match it wraps to the top";
 }
 
+TEST_F(EditorDialogTest, QuickFindButtonPutsTheCaretInTheSearchBoxReadyToTypeAfresh) {
+  open({track("Moon", "a"), track("Tide", "b"), track("Moon", "c")});
+  type("moon");
+  ::SetFocus(list);
+  HWND edit = ::GetWindow(dialog->searchBox(), GW_CHILD);
+  ASSERT_NE(::GetFocus(), edit);
+  const LPARAM at = MAKELPARAM(310 + 12, 38 + 11);  // the middle of "Editor\QuickFind.bmp"
+  ::SendMessageA(dialog->hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  ::SendMessageA(dialog->hwnd(), WM_LBUTTONUP, 0, at);
+  testing::pumpUntil([&] { return ::GetFocus() == edit; }, std::chrono::seconds(2));
+  ASSERT_EQ(::GetFocus(), edit);
+  DWORD from = 0, to = 0;
+  ::SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+  EXPECT_EQ(from, 0u);
+  EXPECT_EQ(to, 4u) << "the old words are selected";
+  type("tide");  // replaces them
+  char typed[32] = "";
+  ::GetWindowTextA(edit, typed, sizeof typed);
+  EXPECT_STREQ(typed, "tide");
+  EXPECT_EQ(selectedRows(), std::vector<int>{1});
+}
+
 // A match far down lands where the list's own EnsureVisible puts it, selected, focused and marked;
 // the new page is painted from the message loop once the keystroke is handled.
 TEST_F(EditorDialogTest, AFarMatchScrollsAsTheListWouldAndIsPaintedOnceTheKeystrokeIsHandled) {
