@@ -22,6 +22,7 @@ struct FileDialogRequest {
   bool multiSelect = false;
   bool fileMustExist = false;
   bool pathMustExist = false;
+  bool overwritePrompt = false;  // the save dialog asks before replacing a file
 };
 
 struct FileDialogs {

@@ -1,8 +1,10 @@
-// Damaged ".dps" rules, ".mcg" table and ".mcc" records: every track gets a decision, nothing overruns.
+// Damaged ".dps" rules, ".mcg" table and ".mcc" records: every track gets a decision, the
+// dialog's state reads the rules back, nothing overruns.
 #include <cstddef>
 #include <cstdint>
 
 #include "editor/selective_play/portable/selective_rule.h"
+#include "editor/selective_play/portable/selective_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace orvane;
@@ -15,7 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemorySource rulesSource(p, rulesSize);
   MemorySource genreSource(p + rulesSize, genresSize);
   MemorySource collection(p + rulesSize + genresSize, rest - rulesSize - genresSize);
-  SelectiveRules rules(readRules(rulesSource));
+  std::vector<SelectiveRule> ruleList = readRules(rulesSource);
+  // The dialog's reading of the same rules, and its writing back, stay within every field.
+  SelectiveSettings settings;
+  settings.artists = {{"A", true}, {"", true}};
+  settings.genres = {{"Rock", GenreState::kInclude}};
+  applyRules(settings, ruleList);
+  rulesFromSettings(settings);
+  SelectiveRules rules(std::move(ruleList));
   GenreTable genres;
   genres.load(genreSource);
   rules.useGenres((data[1] & 1) ? &genres : nullptr);
