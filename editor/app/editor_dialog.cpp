@@ -12,6 +12,7 @@
 #include "editor/app/resource_ids.h"
 #include "editor/collection/collection_files.h"
 #include "editor/commands/collection_commands.h"
+#include "editor/selective_dialog/selective_play_dialog.h"
 #include "editor/selective_play/active_list.h"
 #include "editor/tools/tool_commands.h"
 #include "editor/tags/tag_commands.h"
@@ -182,6 +183,7 @@ void EditorDialog::onInit() {
     panel_.setLocked(locked_);
     invalidateRows();
   };
+  panel_.onSelectivePlay = [this] { openSelectivePlay(); };
   panel_.onOpenMenu = [this](int menuId) {
     UniqueMenu menu(::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(menuId)));
     HMENU popup = menu ? ::GetSubMenu(menu.get(), 0) : nullptr;
@@ -228,9 +230,24 @@ void EditorDialog::onInit() {
 
   if (options_.selectiveOnly) {
     ::SetWindowPos(window, nullptr, -100, -100, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE);
-    // The selective play dialog runs here once it exists; until then the run ends at once.
+    runSelectivePlayDialog(window, collection_);
     endDialog(0);
   }
+}
+
+void EditorDialog::openSelectivePlay() {
+  if (addingInProgress()) return;
+  runSelectivePlayDialog(hwnd(), collection_);
+  invalidateRows();
+  invalidateStatus();
+  panel_.refreshStates();
+  if (!panel_.selectivePlayInForce()) return;
+  // Active tracks first, inactive after them.
+  SortState& state = collection_.sortState();
+  state.sortColumn = kColumnState;
+  state.sortDescending = false;
+  collection_.sortCollection(-1, -1, true, false);
+  scrollToRow(0);
 }
 
 void EditorDialog::placeWindow() {

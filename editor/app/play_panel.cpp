@@ -56,7 +56,11 @@ void PlayPanel::create(HWND window, ButtonBar& buttons, HWND queueList, int clie
     bumpChangeCounter();
     refreshStates();
   };
-  // The selective play button comes with the selective play dialog.
+  selective_ = &buttons.addButton({.x = 267, .y = 12, .image = "Editor\\PlayCntrlSelective.bmp",
+                                   .tooltip = "Selective Play of Specified - Artists / Genres / Preference"});
+  selective_->onClick = [this] {
+    if (onSelectivePlay) onSelectivePlay();
+  };
   mute_ = &buttons.addButton({.x = 468, .y = 9, .image = "Editor\\Mute.bmp", .tooltip = "Mute"});
   mute_->onClick = [this, &link] {
     link.evtOvMute.toggle();
@@ -113,6 +117,7 @@ void PlayPanel::refreshStates() {
   if (pause_) pause_->setLatched(link.evtOvPause.test());
   if (play_) play_->setLatched(link.evtOvPlay.test());
   if (random_) random_->setLatched(link.evtOvMyMusicRandom.test());
+  if (selective_) selective_->setLatched(selectivePlayInForce());
   if (mute_) mute_->setLatched(link.evtOvMute.test());
   if (dragging_ == Dragging::kNone) {
     TrackTime time{};
@@ -124,6 +129,12 @@ void PlayPanel::refreshStates() {
     }
     shownVolume_ = link.OvVolume.number();
   }
+}
+
+bool PlayPanel::selectivePlayInForce() const {
+  paths::PathBuffer list;
+  paths::selectivePlayCache(list);
+  return fileSizeOf(list) >= sizeof(std::uint32_t);
 }
 
 void PlayPanel::refreshQueue() {

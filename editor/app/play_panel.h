@@ -22,6 +22,7 @@ class PlayPanel {
   // Called for the buttons whose work belongs to the window.
   std::function<void()> onToggleLock;
   std::function<void(int menuId)> onOpenMenu;
+  std::function<void()> onSelectivePlay;
 
   void create(HWND window, ButtonBar& buttons, HWND queueList, int clientWidth);
   void moveLockButton(int clientWidth);
@@ -31,6 +32,8 @@ class PlayPanel {
   void refreshStates();
   void refreshQueue();
   const std::vector<QueueRow>& rows() const { return rows_; }
+  // The ".dpc" file holds at least one index.
+  bool selectivePlayInForce() const;
 
   // The sliders; true when the mouse message was theirs.
   bool mouseDown(POINT client);
@@ -51,6 +54,7 @@ class PlayPanel {
   BitmapButton* pause_ = nullptr;
   BitmapButton* play_ = nullptr;
   BitmapButton* random_ = nullptr;
+  BitmapButton* selective_ = nullptr;
   BitmapButton* mute_ = nullptr;
   BitmapButton* lock_ = nullptr;
   NamedEvent showAmp_;

@@ -130,14 +130,28 @@ TEST_F(EditorProgramTest, TagEditRunTouchesNoEventAndNoCollection) {
   }
 }
 
-TEST_F(EditorProgramTest, SelectiveRunNeverTouchesTheRunningFlag) {
-  commonSet().evtOvEditorRunning.set();
-  EXPECT_EQ(testing::runToEnd(editor, "<selective>"), 0);
-  EXPECT_TRUE(commonSet().evtOvEditorRunning.test());
-  EXPECT_FALSE(setFocus.test());
-  commonSet().evtOvEditorRunning.reset();
-  EXPECT_EQ(testing::runToEnd(editor, "<selective>"), 0);
-  EXPECT_FALSE(commonSet().evtOvEditorRunning.test());
+// The "<selective>" run shows only the "Selective Play" dialog; closing it ends the program.
+TEST_F(EditorProgramTest, SelectiveRunShowsTheDialogAndNeverTouchesTheRunningFlag) {
+  for (bool running : {true, false}) {
+    running ? commonSet().evtOvEditorRunning.set() : commonSet().evtOvEditorRunning.reset();
+    process = testing::startProcess(editor, "<selective>");
+    ASSERT_NE(process, nullptr);
+    HWND dialog = nullptr;
+    ASSERT_TRUE(testing::pumpUntil(
+        [&] { return (dialog = windowOf(process, "Selective Play")) != nullptr && ::IsWindowVisible(dialog); },
+        std::chrono::seconds(20)));
+    HWND main = editorWindow(process);
+    EXPECT_TRUE(main == nullptr || !::IsWindowVisible(main)) << "no collection window is shown";
+    ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(ended());
+    DWORD code = 1;
+    ::GetExitCodeProcess(process, &code);
+    EXPECT_EQ(code, 0u);
+    ::CloseHandle(process);
+    process = nullptr;
+    EXPECT_EQ(commonSet().evtOvEditorRunning.test(), running);
+    EXPECT_FALSE(setFocus.test());
+  }
 }
 
 // A switch-off left signalled by an earlier run must not end the new Editor, and the player is

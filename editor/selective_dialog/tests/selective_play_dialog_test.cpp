@@ -1,6 +1,6 @@
 // The "Selective Play" dialog driven through its real controls: clicks on the lists and the star
 // strip, typed years, its buttons; what it writes to the ".dps" and ".dpc" files and the registry.
-#include "editor/selective_play/selective_play_dialog.h"
+#include "editor/selective_dialog/selective_play_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 
 #include <cstring>
 
-#include "editor/adding/file_dialogs.h"
+#include "foundation/file_dialogs.h"
 #include "editor/collection/collection_files.h"
-#include "editor/collection/tests/track_fixture.h"
-#include "editor/selective_play/selective_play_ids.h"
+#include "testing/portable/track_fixture.h"
+#include "editor/selective_dialog/selective_play_ids.h"
 #include "foundation/file_helpers.h"
 #include "foundation/message_box.h"
 #include "foundation/settings_store.h"

@@ -1,14 +1,14 @@
-#include "editor/selective_play/selective_play_dialog.h"
+#include "editor/selective_dialog/selective_play_dialog.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
 
-#include "editor/adding/file_dialogs.h"
+#include "foundation/file_dialogs.h"
 #include "editor/collection/collection_files.h"
 #include "editor/collection/file_source.h"
-#include "editor/selective_play/selective_play_ids.h"
+#include "editor/selective_dialog/selective_play_ids.h"
 #include "foundation/file.h"
 #include "foundation/file_helpers.h"
 #include "foundation/message_box.h"
