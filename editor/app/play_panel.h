@@ -34,6 +34,7 @@ class PlayPanel {
   const std::vector<QueueRow>& rows() const { return rows_; }
   // The ".dpc" file holds at least one index.
   bool selectivePlayInForce() const;
+  const BitmapButton* selectiveButton() const { return selective_; }
 
   // The sliders; true when the mouse message was theirs.
   bool mouseDown(POINT client);

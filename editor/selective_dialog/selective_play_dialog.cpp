@@ -162,17 +162,16 @@ void SelectivePlayDialog::onInit() {
                        static_cast<DWORD>(::GetWindowLongPtrA(window, GWL_EXSTYLE)));
   ::SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  if (HWND parent = ::GetWindow(window, GW_OWNER)) {
-    RECT owner{}, mine{};
-    ::GetWindowRect(parent, &owner);
-    ::GetWindowRect(window, &mine);
-    // An owner parked off screen (the "<selective>" start) gives no place to centre on.
-    if (owner.right - owner.left > 0) {
-      ::SetWindowPos(window, nullptr, owner.left + (owner.right - owner.left - (mine.right - mine.left)) / 2,
-                     owner.top + (owner.bottom - owner.top - (mine.bottom - mine.top)) / 2, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-  }
+  // Centred on a visible owner; an owner parked off screen (the "<selective>" start) gives no
+  // place to centre on, so the work area does.
+  RECT around{}, mine{};
+  HWND parent = ::GetWindow(window, GW_OWNER);
+  if (!parent || !::IsWindowVisible(parent) || !::GetWindowRect(parent, &around) || around.right <= around.left)
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &around, 0);
+  ::GetWindowRect(window, &mine);
+  ::SetWindowPos(window, nullptr, around.left + (around.right - around.left - (mine.right - mine.left)) / 2,
+                 around.top + (around.bottom - around.top - (mine.bottom - mine.top)) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
   tick_.load("Editor\\SelectTick.bmp");
   noTick_.load("Editor\\SelectNoTick.bmp");

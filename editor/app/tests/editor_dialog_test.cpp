@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/app/resource_ids.h"
+#include "editor/selective_dialog/selective_play_ids.h"
 #include "editor/selective_play/portable/selective_rule.h"
 #include "suite/play_queue.h"
 #include "suite/player_link.h"
@@ -547,10 +548,11 @@ TEST_F(EditorDialogTest, ShutdownStoresColumnsAndTheSwitchOffReason) {
 TEST_F(EditorDialogTest, SlidersRequestPositionAndSetVolume) {
   open({});
   HWND window = dialog->hwnd();
-  struct Case { int x; int skipTo; } cases[] = {{300, -1}, {kPositionSliderLeft, 1}, {kPositionSliderRight + 40, 101}};
+  // 337 lies between the Selective Play button and the position slider.
+  struct Case { int x; int skipTo; } cases[] = {{337, -1}, {kPositionSliderLeft, 1}, {kPositionSliderRight + 40, 101}};
   for (const auto& c : cases) {
     commonSet().OvSkipToPos.setNumber(-1);
-    ::SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.x == 300 ? 300 : kPositionSliderLeft + 5, 20));
+    ::SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.x == 337 ? 337 : kPositionSliderLeft + 5, 20));
     ::SendMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(c.x, 20));
     ::SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(c.x, 20));
     EXPECT_EQ(commonSet().OvSkipToPos.number(), c.skipTo) << c.x;
@@ -559,6 +561,60 @@ TEST_F(EditorDialogTest, SlidersRequestPositionAndSetVolume) {
   ::SendMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(531, 20));
   EXPECT_EQ(commonSet().OvVolume.number(), 50);
   ::SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(531, 20));
+}
+
+// Inside the modal "Selective Play" dialog: untick the second artist row, then OK.
+VOID CALLBACK untickSecondArtistAndConfirm(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND dialog = ::FindWindowA(nullptr, "Selective Play");
+  if (!dialog || !::IsWindowVisible(dialog)) return;
+  ::KillTimer(nullptr, timer);
+  HWND artists = nullptr;
+  ::EnumChildWindows(
+      dialog,
+      [](HWND child, LPARAM found) {
+        if (::GetDlgCtrlID(child) != IDC_SP_ARTISTS) return TRUE;
+        *reinterpret_cast<HWND*>(found) = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&artists));
+  RECT row{};
+  if (artists && ::SendMessageA(artists, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row)) != LB_ERR) {
+    ::SendMessageA(artists, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(row.left + 30, row.top + 5));
+    ::SendMessageA(artists, WM_LBUTTONUP, 0, MAKELPARAM(row.left + 30, row.top + 5));
+  }
+  ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+}
+
+TEST_F(EditorDialogTest, SelectivePlayButtonAppliesTheDialogSortsActiveTracksFirstAndShowsPressed) {
+  paths::PathBuffer rules, active;
+  paths::selectivePlayFile(rules, true);
+  paths::selectivePlayCache(active, true);
+  ::DeleteFileA(rules);
+  ::DeleteFileA(active);
+  open({track("Zed", "One"), track("Amy", "Two"), track("Zed", "Three")});
+  const BitmapButton* button = dialog->playPanel().selectiveButton();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->tooltip(), "Selective Play of Specified - Artists / Genres / Preference");
+  timerTick();
+  EXPECT_FALSE(button->latched());
+
+  const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &untickSecondArtistAndConfirm);
+  ::SendMessageA(dialog->hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(275, 20));
+  ::SendMessageA(dialog->hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(275, 20));
+  ::KillTimer(nullptr, timer);
+
+  // "Zed" unticked: only "Amy" (index 1 when saved) stays active and now comes first.
+  const std::vector<std::uint8_t> indexes = testing::readFileBytes(std::string(active));
+  EXPECT_EQ(indexes, (std::vector<std::uint8_t>{1, 0, 0, 0}));
+  EXPECT_TRUE(button->latched());
+  TrackCollection& c = dialog->collection();
+  ASSERT_EQ(c.size(), 3u);
+  EXPECT_STREQ(c.record(0).artist, "Amy");
+  EXPECT_TRUE((c.record(0).flags & TRACK_INACTIVE) == 0);
+  EXPECT_TRUE((c.record(1).flags & TRACK_INACTIVE) != 0);
+  EXPECT_TRUE((c.record(2).flags & TRACK_INACTIVE) != 0);
+  ::DeleteFileA(rules);
+  ::DeleteFileA(active);
 }
 
 TEST_F(EditorDialogTest, QueueListShowsWhatPlaysAndWhatIsQueued) {
