@@ -22,7 +22,6 @@ struct FileDialogRequest {
   bool multiSelect = false;
   bool fileMustExist = false;
   bool pathMustExist = false;
-  bool overwritePrompt = false;  // the save dialog asks before replacing a file
 };
 
 struct FileDialogs {

@@ -12,6 +12,7 @@
 #include "editor/collection/collection_files.h"
 #include "testing/portable/track_fixture.h"
 #include "editor/selective_dialog/selective_play_ids.h"
+#include "editor/selective_play/active_list.h"
 #include "foundation/file_helpers.h"
 #include "foundation/message_box.h"
 #include "foundation/settings_store.h"
@@ -79,6 +80,8 @@ class SelectivePlayDialogTest : public ::testing::Test {
                                    makeTrack({.artist = "Bob", .preference = 8, .year = 2001, .genres = {1}}),
                                });
     writeArray(std::string(path), std::vector<GenreEntry>{genre(1, "Rock"), genre(2, "Pop")});
+    // As the Editor wires it: every save rebuilds the active-track list.
+    collection.view().saved = [] { buildActiveList(); };
     loadCollection(collection);
     setMessageBoxHook([this](HWND, const char* text, const char* caption, UINT type) {
       messages.push_back(std::string(caption) + ": " + text);
