@@ -24,7 +24,13 @@ if(WIN32 AND ORVANE_TESTS)
   # Started several times at once by the test, to append to one queue file together.
   add_executable(queue_appender ${CMAKE_CURRENT_LIST_DIR}/tests/queue_appender.cpp)
   target_link_libraries(queue_appender PRIVATE suite)
-  add_dependencies(play_queue_win32_tests queue_appender)
+  # Takes from the queue files until the test kills it.
+  add_executable(queue_taker ${CMAKE_CURRENT_LIST_DIR}/tests/queue_taker.cpp)
+  target_link_libraries(queue_taker PRIVATE suite)
+  add_dependencies(play_queue_win32_tests queue_appender queue_taker)
+  # By hand under Wine: what one take from a long queue costs beside moving every block.
+  add_executable(queue_take_bench ${CMAKE_CURRENT_LIST_DIR}/bench/queue_take_bench.cpp)
+  target_link_libraries(queue_take_bench PRIVATE suite orvane_win32_testing)
 endif()
 
 orvane_fuzzer(queue_files_fuzzer

@@ -23,13 +23,51 @@ constexpr std::uint64_t kMaxPlaylistBytes = 64u << 20;
 
 std::uint64_t previousIndex = 1;
 
-// Drops the first block of an open queue file and any cut-off tail.
-void removeHead(File& file, const std::string& bytes) {
-  const std::size_t count = bytes.size() / kQueueBlockSize;
-  if (count > 1)
-    file.write(bytes.data() + kQueueBlockSize, static_cast<std::uint32_t>((count - 1) * kQueueBlockSize),
-               File::kFromStart);
-  file.truncate(static_cast<std::int64_t>((count > 0 ? count - 1 : 0) * kQueueBlockSize));
+// Where the live blocks of an open queue file begin. The taken blocks form the head of the file,
+// so the first live one is found by halving, a block read at each step.
+struct QueueHead {
+  std::uint64_t count = 0;  // whole blocks in the file
+  std::uint64_t first = 0;  // the first live block; count when there is none
+  QueueBlock block{};       // that block
+};
+
+bool readBlockAt(File& file, std::uint64_t index, QueueBlock& block) {
+  return file.seek(static_cast<std::int64_t>(index * kQueueBlockSize)) &&
+         file.read(&block, kQueueBlockSize, File::kCurrent) == kQueueBlockSize;
+}
+
+bool findHead(File& file, QueueHead& head) {
+  head.count = file.size() / kQueueBlockSize;
+  std::uint64_t low = 0;
+  std::uint64_t high = head.count;
+  while (low < high) {
+    const std::uint64_t middle = low + (high - low) / 2;
+    QueueBlock block;
+    if (!readBlockAt(file, middle, block)) return false;
+    if (isTakenBlock(block)) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  head.first = low;
+  return low == head.count || readBlockAt(file, low, head.block);
+}
+
+bool writePosition(File& file, std::uint64_t index, std::uint32_t position) {
+  return file.seek(static_cast<std::int64_t>(index * kQueueBlockSize + kPositionOffset)) &&
+         file.write(&position, sizeof position, File::kCurrent);
+}
+
+// Marks a block taken in place (the position first: until the path is emptied the block is still
+// live). Once the last block is taken the file is emptied, taken blocks and any cut-off tail alike.
+bool markTaken(File& file, const QueueHead& head) {
+  const char noPath = '\0';
+  if (!writePosition(file, head.first, kTakenPosition) ||
+      !file.seek(static_cast<std::int64_t>(head.first * kQueueBlockSize + kPathOffset)) ||
+      !file.write(&noPath, 1, File::kCurrent))
+    return false;
+  return head.first + 1 < head.count || file.truncate(0);
 }
 
 std::string readPlaylistText(const char* playlist) {
@@ -44,46 +82,47 @@ std::vector<std::string> entriesFrom(const char* playlist, std::uint64_t first, 
 
 std::string pathOf(const TrackRecord& record) { return std::string(recordPath(record)); }
 
-// One queue file's turn of takeNextTrack.
+// One queue file's turn of takeNextTrack. It writes a few bytes in place, never moving a block, so
+// that a player killed at any moment leaves every block once and in order.
 bool takeFrom(const char* path, TrackRecord& out) {
   File file;
   if (!openForWriting(file, path, File::kOpenExisting)) return false;
   for (;;) {
-    const std::string bytes = readAll(file);
-    if (bytes.size() < kQueueBlockSize) return false;
-    QueueBlock head;
-    std::memcpy(&head, bytes.data(), kQueueBlockSize);
-    if (!isPlaylistBlock(head)) {
-      out = head.record;
-      removeHead(file, bytes);
+    QueueHead head;
+    if (!findHead(file, head)) return false;
+    if (head.first == head.count) {
+      if (head.count > 0) file.truncate(0);  // only taken blocks: a take was cut short before emptying it
+      return false;
+    }
+    if (!isPlaylistBlock(head.block)) {
+      out = head.block.record;
+      markTaken(file, head);
       return true;
     }
-    const std::string playlist = pathOf(head.record);
-    const auto next = entriesFrom(playlist.c_str(), std::uint64_t{head.playlistPosition} + 1, 2);
+    const std::string playlist = pathOf(head.block.record);
+    const auto next = entriesFrom(playlist.c_str(), std::uint64_t{head.block.playlistPosition} + 1, 2);
     if (next.empty()) {
-      removeHead(file, bytes);  // used up: the next block's turn
-      continue;
+      if (!markTaken(file, head)) return false;
+      continue;  // used up: the next block's turn
     }
     out = recordFromPath(next.front());
     if (next.size() == 1) {
-      removeHead(file, bytes);
+      markTaken(file, head);
     } else {
-      ++head.playlistPosition;
-      file.write(&head, kQueueBlockSize, File::kFromStart);
+      writePosition(file, head.first, head.block.playlistPosition + 1);
     }
     return true;
   }
 }
 
-// One queue file's turn of "previous": steps a playlist block at the head back by two entries.
+// One queue file's turn of "previous": steps the playlist block at the head back by two entries.
 bool stepBack(const char* path) {
   File file;
   if (!openForWriting(file, path, File::kOpenExisting)) return false;
-  QueueBlock head;
-  if (file.read(&head, kQueueBlockSize, File::kFromStart) != kQueueBlockSize || !isPlaylistBlock(head)) return false;
-  const bool stepped = head.playlistPosition >= 2;
-  head.playlistPosition = stepped ? head.playlistPosition - 2 : 0;
-  file.write(&head, kQueueBlockSize, File::kFromStart);
+  QueueHead head;
+  if (!findHead(file, head) || head.first == head.count || !isPlaylistBlock(head.block)) return false;
+  const bool stepped = head.block.playlistPosition >= 2;
+  writePosition(file, head.first, stepped ? head.block.playlistPosition - 2 : 0);
   return stepped;
 }
 

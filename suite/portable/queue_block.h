@@ -54,10 +54,27 @@ inline QueueBlock blockFromRecord(const TrackRecord& record) {
 
 inline bool isPlaylistBlock(const QueueBlock& block) { return isPlaylistPath(recordPath(block.record)); }
 
-// The whole blocks of a queue file's bytes; a cut-off last block is left out.
+// A block the player has taken keeps its place until the file is drained, so that a take never
+// moves the blocks after it: its playlist position becomes kTakenPosition, then the first byte of
+// its path 0. Each is one aligned write, so a take cut short leaves the block whole, taken or not.
+// Taken blocks only ever form the head of a file; readers pass over them.
+inline constexpr std::uint32_t kTakenPosition = 0xFFFFFFFFu;
+inline constexpr std::size_t kPathOffset = offsetof(TrackRecord, path);
+inline constexpr std::size_t kPositionOffset = offsetof(QueueBlock, playlistPosition);
+inline bool isTakenBlock(const QueueBlock& block) {
+  return block.record.path[0] == '\0' && block.playlistPosition == kTakenPosition;
+}
+
+// The whole blocks of a queue file's bytes that are not taken; a cut-off last block is left out.
 inline std::vector<QueueBlock> blocksFromBytes(const void* data, std::size_t size) {
-  std::vector<QueueBlock> blocks(size / kQueueBlockSize);
-  if (!blocks.empty()) std::memcpy(blocks.data(), data, blocks.size() * kQueueBlockSize);
+  std::vector<QueueBlock> blocks;
+  blocks.reserve(size / kQueueBlockSize);
+  const auto* bytes = static_cast<const std::uint8_t*>(data);
+  for (std::size_t at = 0; at + kQueueBlockSize <= size; at += kQueueBlockSize) {
+    QueueBlock block;
+    std::memcpy(&block, bytes + at, kQueueBlockSize);
+    if (!isTakenBlock(block)) blocks.push_back(block);
+  }
   return blocks;
 }
 

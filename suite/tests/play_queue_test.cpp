@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -198,6 +199,110 @@ TEST_F(PlayQueueTest, TakeNextTrackStepsPlaylistsAndRemovesWhatIsUsed) {
                                              "C:\\last.mp3"}));
   EXPECT_TRUE(readQueueFile(queue.c_str()).empty());
   EXPECT_FALSE(anythingPending());
+}
+
+// A block as a take cut short between its two writes leaves it, and one it finished.
+QueueBlock halfTaken(const std::string& path) {
+  QueueBlock block = blockFromPath(path);
+  block.playlistPosition = kTakenPosition;
+  return block;
+}
+QueueBlock taken(const std::string& path) {
+  QueueBlock block = halfTaken(path);
+  block.record.path[0] = '\0';
+  return block;
+}
+
+TEST_F(PlayQueueTest, TakenBlocksAtTheHeadArePassedOverByEveryReader) {
+  const std::string list = folder.file("two.m3u");
+  ASSERT_TRUE(testing::writeFileBytes(list, "1.mp3\r\n2.mp3\r\n", 14));
+  struct Case {
+    std::vector<QueueBlock> file;
+    std::vector<std::string> listed;  // what readQueueFile shows
+    std::vector<std::string> takes;   // what takeNextTrack gives until it fails
+    const char* shows;
+  } cases[] = {
+      {{taken("C:\\a.mp3"), taken("C:\\b.mp3"), blockFromPath("C:\\c.mp3"), blockFromPath("C:\\d.mp3")},
+       {"C:\\c.mp3", "C:\\d.mp3"},
+       {"C:\\c.mp3", "C:\\d.mp3"},
+       "taken blocks before the live ones"},
+      {{halfTaken("C:\\a.mp3"), blockFromPath("C:\\b.mp3")},
+       {"C:\\a.mp3", "C:\\b.mp3"},
+       {"C:\\a.mp3", "C:\\b.mp3"},
+       "a take cut short before the path was emptied: the block is still there"},
+      {{taken("C:\\a.mp3"), halfTaken(list), blockFromPath("C:\\b.mp3")},
+       {list, "C:\\b.mp3"},
+       {"C:\\b.mp3"},
+       "a playlist whose take was cut short counts as used up"},
+      {{taken("C:\\a.mp3"), taken("C:\\b.mp3")}, {}, {}, "a take cut short before the file was emptied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    writeAll(queue, c.file);
+    EXPECT_EQ(pathsOf(readQueueFile(queue.c_str())), c.listed);
+    std::vector<std::string> takes;
+    TrackRecord out;
+    while (takeNextTrack(out) && takes.size() < 10) takes.emplace_back(recordPath(out));
+    EXPECT_EQ(takes, c.takes);
+    EXPECT_TRUE(testing::readFileBytes(queue).empty()) << "the drained file is emptied, taken blocks too";
+  }
+
+  // Previous steps the first live playlist block, not a taken one before it.
+  QueueBlock stepped = blockFromPath(list);
+  stepped.playlistPosition = 2;
+  writeAll(queue, std::vector<QueueBlock>{taken("C:\\a.mp3"), stepped});
+  previous();
+  ASSERT_EQ(readQueueFile(queue.c_str()).size(), 1u);
+  EXPECT_EQ(readQueueFile(queue.c_str())[0].playlistPosition, 0u);
+}
+
+TEST_F(PlayQueueTest, ATakeWritesInPlaceAndLeavesTheBlocksBehindItAlone) {
+  std::vector<QueueBlock> blocks;
+  for (int i = 0; i < 2000; ++i) blocks.push_back(blockFromPath("C:\\q\\" + std::to_string(i) + ".mp3"));
+  writeAll(queue, blocks);
+  TrackRecord out;
+  ASSERT_TRUE(takeNextTrack(out));
+  EXPECT_EQ(recordPath(out), "C:\\q\\0.mp3");
+  const std::vector<std::uint8_t> after = testing::readFileBytes(queue);
+  ASSERT_EQ(after.size(), blocks.size() * kQueueBlockSize) << "nothing moved";
+  EXPECT_EQ(std::memcmp(after.data() + kQueueBlockSize, &blocks[1], (blocks.size() - 1) * kQueueBlockSize), 0);
+}
+
+// A player killed at any moment of a take: what is left is the queue without its first few blocks,
+// every block once, whole and in order.
+TEST_F(PlayQueueTest, ATakeKilledAtAnyMomentLeavesEveryBlockOnceInOrder) {
+  constexpr std::size_t kBlocks = 5000;
+  std::vector<QueueBlock> blocks;
+  for (std::size_t i = 0; i < kBlocks; ++i) {
+    blocks.push_back(blockFromPath("C:\\queued\\" + std::to_string(i) + ".mp3"));
+    copyBounded(blocks.back().record.title, std::to_string(i));  // a torn block shows in its title
+  }
+  std::mt19937 random(19);
+  int killedPartWay = 0;
+  for (int round = 0; round < 30; ++round) {
+    writeAll(queue, blocks);
+    HANDLE taker = testing::startProcess(testing::besideThisProgram("queue_taker.exe"));
+    ASSERT_NE(taker, nullptr);
+    // Wait for the first take, then kill it at a random moment.
+    testing::pumpUntil([&] { return readQueueFile(queue.c_str()).size() < kBlocks; }, std::chrono::seconds(20));
+    ::Sleep(random() % 60);
+    ::TerminateProcess(taker, 9);
+    ::WaitForSingleObject(taker, 10000);
+    ::CloseHandle(taker);
+
+    const std::vector<QueueBlock> left = readQueueFile(queue.c_str());
+    ASSERT_LE(left.size(), kBlocks) << round;
+    const std::size_t first = kBlocks - left.size();
+    for (std::size_t i = 0; i < left.size(); ++i) {
+      ASSERT_EQ(std::memcmp(&left[i].record, &blocks[first + i].record, kTrackRecordSize), 0)
+          << "round " << round << " block " << i;
+      // A take killed between its two writes leaves its block live with the taken position, which
+      // a track block does not use.
+      if (i > 0 || left[i].playlistPosition != kTakenPosition) ASSERT_EQ(left[i].playlistPosition, 0u) << round;
+    }
+    if (!left.empty() && first > 0) ++killedPartWay;
+  }
+  EXPECT_GT(killedPartWay, 10) << "most kills must land while the queue is being taken";
 }
 
 TEST_F(PlayQueueTest, SeveralProgramsAppendingAtOnceLoseNoBlock) {
