@@ -29,15 +29,16 @@ double nowMs() {
 }
 
 // The plain take: read the file, write every later block one place forward, cut the end off.
-void shiftingTake(const char* path) {
+bool shiftingTake(const char* path) {
   File file(path, File::kReadWrite, File::kOpenExisting);
+  if (!file.isOpen()) return false;
   std::string bytes(static_cast<std::size_t>(file.size()), '\0');
   bytes.resize(file.read(bytes.data(), static_cast<std::uint32_t>(bytes.size()), File::kFromStart));
   const std::size_t count = bytes.size() / kQueueBlockSize;
   if (count > 1)
     file.write(bytes.data() + kQueueBlockSize, static_cast<std::uint32_t>((count - 1) * kQueueBlockSize),
                File::kFromStart);
-  file.truncate(static_cast<std::int64_t>((count - 1) * kQueueBlockSize));
+  return count > 0 && file.truncate(static_cast<std::int64_t>((count - 1) * kQueueBlockSize));
 }
 
 }  // namespace
@@ -56,11 +57,11 @@ int main(int argc, char** argv) {
   struct Way {
     const char* key;
     const char* name;
-    void (*take)(const char* path);
+    bool (*take)(const char* path);
   } ways[] = {
       {"take", "takeNextTrack", [](const char*) {
          TrackRecord out;
-         takeNextTrack(out);
+         return takeNextTrack(out);
        }},
       {"shift", "moving every later block (baseline)", shiftingTake},
   };
@@ -70,12 +71,14 @@ int main(int argc, char** argv) {
     if (only != "both" && only != way.key) continue;
     testing::writeFileBytes(queue, queued.data(), queued.size() * kQueueBlockSize);
     double ms = 0;
+    int failed = 0;
     for (int i = 0; i < takes; ++i) {
       const double start = nowMs();
-      way.take(queue);
+      if (!way.take(queue)) ++failed;
       ms += nowMs() - start;
     }
-    std::printf("  %-38s %8.3f ms per take\n", way.name, takes > 0 ? ms / takes : 0.0);
+    std::printf("  %-38s %8.3f ms per take", way.name, takes > 0 ? ms / takes : 0.0);
+    std::printf(failed ? ", %d takes failed\n" : "\n", failed);
   }
   return 0;
 }

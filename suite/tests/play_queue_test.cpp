@@ -280,11 +280,14 @@ TEST_F(PlayQueueTest, ATakeKilledAtAnyMomentLeavesEveryBlockOnceInOrder) {
   std::mt19937 random(19);
   int killedPartWay = 0;
   for (int round = 0; round < 30; ++round) {
-    writeAll(queue, blocks);
+    ASSERT_NO_FATAL_FAILURE(writeAll(queue, blocks)) << "round " << round;
+    ASSERT_EQ(readQueueFile(queue.c_str()).size(), kBlocks) << "round " << round;
     HANDLE taker = testing::startProcess(testing::besideThisProgram("queue_taker.exe"));
-    ASSERT_NE(taker, nullptr);
+    ASSERT_NE(taker, nullptr) << "round " << round << ": " << ::GetLastError();
     // Wait for the first take, then kill it at a random moment.
-    testing::pumpUntil([&] { return readQueueFile(queue.c_str()).size() < kBlocks; }, std::chrono::seconds(20));
+    ASSERT_TRUE(testing::pumpUntil([&] { return readQueueFile(queue.c_str()).size() < kBlocks; },
+                                   std::chrono::seconds(20)))
+        << "round " << round << ": the taker took nothing";
     ::Sleep(random() % 60);
     ::TerminateProcess(taker, 9);
     ::WaitForSingleObject(taker, 10000);
