@@ -1,6 +1,7 @@
 # Settings store, standard paths, files, shared values and named events.
 target_sources(foundation_portable PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/portable/text.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/portable/text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/portable/wave_blocks.cpp)
 
 if(WIN32)
   target_sources(foundation PRIVATE
@@ -19,7 +20,9 @@ if(WIN32)
 endif()
 
 orvane_test(foundation_portable_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/text_test.cpp
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/tests/text_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/wave_blocks_test.cpp
   DEPS foundation_portable)
 
 orvane_test(foundation_win32_tests WIN32

@@ -5,7 +5,6 @@ orvane_portable_library(menu_portable
     ${CMAKE_CURRENT_LIST_DIR}/portable/eq_positions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/box_number.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/multiplayer_display.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/portable/wave_blocks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/credits_game.cpp
   DEPS foundation_portable)
 
@@ -15,7 +14,6 @@ orvane_test(menu_portable_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/eq_positions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/box_number_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/multiplayer_display_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/tests/wave_blocks_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/credits_game_test.cpp
   DEPS menu_portable)
 
@@ -57,7 +55,7 @@ orvane_test(menu_win32_tests WIN32
 if(TARGET menu_win32_tests)
   # Wine's sound driver reads this too: without a card the wave-out tests would only be skipped.
   set_tests_properties(menu_win32_tests PROPERTIES ENVIRONMENT
-    "ALSA_CONFIG_PATH=/usr/share/alsa/alsa.conf:${CMAKE_CURRENT_LIST_DIR}/tests/null_sound.asoundrc")
+    "ALSA_CONFIG_PATH=/usr/share/alsa/alsa.conf:${ORVANE_SOURCE_ROOT}/testing/null_sound.asoundrc")
   add_dependencies(menu_win32_tests menu)
 endif()
 if(TARGET menu_win32_tests)

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "foundation/portable/codec_plugin.h"
-#include "menu/portable/wave_blocks.h"
+#include "foundation/portable/wave_blocks.h"
 
 namespace orvane {
 

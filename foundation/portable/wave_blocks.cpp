@@ -1,12 +1,13 @@
-#include "menu/portable/wave_blocks.h"
+#include "foundation/portable/wave_blocks.h"
 
 #include <algorithm>
 
 namespace orvane {
 
-std::uint32_t waveBlockBytes(std::uint16_t blockAlign, std::uint32_t samplesPerSecond) {
+std::uint32_t waveBlockBytes(std::uint16_t blockAlign, std::uint32_t samplesPerSecond, std::uint32_t milliseconds) {
   const std::uint64_t align = blockAlign == 0 ? 4 : blockAlign;
-  const std::uint64_t bytes = align * samplesPerSecond * kWaveBlockMilliseconds / 1000;
+  // A minute at most keeps the product inside 64 bits for any format.
+  const std::uint64_t bytes = align * samplesPerSecond * std::min<std::uint64_t>(milliseconds, 60000) / 1000;
   // Whole frames, so a block never ends inside a sample.
   const std::uint64_t whole = bytes - bytes % align;
   return static_cast<std::uint32_t>(std::min<std::uint64_t>(whole, 0x7FFFFFFF - 0x7FFFFFFF % align));

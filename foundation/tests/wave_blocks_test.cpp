@@ -1,4 +1,4 @@
-#include "menu/portable/wave_blocks.h"
+#include "foundation/portable/wave_blocks.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,8 @@ TEST(WaveBlocks, SixHundredMillisecondsOfWholeFrames) {
     EXPECT_EQ(bytes, c.bytes) << c.shows;
     EXPECT_EQ(bytes % (c.align == 0 ? 4 : c.align), 0u) << c.shows;
   }
+  EXPECT_EQ(waveBlockBytes(4, 44100, 250), 44100u) << "a block of another length";
+  EXPECT_EQ(waveBlockBytes(0xFFFF, 0xFFFFFFFF, 0xFFFFFFFF), 0x7FFFFFFF - 0x7FFFFFFF % 0xFFFF) << "no overflow";
 }
 
 TEST(WaveBlocks, VolumeWordHalves) {

@@ -1,0 +1,147 @@
+#include "plugins/sound_outputs/wave_out/wave_out_options.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+#include <algorithm>
+
+#include "plugins/common/win32/dialog_template.h"
+
+namespace orvane::waveout {
+namespace {
+
+constexpr const char* kKey = "Software\\Kelmora\\Orvane";
+constexpr const char* kDeviceValue = "WaveOutDevice";
+constexpr const char* kBlockValue = "WaveOutBlockMs";
+constexpr const char* kDefaultDevice = "Default device";
+
+constexpr WORD kDeviceList = 101;
+constexpr WORD kBlockBox = 102;
+
+std::uint32_t heldBlock(std::uint32_t milliseconds) {
+  return std::clamp(milliseconds, kMinBlockMilliseconds, kMaxBlockMilliseconds);
+}
+
+std::string deviceName(UINT device) {
+  WAVEOUTCAPSA caps{};
+  if (::waveOutGetDevCapsA(device, &caps, sizeof(caps)) != MMSYSERR_NOERROR) return {};
+  caps.szPname[sizeof(caps.szPname) - 1] = '\0';
+  return caps.szPname;
+}
+
+INT_PTR CALLBACK optionsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      const WaveOutSettings settings = readSettings();
+      HWND list = ::GetDlgItem(dialog, kDeviceList);
+      ::SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kDefaultDevice));
+      LRESULT chosen = 0;
+      const UINT devices = ::waveOutGetNumDevs();
+      for (UINT i = 0; i < devices; ++i) {
+        const std::string name = deviceName(i);
+        if (name.empty()) continue;
+        const LRESULT row = ::SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+        if (name == settings.deviceName) chosen = row;
+      }
+      ::SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
+      ::SendDlgItemMessageA(dialog, kBlockBox, EM_LIMITTEXT, 10, 0);
+      ::SetDlgItemInt(dialog, kBlockBox, heldBlock(settings.blockMilliseconds), FALSE);
+      return TRUE;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK) {
+        WaveOutSettings settings = readSettings();
+        const LRESULT row = ::SendDlgItemMessageA(dialog, kDeviceList, CB_GETCURSEL, 0, 0);
+        char name[MAXPNAMELEN + 1] = {};
+        if (row > 0 && ::SendDlgItemMessageA(dialog, kDeviceList, CB_GETLBTEXTLEN, static_cast<WPARAM>(row), 0) <
+                           static_cast<LRESULT>(sizeof(name))) {
+          ::SendDlgItemMessageA(dialog, kDeviceList, CB_GETLBTEXT, static_cast<WPARAM>(row),
+                                reinterpret_cast<LPARAM>(name));
+        }
+        settings.deviceName = name;
+        BOOL read = FALSE;
+        const UINT block = ::GetDlgItemInt(dialog, kBlockBox, &read, FALSE);
+        // A number too long for 32 bits does not read: the old length stays.
+        if (read) settings.blockMilliseconds = heldBlock(block);
+        writeSettings(settings);
+        ::EndDialog(dialog, IDOK);
+        return TRUE;
+      }
+      if (LOWORD(wParam) == IDCANCEL) {
+        ::EndDialog(dialog, IDCANCEL);
+        return TRUE;
+      }
+      break;
+    case WM_CLOSE:
+      ::EndDialog(dialog, IDCANCEL);
+      return TRUE;
+    default:
+      break;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+WaveOutSettings readSettings() {
+  WaveOutSettings settings;
+  char name[MAXPNAMELEN + 1] = {};
+  DWORD size = sizeof(name) - 1;
+  if (::RegGetValueA(HKEY_CURRENT_USER, kKey, kDeviceValue, RRF_RT_REG_SZ, nullptr, name, &size) == ERROR_SUCCESS) {
+    settings.deviceName = name;
+  }
+  DWORD block = 0;
+  size = sizeof(block);
+  if (::RegGetValueA(HKEY_CURRENT_USER, kKey, kBlockValue, RRF_RT_REG_DWORD, nullptr, &block, &size) == ERROR_SUCCESS) {
+    settings.blockMilliseconds = heldBlock(block);
+  }
+  return settings;
+}
+
+void writeSettings(const WaveOutSettings& settings) {
+  HKEY key = nullptr;
+  if (::RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
+      ERROR_SUCCESS) {
+    return;
+  }
+  ::RegSetValueExA(key, kDeviceValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(settings.deviceName.c_str()),
+                   static_cast<DWORD>(settings.deviceName.size() + 1));
+  const DWORD block = heldBlock(settings.blockMilliseconds);
+  ::RegSetValueExA(key, kBlockValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&block), sizeof(block));
+  ::RegCloseKey(key);
+}
+
+StreamOptions streamOptions(const WaveOutSettings& settings) {
+  StreamOptions options;
+  options.blockMilliseconds = heldBlock(settings.blockMilliseconds);
+  if (!settings.deviceName.empty()) {
+    const UINT devices = ::waveOutGetNumDevs();
+    for (UINT i = 0; i < devices; ++i) {
+      if (deviceName(i) == settings.deviceName) {
+        options.device = i;
+        break;
+      }
+    }
+  }
+  return options;
+}
+
+void showOptionsPage() {
+  plugin::DialogTemplate t;
+  t.header(DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 7, 220, 100, L"Wave Out");
+  t.item(SS_LEFT, 7, 9, 70, 10, 0xFFFF, 0x0082, L"Device:");
+  t.item(CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 80, 7, 133, 80, kDeviceList, 0x0085, L"");
+  t.item(SS_LEFT, 7, 29, 70, 10, 0xFFFF, 0x0082, L"Block length (ms):");
+  t.item(ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 80, 27, 40, 12, kBlockBox, 0x0081, L"");
+  t.item(SS_LEFT, 7, 46, 206, 20, 0xFFFF, 0x0082,
+         L"100 to 2000. Five blocks are kept queued; longer blocks ride out a busy machine, shorter ones answer "
+         L"sooner.");
+  t.item(BS_DEFPUSHBUTTON | WS_TABSTOP, 109, 79, 50, 14, IDOK, 0x0080, L"OK");
+  t.item(BS_PUSHBUTTON | WS_TABSTOP, 163, 79, 50, 14, IDCANCEL, 0x0080, L"Cancel");
+  HMODULE module = nullptr;
+  ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCSTR>(&optionsProc), &module);
+  ::DialogBoxIndirectParamA(module, t.get(), ::GetActiveWindow(), optionsProc, 0);
+}
+
+}  // namespace orvane::waveout
