@@ -20,11 +20,19 @@ std::vector<PlaylistEntry> loadPlaylistFile(const char* path) {
   return readPlaylist(content, path);
 }
 
-bool savePlaylistFile(const char* path, const std::vector<PlaylistEntry>& entries) {
-  const std::string content = writePlaylist(entries, path);
+namespace {
+
+bool replaceWith(const char* path, const std::string& content) {
   ReplacingFile file(path);
   return file.isOpen() && file.write(content.data(), content.size()) && file.commit();
 }
+
+}  // namespace
+
+bool savePlaylistFile(const char* path, const std::vector<PlaylistEntry>& entries) {
+  return replaceWith(path, writePlaylist(entries, path));
+}
+
 
 std::string playlistFileOf(const PlaylistModel& playlist) {
   if (!playlist.currentPlaylistPath().empty()) return std::string(playlist.currentPlaylistPath());
@@ -40,7 +48,8 @@ void loadPlaylist(PlaylistModel& playlist) {
 
 bool savePlaylist(PlaylistModel& playlist) {
   if (!playlist.modified()) return true;
-  if (!savePlaylistFile(playlistFileOf(playlist).c_str(), playlist.copyEntries())) return false;
+  const std::string path = playlistFileOf(playlist);
+  if (!replaceWith(path.c_str(), writeModelPlaylist(playlist, path))) return false;
   playlist.markUnmodified();
   return true;
 }

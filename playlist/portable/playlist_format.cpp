@@ -1,5 +1,6 @@
 #include "playlist/portable/playlist_format.h"
 
+#include <charconv>
 #include <cstdio>
 #include <limits>
 #include <unordered_map>
@@ -139,35 +140,86 @@ std::vector<PlaylistEntry> readPls(std::string_view content, std::string_view fo
   return entries;
 }
 
-std::string writePlaylist(const std::vector<PlaylistEntry>& entries, std::string_view playlistPath) {
-  const std::string_view folder = playlistFolder(playlistPath);
-  return formatForLoadAndSave(playlistPath) == PlaylistFormat::kM3u ? writeM3u(entries, folder)
-                                                                    : writePls(entries, folder);
+namespace {
+
+void appendNumber(std::string& out, std::uint64_t n) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
-std::string writeM3u(const std::vector<PlaylistEntry>& entries, std::string_view folder) {
+// A line is at most a key, a number, a 519-character title and the line end.
+constexpr std::size_t kLongestLine = 600;
+
+// The writers over any list of entries: entryAt(i) for i below count.
+template <typename EntryAt>
+std::string writeM3uOf(std::size_t count, EntryAt entryAt, std::string_view folder) {
   std::string out;
+  out.reserve(16 + count * kLongestLine / 2);
   appendLine(out, "#EXTM3U");
-  for (const PlaylistEntry& entry : entries) {
-    appendLine(out, "#EXTINF:" + std::to_string(entry.lengthMs / 1000) + ",", entry.titleText());
+  for (std::size_t i = 0; i < count; ++i) {
+    const PlaylistEntry& entry = entryAt(i);
+    out.append("#EXTINF:");
+    appendNumber(out, entry.lengthMs / 1000);
+    out.push_back(',');
+    appendLine(out, entry.titleText());
     appendLine(out, storedForm(entry.pathText(), folder));
   }
   return out;
 }
 
-std::string writePls(const std::vector<PlaylistEntry>& entries, std::string_view folder) {
+template <typename EntryAt>
+std::string writePlsOf(std::size_t count, EntryAt entryAt, std::string_view folder) {
   std::string out;
+  out.reserve(64 + count * kLongestLine / 2);
   appendLine(out, "[playlist]");
-  std::size_t n = 0;
-  for (const PlaylistEntry& entry : entries) {
-    const std::string number = std::to_string(++n);
-    appendLine(out, "File" + number + "=", storedForm(entry.pathText(), folder));
-    appendLine(out, "Title" + number + "=", entry.titleText());
-    appendLine(out, "Length" + number + "=" + std::to_string(entry.lengthMs / 1000));
+  for (std::size_t i = 0; i < count; ++i) {
+    const PlaylistEntry& entry = entryAt(i);
+    out.append("File");
+    appendNumber(out, i + 1);
+    out.push_back('=');
+    appendLine(out, storedForm(entry.pathText(), folder));
+    out.append("Title");
+    appendNumber(out, i + 1);
+    out.push_back('=');
+    appendLine(out, entry.titleText());
+    out.append("Length");
+    appendNumber(out, i + 1);
+    out.push_back('=');
+    appendNumber(out, entry.lengthMs / 1000);
+    appendLine(out, "");
   }
-  appendLine(out, "NumberOfEntries=" + std::to_string(entries.size()));
+  out.append("NumberOfEntries=");
+  appendNumber(out, count);
+  appendLine(out, "");
   appendLine(out, "Version=2");
   return out;
+}
+
+template <typename EntryAt>
+std::string writePlaylistOf(std::size_t count, EntryAt entryAt, std::string_view playlistPath) {
+  const std::string_view folder = playlistFolder(playlistPath);
+  return formatForLoadAndSave(playlistPath) == PlaylistFormat::kM3u ? writeM3uOf(count, entryAt, folder)
+                                                                    : writePlsOf(count, entryAt, folder);
+}
+
+}  // namespace
+
+std::string writePlaylist(const std::vector<PlaylistEntry>& entries, std::string_view playlistPath) {
+  return writePlaylistOf(entries.size(), [&](std::size_t i) -> const PlaylistEntry& { return entries[i]; }, playlistPath);
+}
+
+std::string writeModelPlaylist(const PlaylistModel& playlist, std::string_view playlistPath) {
+  return writePlaylistOf(playlist.size(), [&](std::size_t i) -> const PlaylistEntry& { return playlist.at(i); },
+                         playlistPath);
+}
+
+std::string writeM3u(const std::vector<PlaylistEntry>& entries, std::string_view folder) {
+  return writeM3uOf(entries.size(), [&](std::size_t i) -> const PlaylistEntry& { return entries[i]; }, folder);
+}
+
+std::string writePls(const std::vector<PlaylistEntry>& entries, std::string_view folder) {
+  return writePlsOf(entries.size(), [&](std::size_t i) -> const PlaylistEntry& { return entries[i]; }, folder);
 }
 
 std::string playlistEntryPath(std::string_view content, std::string_view playlistPath, std::uint64_t n) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "playlist/portable/playlist_entry.h"
+#include "playlist/portable/playlist_model.h"
 #include "playlist/portable/playlist_paths.h"
 
 namespace orvane {
@@ -19,6 +20,8 @@ std::vector<PlaylistEntry> readPls(std::string_view content, std::string_view fo
 
 // The whole file for entries saved at playlistPath, in the format its name chooses.
 std::string writePlaylist(const std::vector<PlaylistEntry>& entries, std::string_view playlistPath);
+// The same for the list being edited, without copying its entries.
+std::string writeModelPlaylist(const PlaylistModel& playlist, std::string_view playlistPath);
 std::string writeM3u(const std::vector<PlaylistEntry>& entries, std::string_view folder);
 std::string writePls(const std::vector<PlaylistEntry>& entries, std::string_view folder);
 

@@ -17,14 +17,14 @@ std::string_view playlistFolder(std::string_view playlistPath) {
   return slash == std::string_view::npos ? std::string_view{} : playlistPath.substr(0, slash + 1);
 }
 
-std::string storedForm(std::string_view path, std::string_view folder) {
-  if (path.substr(0, folder.size()) == folder) return std::string(path.substr(folder.size()));
+std::string_view storedForm(std::string_view path, std::string_view folder) {
+  if (path.substr(0, folder.size()) == folder) return path.substr(folder.size());
   if (!path.empty() && !folder.empty() && path.front() == folder.front() && path.front() != '\\') {
     std::size_t slash = path.find('\\');
     // A path without any "\" would come out empty and the entry would be lost; keep it whole.
-    if (slash != std::string_view::npos) return std::string(path.substr(slash));
+    if (slash != std::string_view::npos) return path.substr(slash);
   }
-  return std::string(path);
+  return path;
 }
 
 std::string fullForm(std::string_view entry, std::string_view folder) {

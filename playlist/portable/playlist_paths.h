@@ -17,8 +17,9 @@ PlaylistFormat formatForEntryLookup(std::string_view playlistPath);
 // The playlist's folder: its path up to and including the last "\" ("" when it has none).
 std::string_view playlistFolder(std::string_view playlistPath);
 
-// The path as written into a playlist kept in folder (exact, case-sensitive comparisons).
-std::string storedForm(std::string_view path, std::string_view folder);
+// The path as written into a playlist kept in folder (exact, case-sensitive comparisons): always
+// the end of path itself.
+std::string_view storedForm(std::string_view path, std::string_view folder);
 // An entry read from a playlist kept in folder, made absolute. "." and ".." are left alone.
 std::string fullForm(std::string_view entry, std::string_view folder);
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <numeric>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,15 +23,20 @@ template <typename KeyOf>
 void sortStably(PlaylistModel& playlist, KeyOf keyOf) {
   const std::size_t n = playlist.size();
   if (n < 2) return;
-  std::vector<SortKey> keys(n);
-  for (std::size_t i = 0; i < n; ++i) keys[i] = keyOf(playlist.at(i));
+  // Each key folded to lower case once: comparing the folded bytes gives compareNoCase's order.
+  std::vector<bool> hasKey(n);
+  std::vector<std::string> folded(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const SortKey key = keyOf(playlist.at(i));
+    hasKey[i] = key.hasKey;
+    folded[i].resize(key.text.size());
+    for (std::size_t c = 0; c < key.text.size(); ++c) folded[i][c] = lowerAscii(key.text[c]);
+  }
   std::vector<std::size_t> order(n);
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const SortKey& x = keys[a];
-    const SortKey& y = keys[b];
-    if (x.hasKey != y.hasKey) return !x.hasKey;
-    return x.hasKey && compareNoCase(x.text, y.text) < 0;
+    if (hasKey[a] != hasKey[b]) return !hasKey[a];
+    return hasKey[a] && std::string_view(folded[a]) < std::string_view(folded[b]);
   });
   playlist.reorder(order);
 }

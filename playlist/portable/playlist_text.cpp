@@ -1,5 +1,6 @@
 #include "playlist/portable/playlist_text.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "foundation/portable/text.h"
@@ -7,19 +8,39 @@
 
 namespace orvane {
 
+namespace {
+
+// The C library's formatting is slow under Wine and a rebuild formats every row: digits by hand.
+void appendNumber(std::string& out, std::uint64_t n, std::size_t width = 0, char pad = ' ') {
+  char digits[24];
+  const std::size_t length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+  if (length < width) out.append(width - length, pad);
+  out.append(digits, length);
+}
+
+void appendLength(std::string& out, std::uint32_t lengthMs) {
+  appendNumber(out, lengthMs / 60000u);
+  out.push_back(':');
+  appendNumber(out, (lengthMs % 60000u) / 1000u, 2, '0');
+}
+
+}  // namespace
+
 std::string entryLengthText(std::uint32_t lengthMs) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%u:%02u", lengthMs / 60000u, (lengthMs % 60000u) / 1000u);
+  std::string text;
+  appendLength(text, lengthMs);
   return text;
 }
 
 std::string playlistRowText(std::size_t index, const PlaylistEntry& entry) {
-  char number[24];
-  std::snprintf(number, sizeof number, "%2zu.  ", index + 1);
-  std::string row = number;
-  row += entry.titleText();
+  const std::string_view title = entry.titleText();
+  std::string row;
+  row.reserve(title.size() + 24);
+  appendNumber(row, index + 1, 2);
+  row += ".  ";
+  row += title;
   row += "   [";
-  row += entryLengthText(entry.lengthMs);
+  appendLength(row, entry.lengthMs);
   row += ']';
   return row;
 }

@@ -60,7 +60,9 @@ bool trackGreater(const std::string& a, const std::string& b) {
 
 std::vector<std::string> randomTitles(std::mt19937& random, std::size_t count) {
   // Few distinct words and cases, so equal keys are common and stability shows.
-  const char* const words[] = {"Ash", "ash", "Bell", "BELL", "cove", "", "-", " - ", "Zed", "zed - b", "a-B", "A-b"};
+  // Bytes above 127 and the signs between the two alphabets keep their byte order.
+  const char* const words[] = {"Ash", "ash", "Bell", "BELL", "cove", "", "-", " - ", "Zed", "zed - b", "a-B", "A-b",
+                               "\xc9" "cho", "\xe9" "cho", "_u", "[b", "Zz"};
   std::vector<std::string> titles;
   for (std::size_t i = 0; i < count; ++i) {
     std::string title = words[random() % std::size(words)];

@@ -53,6 +53,7 @@ constexpr Area kAreas[] = {
     {"editor/tools/tests/", 12, "editor/app/"},  // drives the whole Editor dialog
     {"editor/app/", 12},
     {"editor/bench/", 13},
+    {"playlist/bench/", 13},
     {"histview/", 12},
     {"menu/", 12},
     {"player/", 12},
