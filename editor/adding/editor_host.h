@@ -19,6 +19,8 @@ class EditorHost {
   // Makes first..last (inclusive) the selection, replacing what was selected.
   virtual void selectRows(std::size_t first, std::size_t last) = 0;
   virtual void clearSelection() = 0;
+  // Makes the rows given (ascending) the selection, replacing what was selected.
+  virtual void selectRowList(const std::vector<std::size_t>& rows) = 0;
   virtual void bringToForeground() = 0;
 };
 

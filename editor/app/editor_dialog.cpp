@@ -425,6 +425,13 @@ void EditorDialog::selectRows(std::size_t first, std::size_t last) {
   invalidateStatus();
 }
 
+void EditorDialog::selectRowList(const std::vector<std::size_t>& rows) {
+  ListView_SetItemState(list_, -1, 0, LVIS_SELECTED);
+  for (std::size_t row : rows)
+    if (row < collection_.size()) ListView_SetItemState(list_, static_cast<int>(row), LVIS_SELECTED, LVIS_SELECTED);
+  invalidateStatus();
+}
+
 void EditorDialog::clearSelection() {
   ListView_SetItemState(list_, -1, 0, LVIS_SELECTED);
   invalidateStatus();

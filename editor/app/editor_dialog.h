@@ -58,6 +58,7 @@ class EditorDialog : public WindowBase, public EditorHost {
   std::vector<std::size_t> selectedRows() const override;
   void selectRows(std::size_t first, std::size_t last) override;
   void clearSelection() override;
+  void selectRowList(const std::vector<std::size_t>& rows) override;
   void bringToForeground() override;
 
  protected:

@@ -2,6 +2,8 @@
 
 #include "editor/arrange/arrange_files.h"
 #include "editor/missing/missing_commands.h"
+#include "editor/random_selector/random_selector_dialog.h"
+#include "editor/random_selector/random_selector_ids.h"
 #include "editor/tags/tag_commands.h"
 #include "editor/tags/tag_resource_ids.h"
 #include "editor/tool_dialogs/tool_dialog_ids.h"
@@ -40,6 +42,9 @@ bool runToolCommand(int id, EditorHost& host, TrackCollection& collection, bool 
     case CMD_COMBINE:
       if (!busy) combineCollection(host, collection);
       return true;
+    case CMD_RANDOM_SELECTOR:
+      if (!busy) runRandomSelector(host, collection);
+      return true;
     case CMD_CREATE_PLAYLIST: createPlaylistFromSelection(host, collection); return true;
     case CMD_EXPLORE_TO_TRACK: exploreToTrack(host, collection); return true;
     case CMD_ARTIST_WEB_PAGE: viewArtistWebPage(host, collection); return true;
@@ -69,7 +74,7 @@ bool runToolCommand(int id, EditorHost& host, TrackCollection& collection, bool 
 }
 
 void prepareToolItems(HMENU popup, const EditorHost& host, const TrackCollection& collection, bool busy) {
-  for (int id : {CMD_ARRANGE_FILES, CMD_HIGHLIGHT_MISSING, CMD_LOCATE_MISSING, CMD_COMBINE, CMD_PREFERENCES,
+  for (int id : {CMD_ARRANGE_FILES, CMD_HIGHLIGHT_MISSING, CMD_LOCATE_MISSING, CMD_COMBINE, CMD_RANDOM_SELECTOR, CMD_PREFERENCES,
                  CMD_NEW_TRACK_PREFERENCES})
     enable(popup, id, !busy);
   const std::size_t selected = host.selectedRows().size();

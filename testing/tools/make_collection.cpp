@@ -25,6 +25,7 @@ class Headless final : public EditorHost, public ProgressView {
   std::vector<std::size_t> selectedRows() const override { return {}; }
   void selectRows(std::size_t, std::size_t) override {}
   void clearSelection() override {}
+  void selectRowList(const std::vector<std::size_t>&) override {}
   void bringToForeground() override {}
   void setPhase(const std::string&) override {}
   void setDetail(const std::string&) override {}

@@ -26,6 +26,7 @@ class TestHost : public EditorHost {
     for (std::size_t i = first; i <= last; ++i) selection.push_back(i);
   }
   void clearSelection() override { selection.clear(); }
+  void selectRowList(const std::vector<std::size_t>& rows) override { selection = rows; }
   void bringToForeground() override { ++foregrounds; }
 
   std::vector<std::size_t> selection;

@@ -45,6 +45,7 @@ class Host : public EditorHost {
   std::vector<std::size_t> selectedRows() const override { return rows; }
   void selectRows(std::size_t, std::size_t) override {}
   void clearSelection() override {}
+  void selectRowList(const std::vector<std::size_t>&) override {}
   void bringToForeground() override {}
   std::vector<std::size_t> rows;
 };

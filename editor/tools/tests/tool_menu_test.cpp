@@ -14,6 +14,7 @@
 #include "editor/adding/tests/win32_test_host.h"
 #include "editor/app/resource_ids.h"
 #include "editor/arrange/arrange_files.h"
+#include "editor/random_selector/random_selector_ids.h"
 #include "editor/tool_dialogs/tests/dialog_script.h"
 #include "editor/tool_dialogs/tool_dialog_ids.h"
 #include "suite/player_link.h"
@@ -77,6 +78,8 @@ TEST_F(ToolMenuTest, MenusHoldTheToolCommands) {
       {IDR_COLLECTION_MENU, CMD_HIGHLIGHT_MISSING, "Highlight Missing Files"},
       {IDR_COLLECTION_MENU, CMD_LOCATE_MISSING, "Locate Missing Files"},
       {0, CMD_COMBINE, "Combine"},
+      {0, CMD_RANDOM_SELECTOR, "Random Selector"},
+      {IDR_COLLECTION_MENU, CMD_RANDOM_SELECTOR, "Random Selector"},
       {0, CMD_PREFERENCES, "Preferences"},
       {0, CMD_NEW_TRACK_PREFERENCES, "New Track Preferences"},
       {0, CMD_NEW_TRACK_LOOKOUT, "New Track Lookout"},
@@ -99,6 +102,41 @@ TEST_F(ToolMenuTest, MenusHoldTheToolCommands) {
     }
     EXPECT_STREQ(text, item.text);
   }
+}
+
+// The marked tracks are selected in the window's own list, wherever the sort puts them.
+TEST_F(ToolMenuTest, RandomSelectorFromTheMenuSelectsTheMarkedRowsOfTheList) {
+  std::vector<TrackRecord> records;
+  for (int i = 0; i < 40; ++i) {
+    TrackRecord r = testing::trackAt("c:\\music\\t" + std::to_string(i) + ".mp3", "Tallow Bay");
+    r.preference = 9;
+    r.lengthMs = 60000;
+    records.push_back(r);
+  }
+  for (auto file : {paths::queueFile, paths::priorityQueueFile, paths::previouslyPlayedFile, paths::selectivePlayCache})
+    ::DeleteFileA(paths::pathFrom(file).c_str());
+  open(records);
+  // Sorts above the marks by state; its path is none the draws give, so it is never marked.
+  dialog->collection().record(5).flags |= TRACK_MISSING;
+  copyBounded(dialog->collection().record(5).path, "c:\\elsewhere\\gone.mp3");
+  DialogScript script({[&] {
+    HWND d = testing::findOwnWindow("Random Selector");
+    if (!d) return false;
+    ::SendMessageA(::GetDlgItem(d, IDC_RS_COUNT_MODE), BM_CLICK, 0, 0);
+    ::SetDlgItemTextA(d, IDC_RS_TRACKS, "5");
+    testing::clickLater(d, IDOK);
+    return true;
+  }});
+  command(CMD_RANDOM_SELECTOR);
+  ASSERT_TRUE(script.finished());
+  std::vector<std::size_t> marked;
+  for (std::size_t row = 0; row < dialog->collection().size(); ++row)
+    if (dialog->collection().record(row).flags & TRACK_SPECIAL4) marked.push_back(row);
+  EXPECT_FALSE(marked.empty());
+  EXPECT_LE(marked.size(), 5u);
+  EXPECT_EQ(dialog->selectedRows(), marked);
+  EXPECT_NE(marked.front(), 0u) << "the missing track sorts first";
+  if (marked.size() >= 2) EXPECT_EQ(dialog->statusText(), std::to_string(marked.size()) + " Tracks Selected");
 }
 
 TEST_F(ToolMenuTest, HighlightMissingFilesMarksTheRowsOfTheOpenCollection) {
