@@ -5,6 +5,7 @@ orvane_portable_library(player_portable
     ${CMAKE_CURRENT_LIST_DIR}/portable/sound_shaping.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/player_options.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/play_history.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/portable/lookout_schedule.cpp
   DEPS foundation_portable)
 
 orvane_test(player_portable_tests
@@ -13,6 +14,7 @@ orvane_test(player_portable_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/sound_shaping_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/player_options_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/play_history_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/lookout_schedule_test.cpp
   DEPS player_portable)
 
 orvane_program(amp
@@ -22,7 +24,8 @@ orvane_program(amp
     ${CMAKE_CURRENT_LIST_DIR}/amp_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/track_output.cpp
     ${CMAKE_CURRENT_LIST_DIR}/queue_files.cpp
-  DEPS player_portable suite winmm
+    ${CMAKE_CURRENT_LIST_DIR}/folder_lookout.cpp
+  DEPS player_portable editor_adding_portable suite winmm
   OUTPUT_NAME amp)
 
 orvane_test(player_win32_tests WIN32

@@ -85,12 +85,14 @@ bool Player::start(HINSTANCE instance) {
   publish();
   started_ = true;
   link.evtOvAMPRunning.set();
+  lookout_.start();
   return true;
 }
 
 void Player::finish() {
   if (!started_) return;
   started_ = false;
+  lookout_.stop();
   leaveTrack();
   CommonSet& link = commonSet();
   settings::writeNumber(static_cast<std::uint32_t>(link.OvVolume.number()), kVolumeSetting);

@@ -11,6 +11,7 @@
 #include "foundation/named_event.h"
 #include "foundation/unique_handle.h"
 #include "player/amp_window.h"
+#include "player/folder_lookout.h"
 #include "player/portable/player_options.h"
 #include "player/portable/sound_shaping.h"
 #include "player/portable/track_timeline.h"
@@ -53,6 +54,8 @@ class Player {
   std::int32_t eq_[kEqWords] = {1};
   bool eqOn_ = false;
   std::uint64_t clockBase_ = 0;
+  FolderLookout lookout_{[this] { return now(); },
+                         [](const std::string& path) { return CodecRegistry::instance().isSupportedPath(path); }};
   struct Published {
     std::uint32_t length = 0xFFFFFFFF, elapsed = 0, state = 0xFFFFFFFF;
   } published_;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -16,8 +17,10 @@
 #include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
+#include "foundation/unique_handle.h"
 #include "foundation/standard_paths.h"
 #include "player/amp_window.h"
+#include "player/folder_lookout.h"
 #include "testing/win32/test_support.h"
 
 namespace orvane {
@@ -71,6 +74,18 @@ TrackRecord recordFor(const std::string& path, std::uint8_t preference = 9) {
   return r;
 }
 
+std::string lookoutSeenFile() { return userFile(paths::userBase) + kLookoutSeenSuffix; }
+
+// The paths in the ".AddToEditor" file, sorted.
+std::vector<std::string> handedOver() {
+  const std::vector<std::uint8_t> bytes = readFileBytes(userFile(paths::addToEditorFile));
+  std::vector<std::string> paths;
+  for (std::size_t at = 0; at + kPathChars <= bytes.size(); at += kPathChars)
+    paths.emplace_back(fieldText(reinterpret_cast<const char*>(bytes.data() + at), kPathChars));
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
 std::vector<std::string> pathsOf(const std::vector<std::uint8_t>& bytes) {
   std::vector<std::string> paths;
   for (std::size_t at = 0; at + kTrackRecordSize <= bytes.size(); at += kTrackRecordSize) {
@@ -119,9 +134,10 @@ class PlayerTest : public ::testing::Test {
 
   static void removeUserFiles() {
     for (auto builder : {paths::queueFile, paths::priorityQueueFile, paths::previouslyPlayedFile,
-                         paths::selectivePlayCache}) {
+                         paths::selectivePlayCache, paths::addToEditorFile}) {
       ::DeleteFileA(userFile(builder).c_str());
     }
+    ::DeleteFileA(lookoutSeenFile().c_str());
   }
 
   // A player this test did not start (one started by a peer, or one whose start the system
@@ -631,6 +647,77 @@ TEST_F(PlayerTest, ShowAmpShowsTheTrackAndTheState) {
   ::SendMessageA(window, WM_CLOSE, 0, 0);
   EXPECT_FALSE(::IsWindowVisible(window)) << "closing hides it";
   EXPECT_TRUE(commonSet().evtOvAMPRunning.test()) << "and the player runs on";
+}
+
+// "Schedule Now" as the Editor's lookout dialog signals it; true once the player has taken the
+// signal and had time to search a small folder.
+bool lookNow() {
+  commonSet().evtOvTriggerFolderWatch.set();
+  const bool taken = pumpUntil([] { return !commonSet().evtOvTriggerFolderWatch.test(); }, 5s);
+  pumpUntil([] { return false; }, 700ms);
+  return taken;
+}
+
+TEST_F(PlayerTest, LookoutHandsEachMusicFileOfTheWatchedFolderOverOnce) {
+  const std::string watched = temp_.file("watch");
+  ASSERT_TRUE(::CreateDirectoryA(watched.c_str(), nullptr));
+  ASSERT_TRUE(::CreateDirectoryA((watched + "\\sub").c_str(), nullptr));
+  const std::string a = watched + "\\a.wav", b = watched + "\\sub\\b.wav";
+  writeWav(a, 1);
+  writeWav(b, 1);
+  ASSERT_TRUE(writeFileBytes(watched + "\\notes.txt", "x", 1));
+  settings::writeText(watched.c_str(), "FWFolderToWatch");
+  settings::writeNumber(1, "FWRecurse");
+  settings::writeNumber(1, "FWSchedule");  // each time the suite starts
+  commonSet().evtOvFileToAdd.reset();
+  commonSet().evtOvTriggerFolderWatch.reset();
+
+  startPlayer();
+  ASSERT_TRUE(pumpUntil([] { return handedOver().size() == 2; }, 10s)) << "searched at start";
+  EXPECT_EQ(handedOver(), (std::vector<std::string>{a, b})) << "music files only, sub-folders too";
+  EXPECT_TRUE(commonSet().evtOvFileToAdd.test());
+
+  // Started again, and asked again: nothing is new.
+  stopPlayer();
+  startPlayer();
+  ASSERT_TRUE(lookNow());
+  EXPECT_EQ(handedOver(), (std::vector<std::string>{a, b}));
+
+  // A new file; one that is still being written; one in a sub-folder while sub-folders are off.
+  const std::string c = watched + "\\c.wav", d = watched + "\\d.wav", e = watched + "\\sub\\e.wav";
+  writeWav(c, 1);
+  writeWav(d, 1);
+  writeWav(e, 1);
+  settings::writeNumber(0, "FWRecurse");
+  {
+    UniqueFile writing(::CreateFileA(d.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(writing);
+    ASSERT_TRUE(lookNow());
+    EXPECT_EQ(handedOver(), (std::vector<std::string>{a, c, b}));
+  }
+  settings::writeNumber(1, "FWRecurse");
+  ASSERT_TRUE(lookNow());
+  EXPECT_EQ(handedOver(), (std::vector<std::string>{a, c, d, b, e})) << "b was not handed again";
+
+  // The folder vanishes: that look is skipped and what was handed is still remembered.
+  const std::vector<std::uint8_t> seen = readFileBytes(lookoutSeenFile());
+  const std::string away = temp_.file("away");
+  ASSERT_TRUE(::MoveFileA(watched.c_str(), away.c_str()));
+  ASSERT_TRUE(lookNow());
+  EXPECT_EQ(readFileBytes(lookoutSeenFile()), seen);
+  EXPECT_TRUE(commonSet().evtOvAMPRunning.test());
+  ASSERT_TRUE(::MoveFileA(away.c_str(), watched.c_str()));
+  ASSERT_TRUE(lookNow());
+  EXPECT_EQ(handedOver().size(), 5u);
+
+  // A file taken away and put back is new again.
+  ::DeleteFileA(c.c_str());
+  ASSERT_TRUE(lookNow());
+  writeWav(c, 1);
+  ASSERT_TRUE(lookNow());
+  const std::vector<std::string> all = handedOver();
+  EXPECT_EQ(std::count(all.begin(), all.end(), c), 2);
+  commonSet().evtOvFileToAdd.reset();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "foundation/portable/track_record.h"
 #include "foundation/named_event.h"
 #include "suite/player_link.h"
+#include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "testing/win32/test_support.h"
@@ -229,6 +230,67 @@ TEST_F(EditorProgramTest, PlacementAfterClosingMaximisedAndNormal) {
   EXPECT_EQ(settings::readNumber("MMC-Start"), 1u);
   EXPECT_EQ(settings::readNumber("MMC-X"), 100u);
   EXPECT_FALSE(commonSet().evtOvEditorRunning.test());
+}
+
+// How often text occurs in the file at path.
+std::size_t occurrences(const std::string& path, const std::string& text) {
+  const std::vector<std::uint8_t> bytes = testing::readFileBytes(path);
+  const std::string all(bytes.begin(), bytes.end());
+  std::size_t count = 0;
+  for (std::size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++count;
+  return count;
+}
+
+// The player's New Track Lookout and the Editor together: a new file in the watched folder
+// reaches the collection once, however often the lookout is asked to look again.
+TEST_F(EditorProgramTest, LookoutHandsANewFileInTheWatchedFolderToTheRunningEditorOnce) {
+  testing::TempFolder watched;
+  const std::string track = watched.file("a.wav");
+  ASSERT_TRUE(testing::writeTaggedWav(track, "Abel", "One"));
+  paths::PathBuffer path;
+  paths::collectionFile(path);
+  const std::string collection = path;
+  TrackRecord old{};
+  copyBounded(old.path, "C:\\Old\\x.wav");  // not a first collection: adding starts no playing
+  ASSERT_TRUE(testing::writeFileBytes(collection, &old, sizeof old));
+  const std::string queue = paths::pathFrom(paths::queueFile);
+  ::DeleteFileA(queue.c_str());
+  ::DeleteFileA(paths::pathFrom(paths::addToEditorFile).c_str());
+  paths::userBase(path);
+  ::DeleteFileA((std::string(path) + ".LookoutSeen").c_str());
+  settings::writeText(watched.path().c_str(), "FWFolderToWatch");
+  settings::writeNumber(0, "FWSchedule");
+  settings::writeNumber(1, "FWEnqueNew");  // each hand-over that is added queues the track once
+  for (NamedEvent* e : {&commonSet().evtOvPlay, &commonSet().evtOvFileToAdd, &commonSet().evtOvTriggerFolderWatch})
+    e->reset();
+
+  HWND window = start();
+  ASSERT_NE(window, nullptr);
+  HANDLE player = testing::startProcess(testing::installDir() + "amp.exe");
+  ASSERT_NE(player, nullptr);
+  EXPECT_TRUE(testing::pumpUntil([] { return commonSet().evtOvAMPRunning.test(); }, std::chrono::seconds(15)));
+
+  for (int look = 0; look < 3; ++look) {
+    commonSet().evtOvTriggerFolderWatch.set();
+    EXPECT_TRUE(testing::pumpUntil([] { return !commonSet().evtOvTriggerFolderWatch.test(); },
+                                   std::chrono::seconds(5)))
+        << look;
+    if (look == 0) {
+      EXPECT_TRUE(testing::pumpUntil([&] { return occurrences(collection, track) == 1; }, std::chrono::seconds(20)))
+          << "added and saved";
+    }
+  }
+  // Time for the Editor's quiet period and a second adding, were anything handed again.
+  testing::pumpUntil([] { return false; }, std::chrono::milliseconds(3500));
+  EXPECT_EQ(occurrences(collection, track), 1u);
+  EXPECT_EQ(occurrences(queue, track), 1u) << "handed over exactly once";
+
+  closeWindow(window);
+  commonSet().evtOvClose.set();
+  EXPECT_EQ(::WaitForSingleObject(player, 10000), WAIT_OBJECT_0);
+  ::CloseHandle(player);
+  commonSet().evtOvClose.reset();
+  commonSet().evtOvFileToAdd.reset();
 }
 
 TEST_F(EditorProgramTest, RunningEditorAddsWhatAnotherProgramHandsOver) {
