@@ -50,7 +50,8 @@ void CodecRegistry::load() {
     if (path.size() >= kPathChars) continue;  // its path would not fit the format records
     // A broken library must not stop the others or bring up a system error box.
     UINT oldMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-    HMODULE module = LoadLibraryA(path.c_str());
+    // A plug-in's own libraries are found beside it (the MP3 plug-in's LGPL decoder DLL).
+    HMODULE module = LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
     SetErrorMode(oldMode);
     if (module == nullptr) continue;
     auto plugin = std::make_unique<CodecPlugin>();

@@ -15,6 +15,9 @@ packages=(
   lame flac vorbis-tools sox id3v2 python3 python3-mutagen libtag1-dev
   # skin generation and screenshots (xdotool moves the pointer over a window being looked at)
   imagemagick xdotool
+  # the decoder libraries for the native build, and what fetches and unpacks their sources for
+  # the mingw-w64 build (scripts/build-decoders.sh)
+  libmpg123-dev libflac-dev libvorbis-dev libogg-dev dpkg-dev
 )
 
 missing=()
@@ -23,18 +26,21 @@ for p in "${packages[@]}"; do
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
 
+export DEBIAN_FRONTEND=noninteractive
+# apt is shared: wait for another install to finish instead of failing on its lock.
+apt_get() { apt-get -o DPkg::Lock::Timeout=600 "$@"; }
+
 if [[ ${#missing[@]} -eq 0 ]]; then
   echo "setup: all packages present"
-  exit 0
+else
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "setup: these packages are missing: ${missing[*]}" >&2
+    echo "setup: run as root, or:  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "setup: installing ${missing[*]}"
+  apt_get update -q
+  apt_get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-if [[ $(id -u) -ne 0 ]]; then
-  echo "setup: these packages are missing: ${missing[*]}" >&2
-  echo "setup: run as root, or:  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
-  exit 1
-fi
-
-echo "setup: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -q
-apt-get install -y -q --no-install-recommends "${missing[@]}"
+"$(dirname "$0")/build-decoders.sh"

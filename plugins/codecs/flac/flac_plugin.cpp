@@ -1,5 +1,7 @@
-// The FLAC codec plug-in: reads and writes tags; decoding is the player's own affair.
+// The FLAC codec plug-in: reads and writes tags, and decodes for the player through libFLAC.
+#include "plugins/codecs/common/win32/decoder_entries.h"
 #include "plugins/codecs/common/win32/plugin_entries.h"
+#include "plugins/codecs/flac/portable/flac_decoder.h"
 #include "plugins/codecs/flac/portable/flac_tags.h"
 
 namespace orvane::codec {
@@ -11,5 +13,7 @@ const TagPlugin& thisTagPlugin() {
       flac::readFlacTags, flac::setFlacElement, "The file could not be read", showFormatsAbout};
   return kPlugin;
 }
+
+std::unique_ptr<SampleDecoder> openSampleDecoder(const std::string& path) { return flac::openFlacDecoder(path); }
 
 }  // namespace orvane::codec

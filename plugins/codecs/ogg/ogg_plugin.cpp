@@ -1,5 +1,7 @@
-// The Ogg Vorbis codec plug-in: reads and writes tags; decoding is the player's own affair.
+// The Ogg Vorbis codec plug-in: reads and writes tags, and decodes for the player through libvorbisfile.
+#include "plugins/codecs/common/win32/decoder_entries.h"
 #include "plugins/codecs/common/win32/plugin_entries.h"
+#include "plugins/codecs/ogg/portable/vorbis_decoder.h"
 #include "plugins/codecs/ogg/portable/ogg_vorbis_tags.h"
 
 namespace orvane::codec {
@@ -11,5 +13,7 @@ const TagPlugin& thisTagPlugin() {
       ogg::readOggVorbisTags, ogg::setOggVorbisElement, "The file could not be read", showFormatsAbout};
   return kPlugin;
 }
+
+std::unique_ptr<SampleDecoder> openSampleDecoder(const std::string& path) { return ogg::openVorbisDecoder(path); }
 
 }  // namespace orvane::codec
