@@ -24,4 +24,8 @@ if(WIN32 AND ORVANE_TESTS)
   add_dependencies(foundation_codec_host_tests codec_mp3_plugin)
   target_compile_definitions(foundation_codec_host_tests PRIVATE
     ORVANE_MP3_PLUGIN="$<TARGET_FILE:codec_mp3_plugin>")
+  # The copied mp3.dll needs its decoder library: the test program's own folder is searched.
+  add_custom_command(TARGET foundation_codec_host_tests POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:orvane_mpg123>
+            $<TARGET_FILE_DIR:foundation_codec_host_tests>)
 endif()

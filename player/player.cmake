@@ -40,7 +40,7 @@ if(WIN32 AND TARGET player_win32_tests)
     target_compile_definitions(player_win32_tests PRIVATE PLAYER_PEER="$<TARGET_FILE_NAME:player_start_peer>"
                                                           PLAYER_PEER_DIR="$<TARGET_FILE_DIR:player_start_peer>")
   endif()
-  # FLAC and Ogg Vorbis tracks, made at build time: the plug-ins give no wave data for them.
+  # FLAC and Ogg Vorbis tracks of a minute, made at build time.
   find_program(ORVANE_SOX sox)
   if(ORVANE_SOX)
     set(fixtures ${CMAKE_CURRENT_BINARY_DIR}/player-fixtures)
@@ -53,6 +53,12 @@ if(WIN32 AND TARGET player_win32_tests)
     add_dependencies(player_win32_tests player_fixtures)
     string(REPLACE "/" "\\\\" fixtures_windows "Z:${fixtures}")
     target_compile_definitions(player_win32_tests PRIVATE PLAYER_FIXTURES="${fixtures_windows}\\\\")
+  endif()
+  # A sweep in each decoded format, made for the plug-ins' decoder tests.
+  if(TARGET codec_decoder_fixtures)
+    add_dependencies(player_win32_tests codec_decoder_fixtures)
+    string(REPLACE "/" "\\\\" decoded_windows "Z:${ORVANE_DECODER_FIXTURE_DIR}")
+    target_compile_definitions(player_win32_tests PRIVATE PLAYER_DECODED_FIXTURES="${decoded_windows}\\\\")
   endif()
   set_tests_properties(player_win32_tests PROPERTIES
     ENVIRONMENT "ALSA_CONFIG_PATH=${CMAKE_CURRENT_LIST_DIR}/tests/testdata/asound-null.conf")

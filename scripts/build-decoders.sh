@@ -2,9 +2,10 @@
 # Builds the decoder libraries of the codec plug-ins for the mingw-w64 build from Debian's source
 # packages: libmpg123 (a DLL, LGPL), libFLAC, libogg and libvorbis (static, BSD). They are built once into a cache
 # folder outside the source tree and reused while Debian's source version stays the same; CMake
-# finds them there (cmake/OrvaneDecoders.cmake). Only the libraries are built: no programs, docs
+# finds them there (plugins/codecs/decoder_libraries.cmake). Only the libraries are built: no programs, docs
 # or tests of theirs.
 #   ORVANE_DEPS_DIR  the cache folder (default ~/.cache/orvane-deps)
+#   ORVANE_JOBS      parallel compile jobs (default: every core)
 set -euo pipefail
 toolchain="$(cd "$(dirname "$0")/.." && pwd)/cmake/mingw-w64-x86_64.cmake"
 cache=${ORVANE_DEPS_DIR:-$HOME/.cache/orvane-deps}
@@ -69,7 +70,7 @@ cmake_lib() {
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_SHARED_LINKER_FLAGS="-static-libgcc -static" "$@" >"$work/configure.log" 2>&1 ||
     { tail -n 40 "$work/configure.log" >&2; exit 1; }
-  cmake --build "$work/build" -j"$(nproc)" >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log" >&2; exit 1; }
+  cmake --build "$work/build" -j"${ORVANE_JOBS:-$(nproc)}" >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log" >&2; exit 1; }
   cmake --install "$work/build" >/dev/null
 }
 

@@ -17,7 +17,7 @@ packages=(
   imagemagick xdotool
   # the decoder libraries for the native build, and what fetches and unpacks their sources for
   # the mingw-w64 build (scripts/build-decoders.sh)
-  libmpg123-dev libflac-dev libvorbis-dev libogg-dev dpkg-dev
+  libmpg123-dev libflac-dev libvorbis-dev libogg-dev pkgconf dpkg-dev
 )
 
 missing=()

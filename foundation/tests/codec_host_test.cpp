@@ -273,23 +273,29 @@ TEST_F(CodecHost, Mp3PluginThroughTheHost) {
   EXPECT_STRNE(first, "");
 }
 
-TEST_F(CodecHost, Mp3DecoderKeepsTimeWithoutWaveData) {
+TEST_F(CodecHost, Mp3DecoderGivesWaveDataThroughItsLibrary) {
   const CodecPlugin* mp3 = registry_->pluginForExtension(".mp3");
   ASSERT_NE(mp3, nullptr);
-  std::string path = folder_.file("clock.mp3");
+  std::string path = folder_.file("sound.mp3");
   auto bytes = smallMp3();
   ASSERT_TRUE(testing::writeFileBytes(path, bytes.data(), bytes.size()));
   CodecDecoderInfo info;
   void* decoder = mp3->createANewDecoderObject(path.c_str(), &info);
   ASSERT_NE(decoder, nullptr);
   EXPECT_EQ(info.error, 0);
-  EXPECT_EQ(info.producesWaveData, 0);
+  EXPECT_NE(info.producesWaveData, 0);
+  EXPECT_EQ(info.format.samplesPerSec, 44100u);
+  EXPECT_EQ(info.format.channels, 2);
+  EXPECT_EQ(info.format.bitsPerSample, 16);
   EXPECT_GT(info.lengthMs, 1000u);
+  std::vector<std::uint8_t> block(info.format.avgBytesPerSec / 4);
   int32_t end = -1;
-  EXPECT_EQ(mp3->outputWantsABlockOfData(decoder, nullptr, 0, &end), 0u);
+  const uint32_t got = mp3->outputWantsABlockOfData(decoder, block.data(), static_cast<uint32_t>(block.size()), &end);
+  EXPECT_GT(got, 0u);
+  EXPECT_EQ(got % info.format.blockAlign, 0u);
   EXPECT_EQ(end, 0);
-  EXPECT_EQ(mp3->skipTo(decoder, info.lengthMs), 1);
-  mp3->outputWantsABlockOfData(decoder, nullptr, 0, &end);
+  EXPECT_EQ(mp3->skipTo(decoder, info.lengthMs + 1000), 1);
+  EXPECT_EQ(mp3->outputWantsABlockOfData(decoder, block.data(), static_cast<uint32_t>(block.size()), &end), 0u);
   EXPECT_EQ(end, 1);
   mp3->deleteADecoderObject(decoder);
 

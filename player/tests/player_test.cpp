@@ -512,7 +512,8 @@ TEST_F(PlayerTest, SkipTakesTheNextTrackAndStopEndsPlayback) {
   EXPECT_TRUE(pumpUntil([] { return playing().empty() && trackTime().state == kPlayerStopped; }));
 }
 
-TEST_F(PlayerTest, FormatsWithoutWaveDataPlayOnTheClock) {
+// At a fast clock the player plays without sound, timed by the length the decoder reports.
+TEST_F(PlayerTest, AtAFastClockFlacAndOggPlayForTheLengthTheyTell) {
 #ifndef PLAYER_FIXTURES
   GTEST_SKIP() << "sox was not found at build time";
 #else
@@ -530,6 +531,32 @@ TEST_F(PlayerTest, FormatsWithoutWaveDataPlayOnTheClock) {
   EXPECT_TRUE(pumpUntil([] { const TrackTime t = trackTime(); return t.lengthMs > 59000 && t.lengthMs < 61000; }));
   EXPECT_TRUE(waitStopped());
   EXPECT_EQ(history(), (std::vector<std::string>{ogg, flac}));
+#endif
+}
+
+// Through the decoders and wave-out (ctest's null sound device), each track to its end in turn.
+TEST_F(PlayerTest, AtRealSpeedMp3FlacAndOggPlayInTurnToTheirEnd) {
+#ifndef PLAYER_DECODED_FIXTURES
+  GTEST_SKIP() << "the encoders were not found at build time";
+#else
+  std::vector<std::string> tracks;
+  for (const char* name : {"sweep.mp3", "sweep.flac", "sweep.ogg"}) {
+    tracks.push_back(temp_.file(name));
+    ASSERT_TRUE(::CopyFileA((std::string(PLAYER_DECODED_FIXTURES) + name).c_str(), tracks.back().c_str(), FALSE))
+        << name;
+    ASSERT_TRUE(enqueue(tracks.back().c_str()));
+  }
+  startPlayer(1);
+  play();
+  for (const std::string& track : tracks) {
+    ASSERT_TRUE(waitPlaying(track, 10s)) << track;
+    EXPECT_TRUE(pumpUntil([] { return trackTime().elapsedMs > 0; }));
+    const TrackTime t = trackTime();
+    EXPECT_NEAR(t.lengthMs, 3000.0, 60.0) << track;
+    EXPECT_EQ(t.state, kPlayerPlaying);
+  }
+  EXPECT_TRUE(waitStopped(10s));
+  EXPECT_EQ(history(), (std::vector<std::string>{tracks[2], tracks[1], tracks[0]}));
 #endif
 }
 

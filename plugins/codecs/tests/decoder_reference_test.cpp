@@ -16,6 +16,7 @@
 #include "plugins/codecs/mp3/portable/mp3_decoder.h"
 #include "plugins/codecs/ogg/portable/vorbis_decoder.h"
 #include "plugins/codecs/tests/fixture_support.h"
+#include "plugins/codecs/tests/pcm_compare.h"
 
 namespace orvane::codec {
 namespace {
@@ -24,60 +25,9 @@ using namespace orvane::codec::testing;
 
 constexpr std::uint64_t kNoBound = ~std::uint64_t{0};
 
-struct Pcm {
-  std::uint32_t rate = 0;
-  std::uint16_t channels = 0;
-  std::uint16_t bits = 0;
-  std::vector<std::int16_t> samples;  // interleaved; wider sources as their top 16 bits
-  std::size_t frames() const { return channels ? samples.size() / channels : 0; }
-};
-
-// A reference decoder's WAV output (PCM or WAVE_FORMAT_EXTENSIBLE PCM, 16 or 24 bits).
 Pcm readWavPcm(const std::string& path) {
-  Pcm pcm;
-  const std::vector<std::uint8_t> b = readBytes(path);
-  if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0) return pcm;
-  for (std::size_t at = 12; at + 8 <= b.size();) {
-    const std::uint32_t size = loadLe32(&b[at + 4]);
-    const std::size_t body = at + 8;
-    if (std::memcmp(&b[at], "fmt ", 4) == 0 && body + 16 <= b.size()) {
-      pcm.channels = loadLe16(&b[body + 2]);
-      pcm.rate = loadLe32(&b[body + 4]);
-      pcm.bits = loadLe16(&b[body + 14]);
-    } else if (std::memcmp(&b[at], "data", 4) == 0 && pcm.bits != 0) {
-      const std::size_t bytes = pcm.bits / 8;
-      // oggdec and lame write the size of an unfinished stream as all ones: take what is there.
-      const std::size_t end = std::min<std::size_t>(b.size(), body + std::min<std::size_t>(size, b.size()));
-      for (std::size_t p = body; p + bytes <= end; p += bytes) {
-        std::int32_t v = 0;
-        for (std::size_t k = 0; k < bytes; ++k) v |= std::int32_t{b[p + k]} << (8 * k);
-        v = static_cast<std::int32_t>(static_cast<std::uint32_t>(v) << (32 - pcm.bits)) >> (32 - pcm.bits);
-        pcm.samples.push_back(sampleTo16(v, pcm.bits));
-      }
-      break;
-    }
-    at = body + size + (size & 1);
-  }
-  return pcm;
-}
-
-// Signal-to-noise of b against a, in dB, over their common frames from offset frames into b.
-double snrDb(const std::vector<std::int16_t>& a, const std::vector<std::int16_t>& b, std::size_t channels,
-             std::ptrdiff_t offsetFrames = 0, std::size_t skipFrames = 0) {
-  double signal = 0, noise = 0;
-  const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(std::min(a.size(), b.size()) / channels);
-  for (std::ptrdiff_t f = static_cast<std::ptrdiff_t>(skipFrames); f < n; ++f) {
-    const std::ptrdiff_t g = f + offsetFrames;
-    if (g < 0 || g >= static_cast<std::ptrdiff_t>(b.size() / channels) || f >= static_cast<std::ptrdiff_t>(a.size() / channels)) continue;
-    for (std::size_t c = 0; c < channels; ++c) {
-      const double x = a[static_cast<std::size_t>(f) * channels + c];
-      const double y = b[static_cast<std::size_t>(g) * channels + c];
-      signal += x * x;
-      noise += (x - y) * (x - y);
-    }
-  }
-  if (noise == 0) return 200.0;
-  return 10.0 * std::log10(signal / noise);
+  const std::vector<std::uint8_t> bytes = readBytes(path);
+  return parseWav(bytes);
 }
 
 using Opener = std::function<std::unique_ptr<SampleDecoder>(const std::string&)>;
@@ -174,24 +124,13 @@ TEST_P(DecoderReference, SeekingToHalfLandsWithinOneFrame) {
   ASSERT_TRUE(seeking->seek(half));
   const std::vector<std::int16_t> chunk = decodeAll(*seeking, 8192);
   ASSERT_EQ(chunk.size(), 8192u * channels);
-  // Where in the whole decode the chunk matches best, its first codec frame left out (a lossy
+  // Where in the whole decode the chunk fits best, its first codec frame left out (a lossy
   // decoder may start it from a cold overlap).
   const std::size_t skip = GetParam().frameSize;
-  const std::size_t compared = 2048;
-  std::ptrdiff_t best = 0;
-  double bestSnr = -1e9;
-  const std::ptrdiff_t range = 2 * GetParam().frameSize;
-  for (std::ptrdiff_t o = -range; o <= range; ++o) {
-    double signal = 0, noise = 0;
-    const std::size_t start = (static_cast<std::size_t>(static_cast<std::ptrdiff_t>(half) + o) + skip) * channels;
-    for (std::size_t i = 0; i < compared * channels; ++i) {
-      const double x = all[start + i], y = chunk[skip * channels + i];
-      signal += x * x;
-      noise += (x - y) * (x - y);
-    }
-    const double snr = noise == 0 ? 200.0 : 10.0 * std::log10(signal / noise);
-    if (snr > bestSnr) bestSnr = snr, best = o;
-  }
+  const std::span<const std::int16_t> piece(chunk.data() + skip * channels, 2048 * channels);
+  const Fit fit = bestFit(all, piece, channels, half + skip, 2 * static_cast<std::ptrdiff_t>(GetParam().frameSize));
+  const std::ptrdiff_t best = fit.offset;
+  const double bestSnr = fit.snrDb;
   EXPECT_LE(std::abs(best), static_cast<std::ptrdiff_t>(GetParam().frameSize));
   if (GetParam().exact) EXPECT_EQ(best, 0);
   EXPECT_GT(bestSnr, 40.0);

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Makes the codec fixtures with independent encoders and taggers (never with our own code):
-#   make_fixtures.sh <folder> [family...]     families: mp3, bench (default: mp3)
+#   make_fixtures.sh <folder> [family...]     families: mp3, bench, decoders (default: mp3)
 # Each family writes its files into <folder>; extend with a function per family.
 set -eu
 out=$1
@@ -73,6 +73,22 @@ bench_family() {
     -o "$out/bench_tagged.flac" "$out/b44s.wav"
   oggenc --quiet -a "Bench Artist" -t "Bench Title" -l "Bench Album" -o "$out/bench_tagged.ogg" "$out/b44s.wav"
   mv "$out/b44s.wav" "$out/bench_plain.wav"
+}
+
+# A sweep in each decoded format with the reference decoder's output beside it (<file>.wav):
+# what the plug-ins' decoders are compared with.
+decoders_family() {
+  sox -n -r 44100 -c 2 -b 16 "$out/sweep.wav" synth 3 sine 200-6000 sine 300-9000 vol 0.5
+  sox -n -r 22050 -c 1 -b 16 "$out/sweep-mono.wav" synth 3 sine 300-5000 vol 0.5
+  flac --silent -f -o "$out/sweep.flac" "$out/sweep.wav"
+  flac --silent -d -f -o "$out/sweep.flac.wav" "$out/sweep.flac"
+  lame --quiet -b 192 "$out/sweep.wav" "$out/sweep.mp3"
+  lame --quiet --decode "$out/sweep.mp3" "$out/sweep.mp3.wav"
+  lame --quiet -b 64 "$out/sweep-mono.wav" "$out/sweep-mono.mp3"
+  lame --quiet --decode "$out/sweep-mono.mp3" "$out/sweep-mono.mp3.wav"
+  oggenc --quiet -q 6 -o "$out/sweep.ogg" "$out/sweep.wav"
+  oggdec --quiet -o "$out/sweep.ogg.wav" "$out/sweep.ogg"
+  rm -f "$out/sweep.wav" "$out/sweep-mono.wav"
 }
 
 for family in "$@"; do

@@ -14,6 +14,10 @@ class PcmStream {
  public:
   explicit PcmStream(std::unique_ptr<SampleDecoder> decoder) : decoder_(std::move(decoder)) {}
 
+  // Decodes the first frames ahead; false when the stream gives none at all (the caller then
+  // has no sound to play).
+  bool prime();
+
   const SampleDecoder& decoder() const { return *decoder_; }
   std::uint16_t blockAlign() const { return static_cast<std::uint16_t>(2 * decoder_->channels()); }
   std::uint32_t lengthMs() const;
@@ -28,6 +32,8 @@ class PcmStream {
  private:
   std::unique_ptr<SampleDecoder> decoder_;
   std::vector<std::int16_t> samples_;
+  std::vector<std::int16_t> primed_;  // decoded by prime(), given before anything else
+  std::size_t primedAt_ = 0;
   int volume_ = 100;
   bool ended_ = false;
 };

@@ -38,8 +38,13 @@ ORVANE_CODEC_EXPORT void* ORVANE_CODEC_CALL CreateANewDecoderObject(const char* 
     TagElements tags;
     const bool known = thisTagPlugin().read(file, track, tags);
     auto object = std::make_unique<DecoderObject>();
-    if (std::unique_ptr<SampleDecoder> decoder = openSampleDecoder(file)) {
+    std::unique_ptr<SampleDecoder> decoder = openSampleDecoder(file);
+    if (decoder) {
       object->stream.emplace(std::move(decoder));
+      // A stream that opens but gives no sound at all is played as if it had no decoder.
+      if (!object->stream->prime()) object->stream.reset();
+    }
+    if (object->stream) {
       const SampleDecoder& d = object->stream->decoder();
       info->producesWaveData = 1;
       info->format.formatTag = 1;
