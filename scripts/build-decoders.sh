@@ -25,8 +25,8 @@ ensure_deb_src() {
     return
   fi
   if [[ $(id -u) -ne 0 ]]; then
-    echo "build-decoders: no deb-src entry; run as root once to add one" >&2
-    exit 1
+    echo "build-decoders: no deb-src entry (run as root once to add one); only cached builds can be used" >&2
+    return
   fi
   local out=/etc/apt/sources.list.d/orvane-deb-src.sources
   : >"$out.new"
@@ -78,7 +78,15 @@ build_one() {
   local package=$1
   local dsc
   dsc=$(dsc_of "$package")
-  [[ -n "$dsc" ]] || { echo "build-decoders: no source package $package" >&2; exit 1; }
+  if [[ -z "$dsc" ]]; then
+    # Without the source lists the version cannot be compared: any build of it will do.
+    if compgen -G "$prefix/.built-${package}_*" >/dev/null; then
+      echo "build-decoders: $package cached (source version not known here)"
+      return
+    fi
+    echo "build-decoders: no source package $package" >&2
+    exit 1
+  fi
   local stamp="$prefix/.built-${dsc%.dsc}"
   if [[ -f "$stamp" ]]; then
     echo "build-decoders: $package cached (${dsc%.dsc})"
