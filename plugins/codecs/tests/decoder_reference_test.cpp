@@ -186,6 +186,69 @@ TEST_P(DecoderReference, DamagedFilesDecodeWithoutFault) {
   }
 }
 
+// A valid start (or none) followed by junk up to 2 GB (a random megabyte over and over), made as
+// it is read, counting what is read.
+class JunkSource final : public ByteSource {
+ public:
+  JunkSource(std::vector<std::uint8_t> start, std::uint64_t size, std::uint64_t& read)
+      : start_(std::move(start)), junk_(1 << 20), size_(size), read_(read) {
+    std::mt19937 random(5);
+    for (auto& b : junk_) b = static_cast<std::uint8_t>(random());
+  }
+  std::uint64_t size() const override { return size_; }
+  std::size_t readAt(std::uint64_t offset, void* dest, std::size_t count) override {
+    if (offset >= size_) return 0;
+    count = static_cast<std::size_t>(std::min<std::uint64_t>(count, size_ - offset));
+    auto* out = static_cast<std::uint8_t*>(dest);
+    for (std::size_t done = 0; done < count;) {
+      const std::uint64_t at = offset + done;
+      std::size_t n;
+      if (at < start_.size()) {
+        n = std::min<std::size_t>(count - done, start_.size() - static_cast<std::size_t>(at));
+        std::memcpy(out + done, start_.data() + at, n);
+      } else {
+        const std::size_t in = static_cast<std::size_t>(at % junk_.size());
+        n = std::min(count - done, junk_.size() - in);
+        std::memcpy(out + done, junk_.data() + in, n);
+      }
+      done += n;
+    }
+    read_ += count;
+    return count;
+  }
+
+ private:
+  std::vector<std::uint8_t> start_, junk_;
+  std::uint64_t size_;
+  std::uint64_t& read_;
+};
+
+TEST_P(DecoderReference, TwoGigabytesOfJunkEndInBoundedWork) {
+  const std::string file = encoded(source("-r 44100 -c 2 -b 16"), "track");
+  const std::vector<std::uint8_t> good = readBytes(file);
+  using OpenSource = std::unique_ptr<SampleDecoder> (*)(std::unique_ptr<ByteSource>);
+  const std::string name = GetParam().name;
+  const OpenSource open = name == "flac" ? static_cast<OpenSource>(flac::openFlacDecoder)
+                          : name == "mp3" ? static_cast<OpenSource>(mp3::openMp3Decoder)
+                                          : static_cast<OpenSource>(ogg::openVorbisDecoder);
+  constexpr std::uint64_t kSize = 2ull << 30;
+  // The Vorbis library looks for the last page from the end backwards and then reads forward:
+  // it reads the junk through, a few times at most; the others give up after a distance of
+  // their own, whatever the file's size.
+  const std::uint64_t limit = name == "vorbis" ? 4 * kSize : 128ull << 20;
+  for (std::size_t keep : {std::size_t{0}, std::size_t{16384}}) {
+    SCOPED_TRACE(keep == 0 ? "junk alone" : "a valid start, then junk");
+    std::uint64_t read = 0;
+    std::vector<std::uint8_t> start(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(std::min(keep, good.size())));
+    auto decoder = open(std::make_unique<JunkSource>(std::move(start), kSize, read));
+    if (decoder) {
+      const std::vector<std::int16_t> samples = decodeAll(*decoder, 44100 * 600);
+      EXPECT_LT(samples.size(), 44100u * 2 * 60) << "junk does not decode into minutes of sound";
+    }
+    EXPECT_LT(read, limit);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, DecoderReference, ::testing::ValuesIn(kFormats),
                          [](const auto& info) { return std::string(info.param.name); });
 
