@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/codecs/codec_plugin.h"
+#include "foundation/portable/codec_plugin.h"
 #include "plugins/codecs/tests/pcm_compare.h"
 #include "testing/win32/test_support.h"
 

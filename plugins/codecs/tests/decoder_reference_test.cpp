@@ -232,10 +232,9 @@ TEST_P(DecoderReference, TwoGigabytesOfJunkEndInBoundedWork) {
                           : name == "mp3" ? static_cast<OpenSource>(mp3::openMp3Decoder)
                                           : static_cast<OpenSource>(ogg::openVorbisDecoder);
   constexpr std::uint64_t kSize = 2ull << 30;
-  // The Vorbis library looks for the last page from the end backwards and then reads forward:
-  // it reads the junk through, a few times at most; the others give up after a distance of
-  // their own, whatever the file's size.
-  const std::uint64_t limit = name == "vorbis" ? 4 * kSize : 128ull << 20;
+  // Whatever the file's size: the Vorbis library searches backwards from the end for the last
+  // page, over and over, and junk passes for MP3 frames of noise.
+  constexpr std::uint64_t kReadLimit = 128ull << 20;
   for (std::size_t keep : {std::size_t{0}, std::size_t{16384}}) {
     SCOPED_TRACE(keep == 0 ? "junk alone" : "a valid start, then junk");
     std::uint64_t read = 0;
@@ -243,9 +242,9 @@ TEST_P(DecoderReference, TwoGigabytesOfJunkEndInBoundedWork) {
     auto decoder = open(std::make_unique<JunkSource>(std::move(start), kSize, read));
     if (decoder) {
       const std::vector<std::int16_t> samples = decodeAll(*decoder, 44100 * 600);
-      EXPECT_LT(samples.size(), 44100u * 2 * 60) << "junk does not decode into minutes of sound";
+      EXPECT_LT(samples.size(), 44100u * 2 * 30) << "junk does not decode into minutes of sound";
     }
-    EXPECT_LT(read, limit);
+    EXPECT_LT(read, kReadLimit);
   }
 }
 

@@ -24,4 +24,14 @@ inline std::vector<std::int16_t> decodeAll(SampleDecoder& decoder, std::uint64_t
   return samples;
 }
 
+// What the fuzz targets do with a decoder that opened: decode it through (a small input may claim
+// hours; a minute of samples reaches every path), seek to the middle and back to the start,
+// decoding a little after each.
+inline void exerciseDecoder(SampleDecoder& decoder) {
+  decodeAll(decoder, 48000 * 60);
+  if (decoder.seek(decoder.lengthFrames() / 2)) decodeAll(decoder, 8192);
+  decoder.seek(0);
+  decodeAll(decoder, 8192);
+}
+
 }  // namespace orvane::codec

@@ -22,4 +22,10 @@ void mixDownToStereo(std::span<const std::int32_t> frame, std::span<const Channe
   right = rw != 0 ? static_cast<std::int32_t>(r / rw) : 0;
 }
 
+std::unique_ptr<ByteSource> openFileSource(const std::string& path) {
+  auto source = std::make_unique<FileSource>(path);
+  if (!source->isOpen()) return nullptr;
+  return source;
+}
+
 }  // namespace orvane::codec

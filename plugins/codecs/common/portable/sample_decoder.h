@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
+
+#include "plugins/codecs/common/portable/byte_source.h"
 
 namespace orvane::codec {
 
@@ -45,5 +48,18 @@ enum class ChannelRole : std::uint8_t { kLeft, kRight, kCentre, kLfe, kRearLeft,
 // surrounds at -3 dB, the low-frequency channel left out; scaled so that it cannot clip.
 void mixDownToStereo(std::span<const std::int32_t> frame, std::span<const ChannelRole> roles, std::int32_t& left,
                      std::int32_t& right);
+
+// A decoder of type D (with bool open(std::unique_ptr<ByteSource>)) over source; null when there is
+// no source or it does not open.
+template <class D>
+std::unique_ptr<SampleDecoder> openDecoder(std::unique_ptr<ByteSource> source) {
+  if (!source) return nullptr;
+  auto decoder = std::make_unique<D>();
+  if (!decoder->open(std::move(source))) return nullptr;
+  return decoder;
+}
+
+// The file at path as a source for a decoder; null when it cannot be opened.
+std::unique_ptr<ByteSource> openFileSource(const std::string& path);
 
 }  // namespace orvane::codec

@@ -6,14 +6,11 @@
 #include <array>
 #include <vector>
 
+#include "plugins/codecs/common/portable/read_allowance.h"
 #include "plugins/codecs/flac/portable/flac_file.h"
 
 namespace orvane::codec::flac {
 namespace {
-
-// Bytes the library may read without giving a frame before the stream counts as ended: far more
-// than any real metadata or damage, so that a file of junk ends in bounded time.
-constexpr std::uint64_t kBytesWithoutFrame = 16u << 20;
 
 using Role = ChannelRole;
 // The channel orders of FLAC for three to eight channels.
@@ -65,7 +62,7 @@ class FlacDecoder final : public SampleDecoder {
     pending_.clear();
     pendingAt_ = 0;
     ended_ = false;
-    sinceFrame_ = 0;
+    allowance_.renew();
     if (FLAC__stream_decoder_seek_absolute(decoder_, frame)) return true;
     // A failed seek leaves the library in an error state that only a flush ends.
     if (FLAC__stream_decoder_get_state(decoder_) == FLAC__STREAM_DECODER_SEEK_ERROR) {
@@ -94,7 +91,7 @@ class FlacDecoder final : public SampleDecoder {
           ended_ = true;
         }
       }
-      if (sinceFrame_ > kBytesWithoutFrame) ended_ = true;
+      if (allowance_.spent()) ended_ = true;
     }
     return !pending_.empty();
   }
@@ -108,7 +105,7 @@ class FlacDecoder final : public SampleDecoder {
       channels_ = channels == 1 ? 1 : 2;
       sampleRate_ = frame->header.sample_rate;
     }
-    sinceFrame_ = 0;
+    allowance_.renew();  // frames carry a checksum: junk never gets here
     pending_.resize(std::size_t{blocksize} * channels_);
     std::int32_t mix[8];
     for (unsigned i = 0; i < blocksize; ++i) {
@@ -133,10 +130,10 @@ class FlacDecoder final : public SampleDecoder {
   static FLAC__StreamDecoderReadStatus onRead(const FLAC__StreamDecoder*, FLAC__byte buffer[], size_t* bytes,
                                               void* self) {
     auto* d = static_cast<FlacDecoder*>(self);
-    if (d->sinceFrame_ > kBytesWithoutFrame) return FLAC__STREAM_DECODER_READ_STATUS_ABORT;
+    if (d->allowance_.spent()) return FLAC__STREAM_DECODER_READ_STATUS_ABORT;
     const std::size_t got = d->source_->readAt(d->begin_ + d->position_, buffer, *bytes);
     d->position_ += got;
-    d->sinceFrame_ += got;
+    d->allowance_.take(got);
     *bytes = got;
     return got == 0 ? FLAC__STREAM_DECODER_READ_STATUS_END_OF_STREAM : FLAC__STREAM_DECODER_READ_STATUS_CONTINUE;
   }
@@ -179,7 +176,7 @@ class FlacDecoder final : public SampleDecoder {
   std::unique_ptr<ByteSource> source_;
   std::uint64_t begin_ = 0;
   std::uint64_t position_ = 0;  // from begin_
-  std::uint64_t sinceFrame_ = 0;
+  ReadAllowance allowance_;
   FLAC__StreamDecoder* decoder_ = nullptr;
   std::vector<std::int16_t> pending_;
   std::size_t pendingAt_ = 0;
@@ -189,16 +186,9 @@ class FlacDecoder final : public SampleDecoder {
 }  // namespace
 
 std::unique_ptr<SampleDecoder> openFlacDecoder(std::unique_ptr<ByteSource> source) {
-  if (!source) return nullptr;
-  auto decoder = std::make_unique<FlacDecoder>();
-  if (!decoder->open(std::move(source))) return nullptr;
-  return decoder;
+  return openDecoder<FlacDecoder>(std::move(source));
 }
 
-std::unique_ptr<SampleDecoder> openFlacDecoder(const std::string& path) {
-  auto source = std::make_unique<FileSource>(path);
-  if (!source->isOpen()) return nullptr;
-  return openFlacDecoder(std::move(source));
-}
+std::unique_ptr<SampleDecoder> openFlacDecoder(const std::string& path) { return openFlacDecoder(openFileSource(path)); }
 
 }  // namespace orvane::codec::flac

@@ -11,11 +11,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace orvane::codec;
   auto decoder = mp3::openMp3Decoder(std::make_unique<MemorySource>(std::span<const std::uint8_t>(data, size)));
-  if (!decoder) return 0;
-  // Bounded: a small input may claim hours; a minute of samples is plenty to reach every path.
-  decodeAll(*decoder, 48000 * 60);
-  if (decoder->seek(decoder->lengthFrames() / 2)) decodeAll(*decoder, 8192);
-  decoder->seek(0);
-  decodeAll(*decoder, 8192);
+  if (decoder) exerciseDecoder(*decoder);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "plugins/codecs/common/portable/read_allowance.h"
 #include "plugins/codecs/mp3/portable/mp3_file.h"
 
 namespace orvane::codec::mp3 {
@@ -15,6 +16,9 @@ namespace {
 constexpr long kResyncLimitBytes = 256 * 1024;
 // Errors in a row after which a stream is given up.
 constexpr int kErrorsInARow = 64;  // reads without a frame
+// What a second of sound earns of reading: over twice the highest bit rate of MPEG audio
+// (448 kbit/s). Junk that passes for frames reads far more per second of noise.
+constexpr std::uint64_t kBytesPerSecond = 128 * 1024;
 
 // The bytes between the leading and the trailing tags, as the library's reader.
 struct AudioWindow {
@@ -22,15 +26,18 @@ struct AudioWindow {
   std::uint64_t begin = 0;
   std::uint64_t end = 0;
   std::uint64_t position = 0;  // from begin
+  ReadAllowance allowance;
+  bool counting = true;  // a seek reads as far as it must, within the file
 };
 
 mpg123_ssize_t readWindow(void* handle, void* buffer, size_t bytes) {
   auto* w = static_cast<AudioWindow*>(handle);
   const std::uint64_t size = w->end - w->begin;
-  if (w->position >= size) return 0;
+  if (w->position >= size || (w->counting && w->allowance.spent())) return 0;
   const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(bytes, size - w->position));
   const std::size_t got = w->source->readAt(w->begin + w->position, buffer, count);
   w->position += got;
+  if (w->counting) w->allowance.take(got);
   return static_cast<mpg123_ssize_t>(got);
 }
 
@@ -110,7 +117,9 @@ class Mp3Decoder final : public SampleDecoder {
       }
       if (done >= frameBytes && !foreignRate_) {
         errors_ = 0;
-        return done / frameBytes;
+        const std::size_t frames = done / frameBytes;
+        window_.allowance.earn(frames * kBytesPerSecond / sampleRate_);
+        return frames;
       }
       // A read without a frame (a new format, a damaged frame) counts towards giving up.
       if (result == MPG123_DONE || ++errors_ >= kErrorsInARow) ended_ = true;
@@ -122,7 +131,11 @@ class Mp3Decoder final : public SampleDecoder {
     ended_ = false;
     foreignRate_ = false;
     errors_ = 0;
-    return mpg123_seek(handle_, static_cast<off_t>(frame), SEEK_SET) >= 0;
+    window_.counting = false;
+    const bool sought = mpg123_seek(handle_, static_cast<off_t>(frame), SEEK_SET) >= 0;
+    window_.counting = true;
+    window_.allowance.renew();
+    return sought;
   }
 
  private:
@@ -141,16 +154,9 @@ class Mp3Decoder final : public SampleDecoder {
 }  // namespace
 
 std::unique_ptr<SampleDecoder> openMp3Decoder(std::unique_ptr<ByteSource> source) {
-  if (!source) return nullptr;
-  auto decoder = std::make_unique<Mp3Decoder>();
-  if (!decoder->open(std::move(source))) return nullptr;
-  return decoder;
+  return openDecoder<Mp3Decoder>(std::move(source));
 }
 
-std::unique_ptr<SampleDecoder> openMp3Decoder(const std::string& path) {
-  auto source = std::make_unique<FileSource>(path);
-  if (!source->isOpen()) return nullptr;
-  return openMp3Decoder(std::move(source));
-}
+std::unique_ptr<SampleDecoder> openMp3Decoder(const std::string& path) { return openMp3Decoder(openFileSource(path)); }
 
 }  // namespace orvane::codec::mp3

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+
+#include "plugins/codecs/common/portable/read_allowance.h"
 
 namespace orvane::codec::ogg {
 namespace {
@@ -34,13 +37,19 @@ std::int32_t to16(float sample) {
 struct Reader {
   std::unique_ptr<ByteSource> source;
   std::uint64_t position = 0;
+  ReadAllowance allowance;
 };
 
 size_t onRead(void* buffer, size_t size, size_t count, void* handle) {
   auto* r = static_cast<Reader*>(handle);
   if (size == 0) return 0;
+  if (r->allowance.spent()) {
+    errno = EIO;  // a read error to the library, not an end it would look behind
+    return 0;
+  }
   const std::size_t got = r->source->readAt(r->position, buffer, size * count);
   r->position += got;
+  r->allowance.take(got);
   return got / size;
 }
 
@@ -87,6 +96,7 @@ class VorbisDecoder final : public SampleDecoder {
       const vorbis_info* info = ov_info(&file_, link);
       const int channels = info != nullptr ? info->channels : 0;
       if (channels <= 0) continue;
+      reader_.allowance.renew();  // pages carry a checksum: junk never gets here
       for (long i = 0; i < frames; ++i) put(pcm, channels, i, out + i * channels_);
       return static_cast<std::size_t>(frames);
     }
@@ -96,6 +106,7 @@ class VorbisDecoder final : public SampleDecoder {
 
   bool seek(std::uint64_t frame) override {
     ended_ = false;
+    reader_.allowance.renew();
     return ov_pcm_seek(&file_, static_cast<ogg_int64_t>(frame)) == 0;
   }
 
@@ -128,16 +139,9 @@ class VorbisDecoder final : public SampleDecoder {
 }  // namespace
 
 std::unique_ptr<SampleDecoder> openVorbisDecoder(std::unique_ptr<ByteSource> source) {
-  if (!source) return nullptr;
-  auto decoder = std::make_unique<VorbisDecoder>();
-  if (!decoder->open(std::move(source))) return nullptr;
-  return decoder;
+  return openDecoder<VorbisDecoder>(std::move(source));
 }
 
-std::unique_ptr<SampleDecoder> openVorbisDecoder(const std::string& path) {
-  auto source = std::make_unique<FileSource>(path);
-  if (!source->isOpen()) return nullptr;
-  return openVorbisDecoder(std::move(source));
-}
+std::unique_ptr<SampleDecoder> openVorbisDecoder(const std::string& path) { return openVorbisDecoder(openFileSource(path)); }
 
 }  // namespace orvane::codec::ogg
