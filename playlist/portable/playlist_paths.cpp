@@ -27,13 +27,24 @@ std::string_view storedForm(std::string_view path, std::string_view folder) {
   return path;
 }
 
+namespace {
+
+// The root that a "\" entry hangs from: "C:" for a playlist on a drive, "\\server\share" for one
+// on a network share, "" when the folder names neither.
+std::string_view driveOf(std::string_view folder) {
+  if (folder.size() >= 2 && folder[1] == ':') return folder.substr(0, 2);
+  if (folder.substr(0, 2) != "\\\\") return {};
+  const std::size_t server = folder.find('\\', 2);
+  if (server == std::string_view::npos) return folder;
+  const std::size_t share = folder.find('\\', server + 1);
+  return share == std::string_view::npos ? folder : folder.substr(0, share);
+}
+
+}  // namespace
+
 std::string fullForm(std::string_view entry, std::string_view folder) {
-  if (entry.size() >= 1 && entry[0] == '\\' && (entry.size() < 2 || entry[1] != '\\')) {
-    std::size_t slash = folder.find('\\');
-    std::string_view drive = slash == std::string_view::npos ? folder : folder.substr(0, slash);
-    return std::string(drive) + std::string(entry);
-  }
-  if (entry.size() >= 2 && (entry[1] == ':' || entry[1] == '\\')) return std::string(entry);
+  if (entry.substr(0, 2) == "\\\\" || (entry.size() >= 2 && entry[1] == ':')) return std::string(entry);
+  if (!entry.empty() && entry[0] == '\\') return std::string(driveOf(folder)) + std::string(entry);
   return std::string(folder) + std::string(entry);
 }
 

@@ -20,7 +20,9 @@ std::string_view playlistFolder(std::string_view playlistPath);
 // The path as written into a playlist kept in folder (exact, case-sensitive comparisons): always
 // the end of path itself.
 std::string_view storedForm(std::string_view path, std::string_view folder);
-// An entry read from a playlist kept in folder, made absolute. "." and ".." are left alone.
+// An entry read from a playlist kept in folder, made absolute: one that begins with "\\" or has a
+// drive is kept, one with a single leading "\" gets the folder's drive (or network share), every
+// other is joined to folder. "." and ".." are left as written.
 std::string fullForm(std::string_view entry, std::string_view folder);
 
 // The file name of path without its folder and without its extension.

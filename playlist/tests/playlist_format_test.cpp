@@ -56,8 +56,13 @@ TEST(PlaylistPaths, FullFormOfWhatWasRead) {
       {"C:\\Lists\\", "D:\\a.mp3", "D:\\a.mp3", "drive path unchanged"},
       {"C:\\Lists\\", "\\\\srv\\a.mp3", "\\\\srv\\a.mp3", "network path unchanged"},
       {"C:\\Lists\\", "..\\a.mp3", "C:\\Lists\\..\\a.mp3", "dots are not resolved"},
-      {"C:\\Lists\\", "x\\a.mp3", "x\\a.mp3", "second character a backslash: unchanged"},
-      {"\\\\srv\\share\\", "\\a.mp3", "\\a.mp3", "network playlist has no drive part"},
+      {"C:\\Lists\\", "A\\song.mp3", "C:\\Lists\\A\\song.mp3", "a one-letter folder is relative too"},
+      {"C:\\Lists\\", ".\\song.mp3", "C:\\Lists\\.\\song.mp3", "a dot folder is joined and kept as written"},
+      {"C:\\Lists\\", ".\\..\\.\\..\\x\\good.ogg", "C:\\Lists\\.\\..\\.\\..\\x\\good.ogg", "dots anywhere are joined"},
+      {"C:\\Lists\\", "\\\\?\\C:\\a.mp3", "\\\\?\\C:\\a.mp3", "a long-path prefix is a full path"},
+      {"C:\\Lists\\", "c:a.mp3", "c:a.mp3", "a drive is kept"},
+      {"\\\\srv\\share\\lists\\", "\\a.mp3", "\\\\srv\\share\\a.mp3", "network playlist: the share is the drive"},
+      {"\\\\srv\\share\\", "a.mp3", "\\\\srv\\share\\a.mp3", "network playlist: relative"},
       {"", "a.mp3", "a.mp3", "playlist without folder"},
   };
   for (const Case& c : cases) EXPECT_EQ(fullForm(c.entry, c.folder), c.full) << c.shows;

@@ -201,6 +201,26 @@ TEST_F(PlayQueueTest, TakeNextTrackStepsPlaylistsAndRemovesWhatIsUsed) {
   EXPECT_FALSE(anythingPending());
 }
 
+TEST_F(PlayQueueTest, PlaylistEntriesArePlayedAndListedInFullForm) {
+  ASSERT_TRUE(::CreateDirectoryA(folder.file("Lists").c_str(), nullptr));
+  const std::string list = folder.file("Lists\\short.m3u");
+  const std::string text = "A\\song.mp3\r\n.\\song.mp3\r\n\\Music\\c.mp3\r\n";
+  ASSERT_TRUE(testing::writeFileBytes(list, text.data(), text.size()));
+  const std::string drive = folder.path().substr(0, 2);
+  const std::vector<std::string> full = {folder.file("Lists\\A\\song.mp3"), folder.file("Lists\\.\\song.mp3"),
+                                         drive + "\\Music\\c.mp3"};
+  writeAll(queue, std::vector<QueueBlock>{blockFromPath(list)});
+
+  std::vector<std::string> texts;
+  for (const QueueRow& row : queueList()) texts.push_back(row.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Not Playing", "Queued Playlist '" + list + "'", " 1.  '" + full[0] + "'",
+                                             " 2.  '" + full[1] + "'", " 3.  '" + full[2] + "'"}));
+  std::vector<std::string> taken;
+  TrackRecord out;
+  while (takeNextTrack(out) && taken.size() < 5) taken.emplace_back(recordPath(out));
+  EXPECT_EQ(taken, full);
+}
+
 // A block as a take cut short between its two writes leaves it, and one it finished.
 QueueBlock halfTaken(const std::string& path) {
   QueueBlock block = blockFromPath(path);

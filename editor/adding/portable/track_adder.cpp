@@ -1,9 +1,10 @@
 #include "editor/adding/portable/track_adder.h"
 
 #include <cstdio>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "editor/arrange/portable/pattern_expansion.h"
+#include "foundation/portable/path_identity.h"
 #include "foundation/portable/text.h"
 
 namespace orvane {
@@ -25,8 +26,10 @@ class BatchAdder {
     context_.pathExists = [this](const std::string& path) { return services_.fileExists(path); };
     patternUsesGenre_ = options.arrangement.find("%g") != std::string::npos ||
                         options.arrangement.find("%G") != std::string::npos;
-    // Looking every path up row by row would make a large batch quadratic.
-    for (std::size_t i = 0; i < collection.size(); ++i) known_.insert(upperCased(fieldText(collection.record(i).path)));
+    // Looking every path up row by row would make a large batch quadratic. The first row of a
+    // file wins, as a look-up from the top would find it.
+    for (std::size_t i = 0; i < collection.size(); ++i)
+      rows_.emplace(pathIdentity(fieldText(collection.record(i).path)), &collection.record(i));
   }
 
   void add(const std::string& source) {
@@ -40,15 +43,18 @@ class BatchAdder {
     if (options_.moveOnAdd && targetFor(source, target)) path = target;
 
     long long existing = rowOf(path);
-    if (existing < 0 && !target.empty() && !equalsNoCase(target, source)) {
+    if (existing < 0 && !target.empty() && !sameFile(target, source)) {
       long long atSource = rowOf(source);
       if (atSource >= 0) {
         // The track is in the collection already: its row goes with the file, so no row is
         // left naming a place the file has left.
         std::string where = source;
         moveWithRetry(source, target, where);
-        copyBounded(collection_.record(static_cast<std::size_t>(atSource)).path, where);
-        known_.insert(upperCased(where));
+        TrackRecord& moved = collection_.record(static_cast<std::size_t>(atSource));
+        const auto atSourceEntry = rows_.find(pathIdentity(source));
+        if (atSourceEntry != rows_.end() && atSourceEntry->second == &moved) rows_.erase(atSourceEntry);
+        copyBounded(moved.path, where);
+        rows_.insert_or_assign(pathIdentity(where), &moved);
         existing = atSource;
       }
     }
@@ -57,14 +63,16 @@ class BatchAdder {
       // A path listed twice in one batch is already among the new rows; moving it again must
       // not pull an old row into them.
       if (row < outcome_.firstNew) --outcome_.firstNew;
+      const std::string identity = pathIdentity(fieldText(collection_.record(row).path));
       moveRowToEnd(collection_, row);
+      rows_.insert_or_assign(identity, &collection_.record(collection_.size() - 1));
       if (options_.enqueueNew) services_.enqueue(collection_.record(collection_.size() - 1));
       outcome_.existedNoted = true;
       ++outcome_.readded;
       return;
     }
 
-    if (!target.empty() && !equalsNoCase(target, source)) {
+    if (!target.empty() && !sameFile(target, source)) {
       if (!moveWithRetry(source, target, path)) {
         skip();
         return;
@@ -84,7 +92,7 @@ class BatchAdder {
     }
     applyNewTrackDefaults(record, options_.defaults);
     TrackRecord& stored = collection_.addRecord(record);
-    known_.insert(upperCased(path));
+    rows_.insert_or_assign(pathIdentity(path), &stored);
     if (options_.enqueueNew) services_.enqueue(stored);
     ++outcome_.added;
   }
@@ -92,8 +100,15 @@ class BatchAdder {
   AddingOutcome& outcome() { return outcome_; }
 
  private:
+  static bool sameFile(const std::string& a, const std::string& b) { return pathIdentity(a) == pathIdentity(b); }
+
+  // The row of the file that path names, however either is spelled.
   long long rowOf(const std::string& path) const {
-    return known_.count(upperCased(path)) != 0 ? collection_.findPath(path) : -1;
+    const auto known = rows_.find(pathIdentity(path));
+    if (known == rows_.end()) return -1;
+    for (std::size_t i = 0; i < collection_.size(); ++i)
+      if (&collection_.record(i) == known->second) return static_cast<long long>(i);
+    return -1;
   }
 
   bool targetFor(const std::string& source, std::string& target) {
@@ -145,7 +160,9 @@ class BatchAdder {
   AddingOutcome outcome_;
   bool retryUsed_ = false;
   bool patternUsesGenre_ = false;
-  std::unordered_set<std::string> known_;  // upper-cased paths of the collection
+  // Each file of the collection (by pathIdentity) and the record that names it; a record moved
+  // to the end is a new record, so its entry follows it.
+  std::unordered_map<std::string, const TrackRecord*> rows_;
 };
 
 }  // namespace

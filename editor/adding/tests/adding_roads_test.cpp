@@ -336,6 +336,34 @@ TEST_F(AddingRoadsTest, FileSelectionExpandsPlaylists) {
   EXPECT_NE(collection.findPath(list), -1) << "the playlist itself is a row";
 }
 
+TEST_F(AddingRoadsTest, PlaylistEntriesAreAddedInFullFormAndADotPathIsADuplicate) {
+  ASSERT_TRUE(CreateDirectoryA(temp.file("Lists").c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryA(temp.file("Lists\\A").c_str(), nullptr));
+  const std::string inA = temp.file("Lists\\A\\song.wav");
+  const std::string inLists = temp.file("Lists\\song.wav");
+  ASSERT_TRUE(writeTaggedWav(inA, "Abel", "In A"));
+  ASSERT_TRUE(writeTaggedWav(inLists, "Bell", "In Lists"));
+  const std::string list = temp.file("Lists\\entries.m3u");
+  const std::string text = "#EXTM3U\r\nA\\song.wav\r\n.\\song.wav\r\n";
+  orvane::testing::writeFileBytes(list, text.data(), text.size());
+  fileDialogs().openFiles = [&](const FileDialogRequest&) { return std::vector<std::string>{list}; };
+  MessageRecorder messages;
+
+  addPlaylistEntries(host, collection);
+  const std::string dotted = temp.file("Lists\\.\\song.wav");
+  EXPECT_EQ(pathsOf(collection), (std::vector<std::string>{inA, dotted})) << "joined to the playlist's folder as written";
+  EXPECT_STREQ(collection.record(1).title, "In Lists") << "the file was found through its dotted path";
+
+  // With the file already in the collection under its plain path, the dotted entry is that row.
+  collection.clear();
+  collection.addRecord(trackAt(inLists, "Bell"));
+  collection.record(0).timesPlayed = 3;
+  addPlaylistEntries(host, collection);
+  EXPECT_EQ(pathsOf(collection), (std::vector<std::string>{inA, inLists}));
+  EXPECT_EQ(collection.record(1).timesPlayed, 3u) << "the existing row, moved to the end";
+  EXPECT_TRUE(messages.texts.empty());
+}
+
 TEST_F(AddingRoadsTest, HandOverWaitsForTheQuietPeriodAfterTheLastSignal) {
   std::string a = wav("a.wav", "Abel", "One");
   std::string b = wav("b.wav", "Bell", "Two");

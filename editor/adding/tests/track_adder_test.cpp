@@ -109,6 +109,46 @@ TEST_F(TrackAdderTest, DuplicateMovesTheExistingRowToTheEnd) {
   EXPECT_EQ(progress.details.back(), "Track 2 of 2");
 }
 
+TEST_F(TrackAdderTest, ADuplicateIsTheSameFileHoweverItsPathIsSpelled) {
+  struct Case {
+    const char* stored;  // the row in the collection
+    const char* added;
+    bool duplicate;
+    const char* shows;
+  } cases[] = {
+      {"C:\\Lists\\song.mp3", "C:\\Lists\\.\\song.mp3", true, "a \".\" part from a playlist"},
+      {"C:\\x\\a.mp3", "C:\\x\\..\\x\\a.mp3", true, "a part and its \"..\""},
+      {"C:\\x\\a.mp3", "\\\\?\\C:\\x\\a.mp3", true, "the long-path prefix"},
+      {"C:\\x\\..\\x\\a.mp3", "c:\\X\\A.MP3", true, "the stored row is the odd spelling"},
+      {"\\\\srv\\m\\a.mp3", "\\\\?\\UNC\\srv\\m\\a.mp3", true, "a network path"},
+      {"C:\\x\\a.mp3", "C:\\x\\y\\..\\..\\a.mp3", false, "another folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    collection.clear();
+    collection.addRecord(recordAt(c.stored));
+    collection.addRecord(recordAt("C:\\other.mp3"));
+    collection.record(0).timesPlayed = 7;
+    AddingOutcome outcome = run({c.added});
+    if (c.duplicate) {
+      EXPECT_EQ(pathsOf(collection), (std::vector<std::string>{"C:\\other.mp3", c.stored}))
+          << "the row moves to the end with the text it had";
+      EXPECT_EQ(collection.record(1).timesPlayed, 7u);
+      EXPECT_EQ(outcome.readded, 1u);
+      EXPECT_EQ(outcome.added, 0u);
+    } else {
+      EXPECT_EQ(pathsOf(collection), (std::vector<std::string>{c.stored, "C:\\other.mp3", c.added}))
+          << "a new row keeps the text as given";
+      EXPECT_EQ(outcome.added, 1u);
+    }
+  }
+
+  // A path given twice in two spellings makes one row, the first spelling's.
+  collection.clear();
+  run({"C:\\Lists\\.\\b.mp3", "C:\\Lists\\b.mp3", "\\\\?\\C:\\Lists\\b.mp3"});
+  EXPECT_EQ(pathsOf(collection), std::vector<std::string>{"C:\\Lists\\.\\b.mp3"});
+}
+
 TEST_F(TrackAdderTest, PathTwiceInOneBatchKeepsOldRowsOld) {
   collection.addRecord(recordAt("C:\\old.mp3"));
   AddingOutcome outcome = run({"C:\\new.mp3", "C:\\new.mp3"});
