@@ -174,8 +174,23 @@ class TagEditorDialog : public WindowBase {
   }
 
  private:
+  // Over the Playlist window rather than in the middle of the screen, and wholly on the screen.
+  void placeOverOwner() {
+    HWND owner = ::GetWindow(hwnd(), GW_OWNER);
+    if (owner == nullptr) return;
+    RECT over{}, own{}, area{};
+    ::GetWindowRect(owner, &over);
+    ::GetWindowRect(hwnd(), &own);
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    const int width = own.right - own.left, height = own.bottom - own.top;
+    const int x = std::clamp<int>((over.left + over.right - width) / 2, area.left, std::max(area.left, area.right - width));
+    const int y = std::clamp<int>((over.top + over.bottom - height) / 2, area.top, std::max(area.top, area.bottom - height));
+    ::SetWindowPos(hwnd(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
   void onInit() {
     ::SetWindowTextA(hwnd(), tagEditorCaption(paths_).c_str());
+    placeOverOwner();
     RECT client{};
     ::GetClientRect(hwnd(), &client);
     const int buttonsTop = client.bottom - kMargin - kButtonHeight;

@@ -12,6 +12,11 @@ namespace {
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
+// Editors that save UTF-8 put its mark before the first line, which would else read as a path.
+std::string_view withoutByteOrderMark(std::string_view content) {
+  return startsWith(content, "\xEF\xBB\xBF") ? content.substr(3) : content;
+}
+
 std::string numberedKey(const char* key, std::uint64_t n) { return key + std::to_string(n) + "="; }
 
 // The full form of an entry cut to the path field.
@@ -80,7 +85,7 @@ std::vector<PlaylistEntry> readM3u(std::string_view content, std::string_view fo
   std::vector<PlaylistEntry> entries;
   std::string pendingTitle;
   std::int64_t pendingLength = 0;
-  LineReader reader(content);
+  LineReader reader(withoutByteOrderMark(content));
   std::string_view line;
   while (reader.next(line)) {
     if (startsWith(line, "#EXTINF:")) {
@@ -110,7 +115,7 @@ std::vector<PlaylistEntry> readPls(std::string_view content, std::string_view fo
   std::string titleKey = numberedKey("Title", n);
   std::string nextKey = std::to_string(n + 1) + "=";
 
-  LineReader reader(content);
+  LineReader reader(withoutByteOrderMark(content));
   std::string_view line;
   bool ended = false;
   while (!ended) {
@@ -233,7 +238,7 @@ std::vector<std::string> playlistEntryPathsFrom(std::string_view content, std::s
   std::vector<std::string> paths;
   if (first == 0 || maxCount == 0) return paths;
   const std::string_view folder = playlistFolder(playlistPath);
-  LineReader reader(content);
+  LineReader reader(withoutByteOrderMark(content));
   std::string_view line;
 
   if (formatForEntryLookup(playlistPath) == PlaylistFormat::kM3u) {

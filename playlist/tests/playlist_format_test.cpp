@@ -190,6 +190,35 @@ TEST(PlaylistRead, LongLinesAreCutToTheFields) {
   EXPECT_EQ(pls[0].titleText().size(), kEntryTitleChars - 1);
 }
 
+TEST(PlaylistRead, HostileInputIsReadAsFarAsItIsSound) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string content;
+    const char* playlist;
+    std::vector<Expected> entries;
+    const char* shows;
+  } cases[] = {
+      {"\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:2,A\r\nC:\\a.mp3\r\n", "C:\\L\\x.m3u", {{"C:\\a.mp3", "A", 2000}},
+       "a UTF-8 mark before the header is no path"},
+      {"\xEF\xBB\xBF" "File1=a.mp3\n", "C:\\L\\x.pls", {{"C:\\L\\a.mp3", "a", 0}}, "nor before a PLS key"},
+      {"C:\\a\0b.mp3\r\n"s, "C:\\L\\x.m3u", {{"C:\\a", "a", 0}}, "a NUL ends the path"},
+      {"CON\r\n\\\\.\\PhysicalDrive0\r\n", "C:\\L\\x.m3u",
+       {{"C:\\L\\CON", "CON", 0}, {"\\\\.\\PhysicalDrive0", "PhysicalDrive0", 0}},
+       "device names are paths like any other: the player's open refuses them"},
+      {"..\\..\\..\\x.mp3\n", "C:\\L\\x.m3u", {{"C:\\L\\..\\..\\..\\x.mp3", "x", 0}}, "dots stay as written"},
+  };
+  for (const Case& c : cases) expectEntries(readPlaylist(c.content, c.playlist), c.entries, c.shows);
+  EXPECT_EQ(playlistEntryPath("\xEF\xBB\xBF" "C:\\a.mp3\r\n", "C:\\L\\x.m3u", 1), "C:\\a.mp3")
+      << "the queue reads past the mark too";
+
+  std::string big = "#EXTM3U\r\n";
+  for (int i = 0; i < 100000; ++i) big += "#EXTINF:1,T" + std::to_string(i) + "\r\nD:\\m\\" + std::to_string(i) + ".mp3\r\n";
+  const std::vector<PlaylistEntry> entries = readPlaylist(big, "C:\\L\\big.m3u");
+  ASSERT_EQ(entries.size(), 100000u);
+  EXPECT_EQ(entries.back().pathText(), "D:\\m\\99999.mp3");
+  EXPECT_EQ(entries.back().titleText(), "T99999");
+}
+
 TEST(PlaylistEntryPath, NthEntryAsTheQueueTakesIt) {
   const char* m3u = "#EXTM3U\r\n#EXTINF:1,A\r\nSub\\a.mp3\r\n\r\n#x\r\n\\Music\\b.mp3\r\nD:\\c.mp3";
   const char* pls = "[playlist]\nFile2=b.mp3\nFile1=a.mp3\nFile1=again.mp3\nFile3=\nFile4=d.mp3\n";

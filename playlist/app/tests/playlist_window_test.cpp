@@ -222,6 +222,30 @@ TEST_F(PlaylistWindowTest, TwoReleasesOnOneRowPlayItAndTheMenuPlaysAndQueuesTheS
   EXPECT_EQ(titles(window.playlist()), (std::vector<std::string>{"a", "c", "b"}));
 }
 
+TEST_F(PlaylistWindowTest, APressOnTheBackdropMovesTheWindowAndOneOnTheListDoesNot) {
+  fill({{"a", 0}, {"b", 0}, {"c", 0}, {"d", 0}});
+  auto drag = [&](int x, int y) {
+    RECT from{};
+    ::GetWindowRect(window.hwnd(), &from);
+    ::SetCursorPos(from.left + x, from.top + y);
+    ::SendMessageA(window.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at(x, y));
+    ::SetCursorPos(from.left + x + 40, from.top + y + 25);
+    ::SendMessageA(window.hwnd(), WM_MOUSEMOVE, MK_LBUTTON, at(x + 40, y + 25));
+    ::SendMessageA(window.hwnd(), WM_LBUTTONUP, 0, at(x + 40, y + 25));
+    RECT to{};
+    ::GetWindowRect(window.hwnd(), &to);
+    return POINT{to.left - from.left, to.top - from.top};
+  };
+  POINT moved = drag(kRowX, rowY(0));
+  EXPECT_EQ(moved.x, 0) << "a press on the list moves nothing";
+  EXPECT_EQ(moved.y, 0);
+  EXPECT_EQ(window.list().selectedIndex(), 2) << "the release selects the row under it";
+  moved = drag(15, 150);
+  EXPECT_EQ(moved.x, 40) << "the window follows the pointer";
+  EXPECT_EQ(moved.y, 25);
+  EXPECT_EQ(::GetCapture(), nullptr) << "the release ends the move";
+}
+
 TEST_F(PlaylistWindowTest, TheWheelScrollsOneRowPerNotchRoundedUp) {
   std::vector<std::pair<std::string, std::uint32_t>> rows;
   for (int i = 0; i < 40; ++i) rows.emplace_back("t" + std::to_string(i), 0);
