@@ -258,35 +258,26 @@ TEST(DefaultSkin, PlacedPicturesLieOnTheirBackdrop) {
   }
 }
 
-TEST(DaylightSkin, IsAPartialSchemeThatFallsBackToDefault) {
+TEST(DaylightSkin, IsACompleteSecondSchemeOfTheSameSizes) {
   const auto daylight = checkedInSkins() / "Daylight";
   ASSERT_TRUE(findSkinFile(daylight, kMarkerFile));
-  // What it lacks comes from "Default".
-  for (const char* lacking : {"Editor\\backdrop.jpg", "Editor\\Colors.txt", "menu\\MenuAmp.jpg", "menu\\Eqrgn.bin"}) {
-    EXPECT_FALSE(findSkinFile(daylight, lacking)) << lacking;
-    EXPECT_TRUE(findSkinFile(defaultSkin(), lacking)) << lacking;
-  }
-  // What it has replaces Default's, at the same size so every fixed place still fits.
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(daylight)) {
+  // Every file of "Default" is there too, at the same size so every fixed place still fits.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(defaultSkin())) {
     if (!entry.is_regular_file()) continue;
-    const std::string name = std::filesystem::relative(entry.path(), daylight).string();
-    const auto counterpart = findSkinFile(defaultSkin(), name);
-    ASSERT_TRUE(counterpart) << name;
-    const auto mine = readBytes(entry.path()), theirs = readBytes(*counterpart);
+    const std::string name = std::filesystem::relative(entry.path(), defaultSkin()).string();
+    const auto mine = findSkinFile(daylight, name);
+    ASSERT_TRUE(mine) << name;
+    const auto ours = readBytes(*mine), theirs = readBytes(entry.path());
     if (name.ends_with(".bmp")) {
-      const auto a = readBmp(mine), b = readBmp(theirs);
+      const auto a = readBmp(ours), b = readBmp(theirs);
       EXPECT_EQ(a.width, b.width) << name;
       EXPECT_EQ(a.height, b.height) << name;
     } else if (name.ends_with(".jpg")) {
-      const auto a = readJpegHeader(mine), b = readJpegHeader(theirs);
+      const auto a = readJpegHeader(ours), b = readJpegHeader(theirs);
       EXPECT_EQ(a.width, b.width) << name;
       EXPECT_EQ(a.height, b.height) << name;
-      EXPECT_NE(mine, theirs) << name << " should show the other scheme";
+      EXPECT_NE(ours, theirs) << name << " should show the other scheme";
     }
-  }
-  for (const char* themed : {"Playlist\\backdrop.jpg", "PreviouslyPlayed\\backdrop.jpg", "menu\\Colors.txt",
-                             "Playlist\\Colors.txt"}) {
-    EXPECT_TRUE(findSkinFile(daylight, themed)) << themed;
   }
 }
 

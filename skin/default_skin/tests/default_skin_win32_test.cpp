@@ -1,6 +1,6 @@
 // The generated skins through the real loaders under Wine: every picture loads at its size with
 // the system picture loader, button masks put the backdrop around each button at its place, the
-// region files shape real windows, and a partial skin falls back to "Default" file by file.
+// region files shape real windows, and the second skin is found and looks different.
 
 #include <gtest/gtest.h>
 
@@ -78,7 +78,6 @@ TEST(DefaultSkinUnderWine, EveryPictureLoadsAtItsSize) {
     for (const std::string& name : pictureFiles(e)) {
       for (const char* skin : {"Default", "Daylight"}) {
         const std::string path = skinsFolder() + skin + "\\" + name;
-        if (std::string(skin) == "Daylight" && !exists(path)) continue;  // a partial skin
         UniqueBitmap bitmap = loadPicture(path.c_str());
         ASSERT_TRUE(bitmap) << path;
         const SIZE size = bitmapSize(bitmap.get());
@@ -167,8 +166,8 @@ TEST(DefaultSkinUnderWine, ColourFilesReadAsTheWindowsReadThem) {
   EXPECT_EQ(editor[11], value(theme.faceBottom)) << "the band gradient's end colour";
 }
 
-// Choosing the partial "Daylight" skin: its own files are used, the rest come from "Default".
-TEST(DefaultSkinUnderWine, SwitchingToTheSecondSkinFallsBackFileByFile) {
+// Choosing "Daylight": every window's files come from it, the Editor's and the Menu's as well.
+TEST(DefaultSkinUnderWine, SwitchingToTheSecondSkinUsesItsOwnFiles) {
   std::string installFolder = skinsFolder();
   installFolder.resize(installFolder.size() - std::string("Skins\\").size());
   orvane::testing::CleanSettings clean(installFolder);
@@ -176,21 +175,23 @@ TEST(DefaultSkinUnderWine, SwitchingToTheSecondSkinFallsBackFileByFile) {
   settings::writeText("Daylight", "[SetActive]", HKEY_CURRENT_USER, settings::kSkinKey);
 
   paths::PathBuffer path{};
-  paths::skinFile(path, "Playlist\\backdrop.jpg");
-  EXPECT_EQ(std::string(path), skinsFolder() + "Daylight\\Playlist\\backdrop.jpg");
-  paths::skinFile(path, "Editor\\backdrop.jpg");
-  EXPECT_EQ(std::string(path), skinsFolder() + "Default\\Editor\\backdrop.jpg");
-  paths::skinFile(path, "menu\\MenuAmp.jpg");
-  EXPECT_EQ(std::string(path), skinsFolder() + "Default\\menu\\MenuAmp.jpg");
+  for (const char* name : {"Playlist\\backdrop.jpg", "Editor\\backdrop.jpg", "menu\\MenuAmp.jpg", "Menu\\smlAmp.bmp"}) {
+    paths::skinFile(path, name);
+    EXPECT_EQ(std::string(path), skinsFolder() + "Daylight\\" + name);
+  }
 
-  // The two schemes differ where it shows: the playlist's list well is light in one, dark in the other.
-  paths::skinFile(path, "Playlist\\backdrop.jpg");
-  UniqueBitmap daylight = loadPicture(path);
-  UniqueBitmap standard = loadPicture(defaultFile("Playlist\\backdrop.jpg").c_str());
-  ASSERT_TRUE(daylight && standard);
-  const COLORREF light = pixelOf(daylight.get(), 200, 150), dark = pixelOf(standard.get(), 200, 150);
-  EXPECT_GT(GetRValue(light) + GetGValue(light) + GetBValue(light), 600);
-  EXPECT_LT(GetRValue(dark) + GetGValue(dark) + GetBValue(dark), 120);
+  // The two schemes differ where it shows: the list wells are light in one, dark in the other.
+  for (const char* name : {"Playlist\\backdrop.jpg", "menu\\MenuSkins.jpg"}) {
+    paths::skinFile(path, name);
+    UniqueBitmap daylight = loadPicture(path);
+    UniqueBitmap standard = loadPicture(defaultFile(name).c_str());
+    ASSERT_TRUE(daylight && standard) << name;
+    const SIZE size = bitmapSize(standard.get());
+    const COLORREF light = pixelOf(daylight.get(), size.cx / 2, size.cy / 2);
+    const COLORREF dark = pixelOf(standard.get(), size.cx / 2, size.cy / 2);
+    EXPECT_GT(GetRValue(light) + GetGValue(light) + GetBValue(light), 600) << name;
+    EXPECT_LT(GetRValue(dark) + GetGValue(dark) + GetBValue(dark), 120) << name;
+  }
   paths::forgetInstallFolder();
 }
 

@@ -89,7 +89,7 @@ TEST(JpegWriter, EveryCheckedInBackdropDecodesWithoutWarnings) {
     for (const CatalogueEntry& e : catalogue()) {
       if (e.kind != FileKind::Backdrop) continue;
       const auto path = testing::findSkinFile(testing::checkedInSkins() / skin, e.name);
-      if (!path) continue;  // Daylight carries only some backdrops
+      ASSERT_TRUE(path) << skin << ": " << e.name;
       const auto size = runCommand("convert -regard-warnings '" + path->string() + "' -format '%w %h' info: 2>/dev/null");
       ASSERT_TRUE(size) << *path;
       EXPECT_EQ(*size, std::to_string(e.width) + " " + std::to_string(e.height)) << *path;

@@ -493,10 +493,6 @@ bool equalNoCase(const std::string& a, const std::string& b) {
          });
 }
 
-bool startsWithNoCase(const std::string& s, const std::string& prefix) {
-  return s.size() >= prefix.size() && equalNoCase(s.substr(0, prefix.size()), prefix);
-}
-
 // What lies under each pixel of a picture: its backdrop at its place, or the colour it is drawn on.
 struct Ground {
   const Canvas* parent = nullptr;
@@ -574,16 +570,11 @@ const CatalogueEntry* findEntry(const std::string& name) {
   return nullptr;
 }
 
-std::vector<GeneratedFile> generateSkin(const Theme& theme, SkinCoverage coverage) {
-  auto wanted = [&](const CatalogueEntry& e) {
-    if (coverage == SkinCoverage::Complete || e.kind == FileKind::Marker) return true;
-    return startsWithNoCase(e.name, "PreviouslyPlayed\\") || startsWithNoCase(e.name, "Playlist\\") ||
-           equalNoCase(e.name, "menu\\Colors.txt");
-  };
+std::vector<GeneratedFile> generateSkin(const Theme& theme) {
   std::map<std::string, Canvas> backdrops;
   std::vector<GeneratedFile> out;
   for (const CatalogueEntry& e : catalogue()) {
-    if (!wanted(e) || e.kind != FileKind::Backdrop) continue;
+    if (e.kind != FileKind::Backdrop) continue;
     Canvas c(e.width, e.height);
     e.paint(c, theme);
     backdrops.emplace(e.name, c);
@@ -599,7 +590,6 @@ std::vector<GeneratedFile> generateSkin(const Theme& theme, SkinCoverage coverag
     return g;
   };
   for (const CatalogueEntry& e : catalogue()) {
-    if (!wanted(e)) continue;
     switch (e.kind) {
       case FileKind::Marker: {
         const std::string text = "Orvane skin \"" + theme.name + "\"\r\n";

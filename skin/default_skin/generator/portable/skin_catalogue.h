@@ -51,11 +51,8 @@ struct GeneratedFile {
   std::vector<std::uint8_t> bytes;
 };
 
-// Which files a skin carries: all of them, or only the Histview and Playlist windows and the
-// menu colours (the rest falls back to the "Default" skin).
-enum class SkinCoverage { Complete, HistviewAndPlaylist };
-
-std::vector<GeneratedFile> generateSkin(const Theme& theme, SkinCoverage coverage);
+// Every catalogued file of a skin in the theme's colours.
+std::vector<GeneratedFile> generateSkin(const Theme& theme);
 
 // The six files of a button: "X.bmp", "X-m.bmp", "X-d.bmp" and "-mask" of each.
 std::vector<std::string> buttonFileNames(const std::string& name);

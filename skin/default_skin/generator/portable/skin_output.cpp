@@ -37,9 +37,9 @@ std::filesystem::path diskPath(const std::string& skinFileName) {
 std::vector<SkinOutput> generateAllSkins() {
   std::vector<SkinOutput> skins;
   skins.push_back({defaultTheme(), {}});
-  skins.back().files = generateSkin(skins.back().theme, SkinCoverage::Complete);
+  skins.back().files = generateSkin(skins.back().theme);
   skins.push_back({daylightTheme(), {}});
-  skins.back().files = generateSkin(skins.back().theme, SkinCoverage::HistviewAndPlaylist);
+  skins.back().files = generateSkin(skins.back().theme);
   return skins;
 }
 

@@ -13,7 +13,7 @@ namespace orvane::skingen {
 
 std::filesystem::path diskPath(const std::string& skinFileName);
 
-// The skins the generator makes: "Default" (complete) and "Daylight" (a partial second scheme).
+// The skins the generator makes, each complete: "Default" (dark) and "Daylight" (light).
 struct SkinOutput {
   Theme theme;
   std::vector<GeneratedFile> files;
