@@ -45,7 +45,7 @@ class NewGenreDialog : public WindowBase {
     const std::string name(trimmed(windowText(::GetDlgItem(hwnd(), IDC_NEW_GENRE_NAME))));
     if (name.empty()) return;
     if (table_.findGenre(name, false) != 0) {
-      showMessage(hwnd(), kGenreExistsText, kCaption, MB_OK | MB_ICONINFORMATION);
+      showMessage(hwnd(), kGenreExistsText, kCaption, MB_OK | MB_ICONSTOP);
       return;
     }
     if (table_.findGenre(name, true) == 0) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "editor/collection/collection_files.h"
+#include "editor/collection/portable/type_text.h"
 #include "editor/tags/portable/tag_edit.h"
 #include "editor/tags/properties_dialog.h"
 #include "editor/tags/tag_writer.h"
@@ -183,7 +184,10 @@ void runTagEditor(std::string_view path, bool pathTooLong) {
     const std::string name(fieldText(entry.name));
     content.genres.push_back({name, equalsNoCase(name, opened.genre) ? GenreMark::kAll : GenreMark::kNone});
   }
-  content.details = trackDetailsText(record, registeredTypeDescription(extensionOf(path)), false);
+  // The type text a collection track of that file would show.
+  TypeTextCache types;
+  types.setLookup(registeredTypeDescription);
+  content.details = trackDetailsText(record, *types.typeTextFor(path), false);
 
   PropertiesDialog dialog(std::move(content));
   {

@@ -23,6 +23,13 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
+std::string_view commandLinePath(std::string_view rest) {
+  rest = trimmed(rest);
+  if (!rest.empty() && rest.front() == '"') rest.remove_prefix(1);
+  if (!rest.empty() && rest.back() == '"') rest.remove_suffix(1);
+  return trimmed(rest);
+}
+
 void trim(char* text) {
   if (text == nullptr || *text == '\0') return;
   std::string_view t = trimmed(text);

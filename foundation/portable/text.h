@@ -30,6 +30,11 @@ std::string_view fieldText(const char (&field)[N]) {
 void trim(char* text);
 std::string_view trimmed(std::string_view text);
 
+// A path given on a command line after a marker: blanks and one quote at either end removed. No
+// Windows path holds a '"', so such quotes are a shell's: around the path alone, or around the
+// marker and the path together ("<edittag>C:\a b.mp3").
+std::string_view commandLinePath(std::string_view rest);
+
 // Appends "\" to a non-empty path that does not end in one, within destSize.
 void addBackslash(char* path, std::size_t destSize);
 

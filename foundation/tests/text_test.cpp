@@ -60,6 +60,21 @@ TEST(Trim, RemovesOuterSpacesOnly) {
   }
 }
 
+TEST(CommandLinePath, DropsTheShellsQuotesAndBlanksAtTheEnds) {
+  const struct {
+    const char* rest;
+    const char* path;
+  } cases[] = {
+      {"C:\\a b.mp3", "C:\\a b.mp3"},
+      {"C:\\a b.mp3\"", "C:\\a b.mp3"},      // the marker and the path quoted together
+      {" \"C:\\a b.mp3\" ", "C:\\a b.mp3"},  // the path alone
+      {"\"", ""},
+      {"", ""},
+      {"C:\\in \"side\".mp3", "C:\\in \"side\".mp3"},  // only the ends
+  };
+  for (const auto& c : cases) EXPECT_EQ(commandLinePath(c.rest), c.path) << c.rest;
+}
+
 TEST(ExtensionOf, TakesTheLastDotOfTheFileNameOnly) {
   EXPECT_EQ(extensionOf("C:\\Music\\song.mp3"), ".mp3");
   EXPECT_EQ(extensionOf("C:\\Music\\song.live.flac"), ".flac");

@@ -5,18 +5,6 @@
 #include "foundation/portable/text.h"
 
 namespace orvane {
-namespace {
-
-// No Windows path holds a '"', so quotes at either end are the shell's: around the path alone, or
-// around the marker and the path together ("<edit>C:\a b.m3u").
-std::string pathAfter(std::string_view rest) {
-  rest = trimmed(rest);
-  if (!rest.empty() && rest.front() == '"') rest.remove_prefix(1);
-  if (!rest.empty() && rest.back() == '"') rest.remove_suffix(1);
-  return std::string(trimmed(rest));
-}
-
-}  // namespace
 
 PlaylistStart parsePlaylistCommandLine(std::string_view commandLine) {
   // The marker that comes first counts; what follows it is its path, whatever it holds.
@@ -27,7 +15,7 @@ PlaylistStart parsePlaylistCommandLine(std::string_view commandLine) {
   const bool isEdit = edit < pass;
   start.kind = isEdit ? PlaylistStart::kEdit : PlaylistStart::kPassFiles;
   const std::size_t at = isEdit ? edit + std::strlen(kEditMarker) : pass + std::strlen(kPassFilesMarker);
-  start.path = pathAfter(commandLine.substr(at));
+  start.path = std::string(commandLinePath(commandLine.substr(at)));
   return start;
 }
 

@@ -15,6 +15,10 @@ TEST(EditorCommandLine, Modes) {
       {"<selective> <edittag>C:\\x.mp3", EditorMode::kTagEdit, "C:\\x.mp3"},  // tag editing wins
       {"<edittag>C:\\x.mp3 <selective>", EditorMode::kTagEdit, "C:\\x.mp3 <selective>"},
       {"<edittag>", EditorMode::kTagEdit, ""},
+      // a shell quoted the marker and the path together, or the path alone
+      {"\"<edittag>C:\\Music\\a b.mp3\"", EditorMode::kTagEdit, "C:\\Music\\a b.mp3"},
+      {"<edittag>\"C:\\Music\\a b.mp3\" ", EditorMode::kTagEdit, "C:\\Music\\a b.mp3"},
+      {"\"<edittag>\"", EditorMode::kTagEdit, ""},
   };
   for (const auto& c : cases) {
     const EditorStart start = parseEditorCommandLine(c.line);

@@ -99,24 +99,29 @@ TEST_F(EditorProgramTest, SecondStartOnlySignalsTheRunningEditor) {
 }
 
 TEST_F(EditorProgramTest, TagEditRunTouchesNoEventAndNoCollection) {
+  testing::TempFolder music;
+  const std::string spaced = music.file("Lantern Choir - Tide.wav");
+  ASSERT_TRUE(testing::writeTaggedWav(spaced, "Lantern Choir", "Tide"));
   struct Case {
-    const char* line;
-    const char* window;  // what it shows: the tag dialog, or the message about a missing file
+    std::string line;
+    std::string window;  // what it shows: the tag dialog, or the message about a missing file
   } cases[] = {
       {"<edittag>C:\\Music\\a.mp3", "Orvane"},
       {"<selective> <edittag>C:\\x.mp3", "Orvane"},
       {"<edittag>", "Orvane Editing - ''"},
+      // a shell quoted the marker and a path with blanks together
+      {"\"<edittag>" + spaced + "\"", "Orvane Editing - '" + spaced + "'"},
   };
   for (const Case& c : cases) {
     process = testing::startProcess(editor, c.line);
     ASSERT_NE(process, nullptr) << c.line;
     HWND shown = nullptr;
-    testing::pumpUntil([&] { return (shown = windowOf(process, c.window)) != nullptr && ::IsWindowVisible(shown); },
+    testing::pumpUntil([&] { return (shown = windowOf(process, c.window.c_str())) != nullptr && ::IsWindowVisible(shown); },
                        std::chrono::seconds(20));
     ASSERT_NE(shown, nullptr) << c.line;
     char title[300] = "";
     ::GetWindowTextA(shown, title, sizeof(title));
-    EXPECT_STREQ(title, c.window) << c.line;
+    EXPECT_EQ(title, c.window) << c.line;
     EXPECT_FALSE(editorWindow(process)) << "no main window: " << c.line;
     ::PostMessageA(shown, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(ended()) << c.line;

@@ -7,9 +7,11 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/file_dialogs.h"
@@ -17,6 +19,8 @@
 #include "editor/adding/tests/win32_test_host.h"
 #include "editor/app/resource_ids.h"
 #include "editor/commands/collection_commands.h"
+#include "editor/tags/tag_dialog_hook.h"
+#include "editor/tags/tag_resource_ids.h"
 #include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
@@ -42,6 +46,17 @@ HDROP makeDrop(const std::vector<std::string>& paths) {
   std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), list.data(), list.size());
   ::GlobalUnlock(memory);
   return static_cast<HDROP>(memory);
+}
+
+// The artist of a WAV file's LIST/INFO tag, read from its bytes (not through the plug-in).
+std::string infoArtistOf(const std::string& path) {
+  const std::vector<std::uint8_t> bytes = testing::readFileBytes(path);
+  const std::string_view all(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const std::size_t at = all.find("IART");
+  if (at == std::string_view::npos || at + 8 > all.size()) return {};
+  const std::size_t size = std::size_t{bytes[at + 4]} | std::size_t{bytes[at + 5]} << 8 |
+                           std::size_t{bytes[at + 6]} << 16 | std::size_t{bytes[at + 7]} << 24;
+  return std::string(fieldText(all.data() + at + 8, std::min(size, all.size() - at - 8)));
 }
 
 std::string handOverRecords(const std::vector<std::string>& paths) {
@@ -327,6 +342,50 @@ TEST_F(EditorWiringTest, CopyThenPasteShortcutRoundTripsThroughTheClipboard) {
   ASSERT_EQ(rows(), 2);
   EXPECT_EQ(testing::pathsOf(dialog->collection()), (std::vector<std::string>{a, b}));
   EXPECT_EQ(artist(0), "Abel") << "pasted files are read again";
+}
+
+TEST_F(EditorWiringTest, EditTagChangesTheArtistOfTheSelectedTracksInTheListAndTheirFiles) {
+  const std::string a = wav("a.wav", "Abel", "One");
+  const std::string b = wav("b.wav", "Bell", "Two");
+  const std::string c = wav("c.wav", "Cole", "Three");
+  open({a, b, c});
+  EXPECT_FALSE(enabledIn(IDR_TRACK_MENU, CMD_EDIT_TAG)) << "nothing selected";
+  select({0, 2});
+  for (int id : {CMD_EDIT_TAG, CMD_REFRESH_FROM_ID_TAG, CMD_REWRITE_ID_TAG}) {
+    EXPECT_TRUE(enabledIn(IDR_TRACK_MENU, id)) << id;
+    char text[80] = "";
+    EXPECT_GT(::GetMenuStringA(::GetMenu(dialog->hwnd()), static_cast<UINT>(id), text, sizeof(text), MF_BYCOMMAND), 0)
+        << "in the menu bar too: " << id;
+  }
+
+  HWND owner = nullptr;
+  bool endedByTimer = true;
+  setTagDialogHook([&](int id, HWND properties) {
+    ASSERT_EQ(id, IDD_PROPERTIES);
+    owner = ::GetWindow(properties, GW_OWNER);
+    // The suite's switch-off while the dialog is open waits for it: the timer does nothing.
+    commonSet().evtOvClose.set();
+    timerTick();
+    endedByTimer = dialog->ended();
+    commonSet().evtOvClose.reset();
+    HWND tab = ::GetDlgItem(properties, IDC_PROPERTIES_TABS);
+    for (HWND page = ::FindWindowExA(tab, nullptr, nullptr, nullptr); page; page = ::FindWindowExA(tab, page, nullptr, nullptr))
+      if (HWND artistBox = ::GetDlgItem(page, IDC_TAG_ARTIST)) ::SetWindowTextA(artistBox, "Lantern Choir");
+    ::SendMessageA(properties, WM_COMMAND, IDOK, 0);
+  });
+  ::UpdateWindow(list);
+  command(CMD_EDIT_TAG);
+  setTagDialogHook(nullptr);
+
+  EXPECT_EQ(owner, dialog->hwnd()) << "modal over the main window";
+  EXPECT_FALSE(endedByTimer);
+  EXPECT_EQ(artist(0), "Lantern Choir");
+  EXPECT_EQ(artist(1), "Stored") << "not selected";
+  EXPECT_EQ(artist(2), "Lantern Choir");
+  EXPECT_TRUE(::GetUpdateRect(list, nullptr, FALSE)) << "the rows are painted again";
+  EXPECT_EQ(infoArtistOf(a), "Lantern Choir");
+  EXPECT_EQ(infoArtistOf(b), "Bell");
+  EXPECT_EQ(infoArtistOf(c), "Lantern Choir");
 }
 
 }  // namespace

@@ -394,11 +394,12 @@ TEST_F(TagDialogsTest, TheBarsTakeClicksAsTheListCellsDo) {
 TEST_F(TagDialogsTest, TagEditModeWritesOnlyWhatTheUserChanged) {
   const std::string path = copyOfFixture("single.mp3");
   const auto before = testing::readFileBytes(path);
-  std::string caption, artistShown;
+  std::string caption, artistShown, details;
   bool commentShown = false, barsShown = true;
   setTagDialogHook([&](int, HWND dialog) {
     HWND general = generalOf(dialog);
     caption = windowText(dialog);
+    details = windowText(::GetDlgItem(pageWith(dialog, IDC_TAG_DETAILS), IDC_TAG_DETAILS));
     artistShown = windowText(::GetDlgItem(general, IDC_TAG_ARTIST));
     commentShown = ::GetWindowLongA(::GetDlgItem(general, IDC_TAG_COMMENT), GWL_STYLE) & WS_VISIBLE;
     barsShown = ::GetWindowLongA(::GetDlgItem(general, IDC_TAG_PREFERENCE_BAR), GWL_STYLE) & WS_VISIBLE;
@@ -411,6 +412,10 @@ TEST_F(TagDialogsTest, TagEditModeWritesOnlyWhatTheUserChanged) {
   EXPECT_EQ(artistShown, "Tallow Bay");
   EXPECT_TRUE(commentShown);
   EXPECT_FALSE(barsShown);
+  const std::size_t type = details.find("Type :\t\t");
+  ASSERT_NE(type, std::string::npos) << details;
+  EXPECT_NE(details.substr(type + 8, 1), "\r") << "the type has a text, registered or not: " << details;
+  EXPECT_EQ(details.find("Preferrence"), std::string::npos) << "no collection fields: " << details;
   EXPECT_TRUE(shown_.empty());
   const auto after = testing::readFileBytes(path);
   EXPECT_EQ(audioOf(after), audioOf(before)) << "the audio bytes are left alone";
