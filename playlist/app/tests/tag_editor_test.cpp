@@ -1,6 +1,6 @@
 // The tag editor under Wine over MP3 files made by lame and tagged by id3v2, read and written by
 // the codec plug-ins of the build. The files it writes are left, with what they must hold, for
-// the independent reader (check_tags.py, mutagen) that runs after this test.
+// the independent reader (the Editor's check_tags.py, mutagen) that runs after this test.
 #include "playlist/app/tag_editor.h"
 
 #include <gtest/gtest.h>
