@@ -48,6 +48,17 @@ function(orvane_win32_library name)
   endif()
 endfunction()
 
+# orvane_version_resource(target file-name type description): the Windows version resource
+# (company, product, version, file description) that Explorer and installers show.
+function(orvane_version_resource target file_name type description)
+  set(ORVANE_FILE_NAME "${file_name}")
+  set(ORVANE_FILE_TYPE "${type}")
+  set(ORVANE_FILE_DESCRIPTION "${description}")
+  set(rc "${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc")
+  configure_file("${ORVANE_SOURCE_ROOT}/cmake/version.rc.in" "${rc}" @ONLY)
+  target_sources(${target} PRIVATE "${rc}")
+endfunction()
+
 # orvane_program(name SOURCES ... [DEPS ...] [CONSOLE] [DESTINATION dir])
 function(orvane_program name)
   if(NOT WIN32)
@@ -62,11 +73,15 @@ function(orvane_program name)
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   if(A_OUTPUT_NAME)
     set_target_properties(${name} PROPERTIES OUTPUT_NAME ${A_OUTPUT_NAME})
+  else()
+    set(A_OUTPUT_NAME ${name})
   endif()
+  orvane_version_resource(${name} "${A_OUTPUT_NAME}.exe" VFT_APP "Orvane ${A_OUTPUT_NAME}")
   if(NOT A_DESTINATION)
     set(A_DESTINATION ".")
   endif()
   install(TARGETS ${name} RUNTIME DESTINATION "${A_DESTINATION}")
+  set_property(GLOBAL APPEND PROPERTY ORVANE_INSTALLED_TARGETS ${name})
 endfunction()
 
 # orvane_plugin(name SOURCES ... [DEPS ...] DESTINATION dir OUTPUT_NAME file)
@@ -78,11 +93,13 @@ function(orvane_plugin name)
   add_library(${name} SHARED ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${A_OUTPUT_NAME})
+  orvane_version_resource(${name} "${A_OUTPUT_NAME}.dll" VFT_DLL "Orvane ${A_OUTPUT_NAME} plug-in")
   if(MINGW)
     # Plain export names ("WhatFormats"), no stdcall decoration.
     target_link_options(${name} PRIVATE -Wl,--kill-at)
   endif()
   install(TARGETS ${name} RUNTIME DESTINATION "${A_DESTINATION}" LIBRARY DESTINATION "${A_DESTINATION}")
+  set_property(GLOBAL APPEND PROPERTY ORVANE_INSTALLED_TARGETS ${name})
 endfunction()
 
 # orvane_test(name SOURCES ... [DEPS ...] [WIN32]) — a GoogleTest binary, run once by ctest.
@@ -157,3 +174,16 @@ macro(orvane_include_areas)
     endif()
   endforeach()
 endmacro()
+
+# orvane_installed_target(name): a target that `cmake --install` needs built (a program, a plug-in,
+# generated files). Programs and plug-ins register themselves; other generated parts call this.
+function(orvane_installed_target name)
+  set_property(GLOBAL APPEND PROPERTY ORVANE_INSTALLED_TARGETS ${name})
+endfunction()
+
+# The target `suite` builds what the install folder holds and nothing else (no tests, no
+# benchmarks), so the demo can start without building the test programs.
+function(orvane_add_suite_target)
+  get_property(targets GLOBAL PROPERTY ORVANE_INSTALLED_TARGETS)
+  add_custom_target(suite DEPENDS ${targets})
+endfunction()

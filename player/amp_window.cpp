@@ -14,9 +14,14 @@ bool AmpWindow::create(HINSTANCE instance) {
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   wc.lpszClassName = kAmpWindowClass;
   ::RegisterClassA(&wc);
+  // The top right corner of the work area, where it stays clear of a program's main window.
+  RECT work{};
+  ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  constexpr int kWidth = 420;
+  constexpr int kHeight = 130;
   window_ = ::CreateWindowExA(WS_EX_TOOLWINDOW, kAmpWindowClass, kAmpWindowTitle,
-                              WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT, CW_USEDEFAULT,
-                              420, 130, nullptr, nullptr, instance, this);
+                              WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, work.right - kWidth - 8,
+                              work.top + 8, kWidth, kHeight, nullptr, nullptr, instance, this);
   if (window_ == nullptr) return false;
   HFONT font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
   const struct {

@@ -57,7 +57,11 @@ std::uint64_t Player::now() const { return (::GetTickCount64() - clockBase_) * o
 
 bool Player::start(HINSTANCE instance) {
   instanceMutex_.reset(::CreateMutexA(nullptr, FALSE, "OvAMPInstance"));
-  if (!instanceMutex_ || ::GetLastError() == ERROR_ALREADY_EXISTS) return false;
+  if (!instanceMutex_ || ::GetLastError() == ERROR_ALREADY_EXISTS) {
+    // One player is enough; starting it again brings the running player's window up.
+    NamedEvent("evtOvShowAmp").set();
+    return false;
+  }
   clockBase_ = ::GetTickCount64();
   // The player runs unseen: a disk error box would stop playback until someone found it, so
   // the shared file code's messages go to the debug output instead.

@@ -10,7 +10,7 @@ packages=(
   clang llvm libclang-rt-14-dev
   googletest libgmock-dev libgtest-dev libbenchmark-dev
   # running the Windows programs and their tests
-  wine wine64 xvfb xauth x11-apps x11-utils fonts-liberation
+  wine wine64 xvfb xauth x11-apps x11-utils fonts-liberation fonts-wine
   # independent encoders and readers for the codec fixtures and the demo music
   lame flac vorbis-tools sox id3v2 python3 python3-mutagen libtag1-dev
   # skin generation and screenshots (xdotool moves the pointer over a window being looked at)
@@ -18,6 +18,8 @@ packages=(
   # the decoder libraries for the native build, and what fetches and unpacks their sources for
   # the mingw-w64 build (scripts/build-decoders.sh)
   libmpg123-dev libflac-dev libvorbis-dev libogg-dev pkgconf dpkg-dev
+  # the Windows installer
+  nsis
 )
 
 missing=()
