@@ -183,7 +183,7 @@ void Player::takeNext() {
   CommonSet& link = commonSet();
   for (int attempt = 0; attempt < kTakeAttempts; ++attempt) {
     TrackRecord next{};
-    if (!takeNextTrack(next) && !(link.evtOvMyMusicRandom.test() && pickFromCollection(next))) break;
+    if (!takeNextTrack(next) && !(link.evtOvMyMusicRandom.test() && pickFromActiveCollection(next))) break;
     if (startTrack(next)) return;
   }
   // Nothing left to play: playback is no longer requested, so the play key starts afresh.

@@ -3,13 +3,11 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 #include "foundation/file.h"
 #include "foundation/file_helpers.h"
 #include "suite/portable/queue_block.h"
-#include "suite/portable/random_pick.h"
 #include "foundation/standard_paths.h"
 #include "player/portable/play_history.h"
 
@@ -18,34 +16,7 @@ namespace {
 
 constexpr int kOpenRetries = 100;  // 5 s; the file is tried again with the next track
 
-// 100,000 tracks is far beyond any collection the Editor handles; it bounds a damaged file.
-constexpr std::uint64_t kMaxReadBytes = 100000ull * kTrackRecordSize;
-
-std::string readShared(const char* path) {
-  std::string bytes;
-  File file(path, File::kRead, File::kOpenExisting, false, true);
-  if (!file.isOpen()) return bytes;
-  const std::uint64_t size = std::min(file.size(), kMaxReadBytes);
-  bytes.resize(static_cast<std::size_t>(size));
-  bytes.resize(size == 0 ? 0 : file.read(bytes.data(), static_cast<std::uint32_t>(size), File::kFromStart));
-  return bytes;
-}
-
 }  // namespace
-
-bool pickFromCollection(TrackRecord& out) {
-  paths::PathBuffer path;
-  paths::activeCollection(path);
-  const std::string collection = readShared(path);
-  if (collection.size() < kTrackRecordSize) return false;
-  paths::selectivePlayCache(path);
-  const std::string activeList = readShared(path);
-  paths::previouslyPlayedFile(path);
-  const std::string history = readShared(path);
-  MemoryCandidates candidates(collection, activeList);
-  const PlayedPaths played(recordsFromBytes(history.data(), history.size()));
-  return pickRandomTrack(candidates, played, defaultRandomBelow(), out);
-}
 
 void addToPreviouslyPlayed(const TrackRecord& record) {
   paths::PathBuffer path;

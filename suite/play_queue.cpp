@@ -363,7 +363,10 @@ bool nextTrack(TrackRecord& out, const RandomBelow& random) {
     return true;
   }
   if (takeNextTrack(out)) return true;
+  return pickFromActiveCollection(out, random);
+}
 
+bool pickFromActiveCollection(TrackRecord& out, const RandomBelow& random) {
   paths::PathBuffer collection;
   paths::activeCollection(collection);
   FileCandidates candidates(collection, paths::pathFrom(paths::selectivePlayCache).c_str());

@@ -21,6 +21,7 @@
 #include "foundation/standard_paths.h"
 #include "player/amp_window.h"
 #include "player/folder_lookout.h"
+#include "player/portable/player_options.h"
 #include "testing/win32/test_support.h"
 
 namespace orvane {
@@ -462,9 +463,9 @@ TEST_F(PlayerTest, RandomPlaySkipsADamagedCollectionRecord) {
   commonSet().evtOvMyMusicRandom.set();
   startPlayer();
   play();
-  ASSERT_TRUE(pumpUntil([] { return !history().empty(); }));
-  EXPECT_TRUE(waitStopped());
-  EXPECT_EQ(history(), (std::vector<std::string>{good}));
+  // The one playable track comes again and again; the damaged records never play.
+  ASSERT_TRUE(pumpUntil([] { return history().size() >= 3; }));
+  for (const std::string& played : history()) EXPECT_EQ(played, good);
   EXPECT_TRUE(commonSet().evtOvAMPRunning.test());
 }
 
@@ -605,7 +606,7 @@ TEST_F(PlayerTest, PlayCountsArriveThroughLiveUpdate) {
   EXPECT_EQ(back[1].timesPlayed, 4u) << "counted once";
 }
 
-TEST_F(PlayerTest, RandomPlayDrawsOnlyActiveTracksNeverPlayedBefore) {
+TEST_F(PlayerTest, RandomPlayDrawsActiveTracksNotPlayedBeforeThenTheOnePlayedLongestAgo) {
   std::vector<TrackRecord> records;
   for (const char* name : {"r0.wav", "r1.wav", "r2.wav", "r3.wav", "r4.wav"}) records.push_back(recordFor(music(name, 2)));
   writeCollection(records);
@@ -614,11 +615,38 @@ TEST_F(PlayerTest, RandomPlayDrawsOnlyActiveTracksNeverPlayedBefore) {
   commonSet().evtOvMyMusicRandom.set();
   startPlayer();
   play();
-  ASSERT_TRUE(pumpUntil([] { return history().size() == 3; }));
-  EXPECT_TRUE(waitStopped()) << "once every active track was played, the rule finds none";
-  std::vector<std::string> played = history();
-  std::sort(played.begin(), played.end());
-  EXPECT_EQ(played, (std::vector<std::string>{temp_.file("r1.wav"), temp_.file("r3.wav"), temp_.file("r4.wav")}));
+  ASSERT_TRUE(pumpUntil([] { return history().size() >= 5; }));
+  std::vector<std::string> newestFirst = history();
+  const std::vector<std::string> played(newestFirst.rbegin(), newestFirst.rend());
+  std::vector<std::string> firstThree(played.begin(), played.begin() + 3);
+  std::sort(firstThree.begin(), firstThree.end());
+  EXPECT_EQ(firstThree, (std::vector<std::string>{temp_.file("r1.wav"), temp_.file("r3.wav"), temp_.file("r4.wav")}))
+      << "each active track once before any comes again";
+  EXPECT_EQ(played[3], played[0]) << "then the one played longest ago";
+  EXPECT_EQ(played[4], played[1]);
+}
+
+TEST_F(PlayerTest, RandomPlayGoesOnForHundredsOfTracksOnceEveryTrackWasPlayed) {
+  std::vector<TrackRecord> records;
+  for (const char* name : {"a.wav", "b.wav", "c.wav"}) records.push_back(recordFor(music(name, 1), 2));
+  writeCollection(records);
+  // Every track is in the history already, as after a long evening of random play.
+  std::vector<TrackRecord> playedBefore = {records[2], records[0], records[1], records[0]};
+  ASSERT_TRUE(writeFileBytes(userFile(paths::previouslyPlayedFile), playedBefore.data(),
+                             playedBefore.size() * kTrackRecordSize));
+  commonSet().evtOvMyMusicRandom.set();
+  startPlayer(kMaxClockSpeed);
+  play();
+  ASSERT_TRUE(pumpUntil([] { return history().size() >= 104; }, 120s)) << history().size();
+  // A double-click in the Editor plays a track at once; random play then goes on from it.
+  ASSERT_TRUE(playNow(records[1]));
+  ASSERT_TRUE(pumpUntil([] { return history().size() >= 204; }, 120s)) << history().size();
+  EXPECT_TRUE(commonSet().evtOvPlay.test()) << "playback is still requested";
+
+  const std::vector<std::string> newestFirst = history();
+  std::size_t repeats = 0;
+  for (std::size_t i = 1; i < newestFirst.size(); ++i) repeats += newestFirst[i] == newestFirst[i - 1];
+  EXPECT_LE(repeats, 1u) << "tracks take turns (only the double-clicked one may follow itself)";
 }
 
 TEST_F(PlayerTest, BadQueueEntriesAreSkipped) {

@@ -1,5 +1,6 @@
 #include "suite/portable/random_pick.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -44,10 +45,66 @@ PlayedPaths::PlayedPaths(const std::vector<TrackRecord>& records) {
 }
 
 void PlayedPaths::add(std::string_view path) {
-  if (!path.empty()) upper_.insert(upperCased(path));
+  if (path.empty()) return;
+  upper_.emplace(upperCased(path), added_++);  // an older play of the same path keeps the newer rank
 }
 
 bool PlayedPaths::contains(std::string_view path) const { return upper_.count(upperCased(path)) != 0; }
+
+std::size_t PlayedPaths::playsSince(std::string_view path) const {
+  const auto found = upper_.find(upperCased(path));
+  return found == upper_.end() ? kNotPlayed : found->second;
+}
+
+namespace {
+
+// 2520 is divisible by every 10 - p, so each candidate weighs exactly 1/(10 - p) of it.
+std::uint32_t preferenceWeight(std::uint8_t preference) {
+  const std::uint32_t p = preference < 1 ? 1 : preference > 9 ? 9 : preference;
+  return 2520 / (10 - p);
+}
+
+// Every candidate looked at once: an unplayed one by its preference's weight, else the one
+// played longest ago (the first of them in collection order).
+bool pickFromEveryCandidate(CandidateSource& candidates, const PlayedPaths& played, const RandomBelow& random,
+                            TrackRecord& out) {
+  const std::uint32_t tracks = candidates.trackCount();
+  const std::uint32_t active = candidates.activeCount();
+  const std::uint32_t count = active != 0 ? active : tracks;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> unplayed;  // (index, cumulative weight)
+  std::uint64_t totalWeight = 0;
+  std::uint32_t oldestIndex = 0;
+  std::size_t oldestRank = 0;
+  bool anyPlayed = false;
+  for (std::uint32_t position = 0; position < count; ++position) {
+    std::uint32_t index = position;
+    if (active != 0 && (!candidates.activeIndex(position, index) || index >= tracks)) continue;
+    TrackRecord candidate;
+    if (!candidates.track(index, candidate)) continue;
+    const std::string_view path = recordPath(candidate);
+    if (path.empty()) continue;
+    const std::size_t rank = played.playsSince(path);
+    if (rank == PlayedPaths::kNotPlayed) {
+      totalWeight += preferenceWeight(candidate.preference);
+      if (totalWeight > UINT32_MAX) break;  // beyond four billion: the candidates so far suffice
+      unplayed.emplace_back(index, static_cast<std::uint32_t>(totalWeight));
+    } else if (!anyPlayed || rank > oldestRank) {
+      anyPlayed = true;
+      oldestRank = rank;
+      oldestIndex = index;
+    }
+  }
+  if (!unplayed.empty()) {
+    const std::uint32_t total = unplayed.back().second;
+    const std::uint32_t ticket = random(total);
+    const auto chosen = std::upper_bound(unplayed.begin(), unplayed.end(), ticket,
+                                         [](std::uint32_t t, const auto& entry) { return t < entry.second; });
+    return candidates.track(chosen->first, out);
+  }
+  return anyPlayed && candidates.track(oldestIndex, out);
+}
+
+}  // namespace
 
 bool pickRandomTrack(CandidateSource& candidates, const PlayedPaths& played, const RandomBelow& random,
                      TrackRecord& out) {
@@ -70,7 +127,7 @@ bool pickRandomTrack(CandidateSource& candidates, const PlayedPaths& played, con
     out = candidate;
     return true;
   }
-  return false;
+  return pickFromEveryCandidate(candidates, played, random, out);
 }
 
 }  // namespace orvane

@@ -2,12 +2,16 @@
 // The random choice of the next track from the collection: among the active tracks when
 // selective play is in force, a candidate accepted with probability 1/(10 - p) for its
 // preference p clamped to 1..9, a previously played track refused, at most 50 draws.
+// When all 50 draws fail, random play still goes on wherever a track can play: an unplayed
+// candidate is chosen with the same weights, and when every candidate was played the one
+// played longest ago comes next. A small collection thus keeps playing once its every track is
+// in the history, and a large one whose few unplayed tracks the draws missed plays one of them.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/portable/track_record.h"
@@ -49,16 +53,22 @@ class MemoryCandidates : public CandidateSource {
   std::string_view activeList_;
 };
 
-// The paths of the ".Previously Played" file, compared without regard to case.
+// The paths of the ".Previously Played" file (newest first), compared without regard to case.
 class PlayedPaths {
  public:
+  static constexpr std::size_t kNotPlayed = static_cast<std::size_t>(-1);
+
   PlayedPaths() = default;
   explicit PlayedPaths(const std::vector<TrackRecord>& records);
+  // Adds a path played before every path added so far.
   void add(std::string_view path);
   bool contains(std::string_view path) const;
+  // How many plays of other tracks came after its latest play (0 = the newest); kNotPlayed.
+  std::size_t playsSince(std::string_view path) const;
 
  private:
-  std::unordered_set<std::string> upper_;
+  std::unordered_map<std::string, std::size_t> upper_;
+  std::size_t added_ = 0;
 };
 
 // Fills out with the accepted candidate; false, leaving out alone, when no draw was accepted.

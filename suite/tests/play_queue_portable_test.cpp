@@ -178,25 +178,82 @@ TEST(RandomPick, DrawsOnlyActiveUnplayedTracks) {
   EXPECT_EQ(plain.bounds.front(), 4u);
 }
 
-TEST(RandomPick, GivesUpAfterFiftyDraws) {
-  const std::string collection = bytesOf({track("C:\\0.mp3", "", "", 0)});
-  MemoryCandidates candidates(collection, "");
+// Fifty refused draws, then the answers for the look at every candidate.
+ScriptedRandom refusingDrawsThen(std::vector<std::uint32_t> then) {
   ScriptedRandom random;
-  random.answers.assign(1000, 1);  // every candidate refused by its preference
+  for (int draw = 0; draw < kRandomPickDraws; ++draw) {
+    random.answers.push_back(0);  // the candidate
+    random.answers.push_back(1);  // refused by its preference
+  }
+  random.answers.insert(random.answers.end(), then.begin(), then.end());
+  return random;
+}
+
+TEST(RandomPick, WhenEveryDrawFailsAnUnplayedTrackIsChosenByItsPreference) {
+  // Weights 1/(10 - p): preference 0 or 1 weighs 280 of 2520, preference 8 weighs 1260.
+  const std::string collection = bytesOf({track("C:\\low.mp3", "", "", 0), track("C:\\played.mp3", "", "", 9),
+                                          track("C:\\high.mp3", "", "", 8), track("", "", "", 9)});
+  const PlayedPaths played(std::vector<TrackRecord>{track("C:\\PLAYED.mp3")});
+  struct Case {
+    std::uint32_t ticket;
+    const char* expected;
+  } cases[] = {{0, "C:\\low.mp3"}, {279, "C:\\low.mp3"}, {280, "C:\\high.mp3"}, {1539, "C:\\high.mp3"}};
+  for (const Case& c : cases) {
+    MemoryCandidates candidates(collection, "");
+    ScriptedRandom random = refusingDrawsThen({c.ticket});
+    TrackRecord out{};
+    ASSERT_TRUE(pickRandomTrack(candidates, played, random.source(), out)) << c.ticket;
+    EXPECT_EQ(recordPath(out), c.expected) << c.ticket;
+    EXPECT_EQ(random.bounds.back(), 280u + 1260u) << "the played track and the empty record weigh nothing";
+  }
+
+  // Selective play still holds: only the active list's tracks are looked at.
+  const std::string activeList = indexesOf({2, 7});
+  MemoryCandidates active(collection, activeList);
+  ScriptedRandom random = refusingDrawsThen({0});
+  TrackRecord out{};
+  ASSERT_TRUE(pickRandomTrack(active, played, random.source(), out));
+  EXPECT_EQ(recordPath(out), "C:\\high.mp3");
+}
+
+TEST(RandomPick, WhenEveryCandidateWasPlayedTheOnePlayedLongestAgoComesNext) {
+  const std::string collection = bytesOf({track("C:\\a.mp3"), track("C:\\b.mp3"), track("C:\\c.mp3")});
+  // Newest first: b was played last, then c, a, and b again before that.
+  const PlayedPaths played(std::vector<TrackRecord>{track("C:\\b.mp3"), track("C:\\c.mp3"), track("C:\\a.mp3"),
+                                                    track("C:\\b.mp3")});
+  EXPECT_EQ(played.playsSince("c:\\B.MP3"), 0u) << "the latest play counts";
+  EXPECT_EQ(played.playsSince("C:\\a.mp3"), 2u);
+  EXPECT_EQ(played.playsSince("C:\\d.mp3"), PlayedPaths::kNotPlayed);
+
+  MemoryCandidates candidates(collection, "");
+  ScriptedRandom random;  // every draw lands on a played track
+  TrackRecord out{};
+  ASSERT_TRUE(pickRandomTrack(candidates, played, random.source(), out));
+  EXPECT_EQ(recordPath(out), "C:\\a.mp3");
+  EXPECT_EQ(random.bounds.size(), std::size_t{kRandomPickDraws}) << "no ticket is drawn among played tracks";
+
+  // Playing it makes the next one the track played longest ago after it.
+  PlayedPaths after(std::vector<TrackRecord>{track("C:\\a.mp3"), track("C:\\b.mp3"), track("C:\\c.mp3")});
+  ASSERT_TRUE(pickRandomTrack(candidates, after, ScriptedRandom().source(), out));
+  EXPECT_EQ(recordPath(out), "C:\\c.mp3");
+}
+
+TEST(RandomPick, FindsNothingOnlyWhereNothingCanPlay) {
   TrackRecord out = track("C:\\untouched.mp3");
-  EXPECT_FALSE(pickRandomTrack(candidates, PlayedPaths(), random.source(), out));
-  EXPECT_EQ(recordPath(out), "C:\\untouched.mp3");
-  EXPECT_EQ(random.bounds.size(), 2u * kRandomPickDraws);
-
-  const PlayedPaths everything(std::vector<TrackRecord>{track("C:\\0.mp3")});
-  ScriptedRandom second;
-  EXPECT_FALSE(pickRandomTrack(candidates, everything, second.source(), out));
-  EXPECT_EQ(second.bounds.size(), std::size_t{kRandomPickDraws});
-
-  MemoryCandidates empty("", indexesOf({0}));
+  const std::string oneIndex = indexesOf({0});
+  MemoryCandidates empty("", oneIndex);
   ScriptedRandom none;
   EXPECT_FALSE(pickRandomTrack(empty, PlayedPaths(), none.source(), out));
   EXPECT_TRUE(none.bounds.empty());
+
+  const std::string pathless = bytesOf({track(""), track("")});
+  MemoryCandidates noPaths(pathless, "");
+  EXPECT_FALSE(pickRandomTrack(noPaths, PlayedPaths(), ScriptedRandom().source(), out));
+  const std::string one = bytesOf({track("C:\\a.mp3")});
+  const std::string stale = indexesOf({5, 9});
+  MemoryCandidates staleList(one, stale);
+  EXPECT_FALSE(pickRandomTrack(staleList, PlayedPaths(), ScriptedRandom().source(), out));
+  EXPECT_EQ(recordPath(out), "C:\\untouched.mp3");
 }
 
 }  // namespace
