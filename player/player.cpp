@@ -181,10 +181,16 @@ void Player::leaveTrack() {
 
 void Player::takeNext() {
   CommonSet& link = commonSet();
+  PlayedPaths refused;  // random picks that would not start, so the next draw skips them
   for (int attempt = 0; attempt < kTakeAttempts; ++attempt) {
     TrackRecord next{};
-    if (!takeNextTrack(next) && !(link.evtOvMyMusicRandom.test() && pickFromActiveCollection(next))) break;
+    bool random = false;
+    if (!takeNextTrack(next)) {
+      random = link.evtOvMyMusicRandom.test() && pickFromActiveCollection(next, defaultRandomBelow(), refused);
+      if (!random) break;
+    }
     if (startTrack(next)) return;
+    if (random) refused.add(recordPath(next));
   }
   // Nothing left to play: playback is no longer requested, so the play key starts afresh.
   link.evtOvPlay.reset();

@@ -363,13 +363,14 @@ bool nextTrack(TrackRecord& out, const RandomBelow& random) {
     return true;
   }
   if (takeNextTrack(out)) return true;
-  return pickFromActiveCollection(out, random);
+  return pickFromActiveCollection(out, random, PlayedPaths{});
 }
 
-bool pickFromActiveCollection(TrackRecord& out, const RandomBelow& random) {
+bool pickFromActiveCollection(TrackRecord& out, const RandomBelow& random, const PlayedPaths& refused) {
   paths::PathBuffer collection;
   paths::activeCollection(collection);
-  FileCandidates candidates(collection, paths::pathFrom(paths::selectivePlayCache).c_str());
+  FileCandidates file(collection, paths::pathFrom(paths::selectivePlayCache).c_str());
+  RefusingCandidates candidates(file, refused);
   return pickRandomTrack(candidates, previouslyPlayed(), random, out);
 }
 

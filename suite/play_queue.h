@@ -48,8 +48,10 @@ void resetPlayNowClock();
 // a caller that asks again gets the one after it. False, leaving out empty, when there is none.
 bool nextTrack(TrackRecord& out, const RandomBelow& random = defaultRandomBelow());
 // The random pick from the active collection (its active-track list and the ".Previously
-// Played" file), reading only the records it draws; false, leaving out alone, when none can play.
-bool pickFromActiveCollection(TrackRecord& out, const RandomBelow& random = defaultRandomBelow());
+// Played" file), reading only the records it draws; the refused paths are never chosen. False,
+// leaving out alone, when none can play.
+bool pickFromActiveCollection(TrackRecord& out, const RandomBelow& random = defaultRandomBelow(),
+                              const PlayedPaths& refused = PlayedPaths{});
 
 // The rows of the queue list as they are now.
 std::vector<QueueRow> queueList();

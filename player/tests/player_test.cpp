@@ -626,27 +626,40 @@ TEST_F(PlayerTest, RandomPlayDrawsActiveTracksNotPlayedBeforeThenTheOnePlayedLon
   EXPECT_EQ(played[4], played[1]);
 }
 
-TEST_F(PlayerTest, RandomPlayGoesOnForHundredsOfTracksOnceEveryTrackWasPlayed) {
+TEST_F(PlayerTest, RandomPlayKeepsPlayingForAnHourOnceEveryTrackWasPlayed) {
+  constexpr unsigned kTrackSeconds = 20;
+  constexpr std::size_t kPlaysInAnHour = 3600 / kTrackSeconds;
   std::vector<TrackRecord> records;
-  for (const char* name : {"a.wav", "b.wav", "c.wav"}) records.push_back(recordFor(music(name, 1), 2));
+  for (const char* name : {"a.wav", "b.wav", "c.wav"}) records.push_back(recordFor(music(name, kTrackSeconds), 2));
   writeCollection(records);
   // Every track is in the history already, as after a long evening of random play.
   std::vector<TrackRecord> playedBefore = {records[2], records[0], records[1], records[0]};
   ASSERT_TRUE(writeFileBytes(userFile(paths::previouslyPlayedFile), playedBefore.data(),
                              playedBefore.size() * kTrackRecordSize));
+  const std::size_t before = playedBefore.size();
   commonSet().evtOvMyMusicRandom.set();
   startPlayer(kMaxClockSpeed);
   play();
-  ASSERT_TRUE(pumpUntil([] { return history().size() >= 104; }, 120s)) << history().size();
+  ASSERT_TRUE(pumpUntil([&] { return history().size() >= before + kPlaysInAnHour / 2; }, 120s)) << history().size();
   // A double-click in the Editor plays a track at once; random play then goes on from it.
   ASSERT_TRUE(playNow(records[1]));
-  ASSERT_TRUE(pumpUntil([] { return history().size() >= 204; }, 120s)) << history().size();
+  ASSERT_TRUE(pumpUntil([&] { return history().size() >= before + kPlaysInAnHour + 1; }, 120s)) << history().size();
   EXPECT_TRUE(commonSet().evtOvPlay.test()) << "playback is still requested";
 
   const std::vector<std::string> newestFirst = history();
   std::size_t repeats = 0;
   for (std::size_t i = 1; i < newestFirst.size(); ++i) repeats += newestFirst[i] == newestFirst[i - 1];
   EXPECT_LE(repeats, 1u) << "tracks take turns (only the double-clicked one may follow itself)";
+  const auto bytes = readFileBytes(collection_);
+  ASSERT_EQ(bytes.size(), records.size() * kTrackRecordSize);
+  std::uint32_t plays = 0;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    TrackRecord back;
+    std::memcpy(&back, bytes.data() + i * kTrackRecordSize, kTrackRecordSize);
+    EXPECT_GE(back.timesPlayed, kPlaysInAnHour / 4) << recordPath(back) << ": every track keeps its turn";
+    plays += back.timesPlayed;
+  }
+  EXPECT_GE(plays * kTrackSeconds, 3600u) << "an hour of music was counted";
 }
 
 TEST_F(PlayerTest, BadQueueEntriesAreSkipped) {

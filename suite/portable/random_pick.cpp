@@ -56,6 +56,13 @@ std::size_t PlayedPaths::playsSince(std::string_view path) const {
   return found == upper_.end() ? kNotPlayed : found->second;
 }
 
+bool RefusingCandidates::track(std::uint32_t index, TrackRecord& out) {
+  TrackRecord candidate;
+  if (!inner_.track(index, candidate) || refused_.contains(recordPath(candidate))) return false;
+  out = candidate;
+  return true;
+}
+
 namespace {
 
 // 2520 is divisible by every 10 - p, so each candidate weighs exactly 1/(10 - p) of it.

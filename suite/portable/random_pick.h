@@ -71,6 +71,23 @@ class PlayedPaths {
   std::size_t added_ = 0;
 };
 
+// Hides the candidates whose paths are refused (tracks that would not start this time), so a
+// pick never returns one of them, not even as the track played longest ago.
+class RefusingCandidates : public CandidateSource {
+ public:
+  RefusingCandidates(CandidateSource& inner, const PlayedPaths& refused) : inner_(inner), refused_(refused) {}
+  std::uint32_t trackCount() override { return inner_.trackCount(); }
+  std::uint32_t activeCount() override { return inner_.activeCount(); }
+  bool activeIndex(std::uint32_t position, std::uint32_t& index) override {
+    return inner_.activeIndex(position, index);
+  }
+  bool track(std::uint32_t index, TrackRecord& out) override;
+
+ private:
+  CandidateSource& inner_;
+  const PlayedPaths& refused_;
+};
+
 // Fills out with the accepted candidate; false, leaving out alone, when no draw was accepted.
 bool pickRandomTrack(CandidateSource& candidates, const PlayedPaths& played, const RandomBelow& random,
                      TrackRecord& out);

@@ -238,6 +238,29 @@ TEST(RandomPick, WhenEveryCandidateWasPlayedTheOnePlayedLongestAgoComesNext) {
   EXPECT_EQ(recordPath(out), "C:\\c.mp3");
 }
 
+TEST(RandomPick, RefusedTracksAreNeverChosenNotEvenAsTheOnePlayedLongestAgo) {
+  const std::string collection = bytesOf({track("C:\\a.mp3"), track("C:\\b.mp3"), track("C:\\c.mp3")});
+  MemoryCandidates file(collection, "");
+  PlayedPaths refused;
+  refused.add("c:\\A.MP3");
+  RefusingCandidates candidates(file, refused);
+  TrackRecord out{};
+  ScriptedRandom drawsA;  // every draw lands on the refused first track
+  ASSERT_TRUE(pickRandomTrack(candidates, PlayedPaths(), drawsA.source(), out));
+  EXPECT_NE(recordPath(out), "C:\\a.mp3");
+
+  // a was played longest ago, but it would not start: b, the next oldest, comes instead.
+  const PlayedPaths played(std::vector<TrackRecord>{track("C:\\c.mp3"), track("C:\\b.mp3"), track("C:\\a.mp3")});
+  ASSERT_TRUE(pickRandomTrack(candidates, played, ScriptedRandom().source(), out));
+  EXPECT_EQ(recordPath(out), "C:\\b.mp3");
+
+  refused.add("C:\\b.mp3");
+  refused.add("C:\\c.mp3");
+  out = track("C:\\untouched.mp3");
+  EXPECT_FALSE(pickRandomTrack(candidates, played, ScriptedRandom().source(), out));
+  EXPECT_EQ(recordPath(out), "C:\\untouched.mp3");
+}
+
 TEST(RandomPick, FindsNothingOnlyWhereNothingCanPlay) {
   TrackRecord out = track("C:\\untouched.mp3");
   const std::string oneIndex = indexesOf({0});

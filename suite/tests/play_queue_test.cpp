@@ -529,9 +529,13 @@ TEST_F(PlayQueueTest, NextTrackTakesWhatIsPendingThenPicksFromTheActiveTracks) {
     ASSERT_TRUE(nextTrack(out, random));
     EXPECT_EQ(recordPath(out), "C:\\2.mp3") << "track 1 is inactive, track 0 was played";
   }
+  // Every active track played (the newest first): random play goes on with the one played longest ago.
   writeAll(played, std::vector<TrackRecord>{track("C:\\0.MP3"), track("C:\\2.mp3")});
-  EXPECT_FALSE(nextTrack(out, random));
-  EXPECT_TRUE(recordPath(out).empty());
+  ASSERT_TRUE(nextTrack(out, random));
+  EXPECT_EQ(recordPath(out), "C:\\2.mp3");
+  writeAll(played, std::vector<TrackRecord>{track("C:\\2.mp3"), track("C:\\0.MP3")});
+  ASSERT_TRUE(nextTrack(out, random));
+  EXPECT_EQ(recordPath(out), "C:\\0.mp3");
 }
 
 TEST_F(PlayQueueTest, AddToEditorAppendsPathRecordsAndWakesARunningEditor) {
