@@ -1117,11 +1117,12 @@ LRESULT EditorDialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       ListView_Scroll(list_, 0, wheelScrollPixels(GET_WHEEL_DELTA_WPARAM(wParam)));
       return 0;
     case WM_CTLCOLOREDIT: {
+      // The search box keeps the system's edit colours: a combo box may paint its edit's ground
+      // itself, so a skin's text colour over it could be unreadable.
       HDC dc = reinterpret_cast<HDC>(wParam);
-      ::SetTextColor(dc, colours_[2]);
-      ::SetBkMode(dc, TRANSPARENT);
-      ::SetBkColor(dc, colours_[1]);
-      return reinterpret_cast<LRESULT>(searchBrush_.get());
+      ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
+      ::SetBkColor(dc, ::GetSysColor(COLOR_WINDOW));
+      return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_WINDOW));
     }
     case WM_COMMAND:
       onCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));

@@ -85,7 +85,7 @@ void PlayPanel::create(HWND window, ButtonBar& buttons, HWND queueList, int clie
   positionBack_.load("Editor\\PlayPosBack.bmp");
   positionKnob_.load("Editor\\playposslider.bmp");
   volumeBack_.load("Editor\\volumeback.bmp");
-  volumeKnob_.load("Editor\\volume.bmp");
+  volumeLit_.load("Editor\\volume.bmp");
   playing_.load("Editor\\PlayCntrlPlaying.bmp");
   paused_.load("Editor\\PlayCntrlPaused.bmp");
   stopped_.load("Editor\\PlayCntrlStopped.bmp");
@@ -186,9 +186,11 @@ void PlayPanel::drawSliders(HDC dc) const {
   positionBack_.draw(dc, kPositionSliderLeft, kSliderTop);
   const int knobX = kPositionSliderLeft + shownPercent_ * 115 / 100 - positionKnob_.size().cx / 2;
   positionKnob_.draw(dc, knobX, kSliderTop);
-  volumeBack_.draw(dc, kVolumeSliderLeft, kSliderTop);
-  const int volumeX = kVolumeSliderLeft + shownVolume_ * 72 / 100 - volumeKnob_.size().cx / 2;
-  volumeKnob_.draw(dc, volumeX, kSliderTop);
+  // The unlit wedge, the lit one cut where the level ends, and the knob marking the level.
+  volumeBack_.draw(dc, kVolumeWedgeLeft, kSliderTop);
+  const int levelX = volumeLevelX(shownVolume_);
+  volumeLit_.draw(dc, kVolumeWedgeLeft, kSliderTop, levelX - kVolumeWedgeLeft);
+  positionKnob_.draw(dc, levelX - positionKnob_.size().cx / 2, kSliderTop + 2);
 }
 
 void PlayPanel::drawQueueRow(const DRAWITEMSTRUCT& item, const EditorColours& colours, HFONT font) const {

@@ -59,7 +59,7 @@ class PlayPanel {
   BitmapButton* mute_ = nullptr;
   BitmapButton* lock_ = nullptr;
   NamedEvent showAmp_;
-  MaskedBitmap positionBack_, positionKnob_, volumeBack_, volumeKnob_;
+  MaskedBitmap positionBack_, positionKnob_, volumeBack_, volumeLit_;
   MaskedBitmap playing_, paused_, stopped_, randomIcon_;
   Dragging dragging_ = Dragging::kNone;
   int shownPercent_ = 0;

@@ -116,8 +116,9 @@ std::string fitText(std::string_view text, int width, const std::function<int(st
 
 int positionSliderPixels(int x) { return std::clamp(x - (kPositionSliderLeft - 1), 0, 115); }
 int positionPercent(int x) { return positionSliderPixels(x) * 100 / 115; }
-int volumeSliderPixels(int x) { return std::clamp(x - (kVolumeSliderLeft - 1), 0, 72); }
+int volumeSliderPixels(int x) { return std::clamp(x - kVolumeWedgeLeft, 0, 72); }
 int volumeFromX(int x) { return volumeSliderPixels(x) * 100 / 72; }
+int volumeLevelX(int volume) { return kVolumeWedgeLeft + (std::clamp(volume, 0, 100) * 72 + 99) / 100; }
 
 int wheelScrollPixels(int wheelDelta) {
   const int notches = wheelDelta >= 0 ? (wheelDelta + 119) / 120 : -((-wheelDelta + 119) / 120);

@@ -60,6 +60,9 @@ int positionPercent(int x);           // 0..100
 inline int skipToPosRequest(int x) { return positionPercent(x) + 1; }  // 0 would mean no request
 int volumeSliderPixels(int x);        // 0..72
 int volumeFromX(int x);               // 0..100
+// The client x where the volume wedge's fill ends for a volume of 0..100; volumeFromX's inverse.
+int volumeLevelX(int volume);
+inline constexpr int kVolumeWedgeLeft = kVolumeSliderLeft - 1;  // where the wedge pictures stand
 
 // Pixels the list scrolls for a wheel turn: 16 per notch, partial notches rounded up; positive
 // scrolls up (a negative pixel count).

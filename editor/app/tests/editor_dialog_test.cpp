@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -938,6 +940,62 @@ TEST_F(TrackDrawingTest, LongTextEndsInsideItsCellAndZeroKbpsIsEmpty) {
   ListView_SetColumnWidth(list, 1, 600);
   const RowPicture wide(dialog->hwnd(), list, 0, 0);
   EXPECT_GT(wide.inkBetween(280, 600, colours[1]), 50);
+}
+
+// Relative luminance contrast of two colours, 1 (none) to 21 (black on white).
+double contrast(COLORREF a, COLORREF b) {
+  auto luminance = [](COLORREF c) {
+    auto channel = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) + 0.0722 * channel(GetBValue(c));
+  };
+  const double x = luminance(a), y = luminance(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+TEST_F(EditorDialogTest, TheSearchTextStandsOutFromItsBox) {
+  open({track("A", "1")});
+  type("Harbour");
+  HWND edit = ::GetWindow(dialog->searchBox(), GW_CHILD);
+  const testing::WindowPicture picture(edit);
+  ASSERT_GT(picture.width(), 20);
+  const COLORREF background = picture.pixel(picture.width() - 2, picture.height() / 2);
+  double best = 1;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width() / 2; ++x) best = std::max(best, contrast(background, picture.pixel(x, y)));
+  EXPECT_GE(best, 7.0) << "the typed text is plainly readable";
+}
+
+TEST_F(EditorDialogTest, TheVolumeWedgeIsLitUpToTheLevelAndNoFurther) {
+  open({});
+  auto drawnAt = [&](int volume) {
+    commonSet().OvVolume.setNumber(volume);
+    timerTick();
+    return testing::WindowPicture(dialog->hwnd());
+  };
+  const testing::WindowPicture full = drawnAt(100), none = drawnAt(0);
+  // A click at 531 sets 50; the fill must end there.
+  ::SendMessageA(dialog->hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(531, 20));
+  ::SendMessageA(dialog->hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(531, 20));
+  ASSERT_EQ(commonSet().OvVolume.number(), 50);
+  const testing::WindowPicture half(dialog->hwnd());
+  const int y = kSliderTop + 14;  // the wedge's broad lower part
+  int litDiffers = 0, unlitDiffers = 0;
+  for (int x = kVolumeWedgeLeft + 8; x < 526; ++x) {
+    EXPECT_EQ(half.pixel(x, y), full.pixel(x, y)) << "lit left of the level at " << x;
+    litDiffers += full.pixel(x, y) != none.pixel(x, y);
+  }
+  for (int x = 537; x < kVolumeWedgeLeft + 71; ++x) {
+    EXPECT_EQ(half.pixel(x, y), none.pixel(x, y)) << "unlit right of the level at " << x;
+    unlitDiffers += full.pixel(x, y) != none.pixel(x, y);
+  }
+  EXPECT_GT(litDiffers, 10) << "the lit wedge looks unlike the unlit one";
+  EXPECT_GT(unlitDiffers, 10);
+  // Nothing of the wedge is drawn under the buttons right of it.
+  for (int x = kVolumeWedgeLeft + 78; x < kVolumeWedgeLeft + 84; ++x)
+    EXPECT_EQ(full.pixel(x, y), none.pixel(x, y)) << x;
 }
 
 }  // namespace

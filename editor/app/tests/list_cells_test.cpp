@@ -90,6 +90,10 @@ TEST(Sliders, PositionAndVolume) {
   EXPECT_EQ(volumeFromX(0), 0);
   EXPECT_EQ(volumeFromX(495 + 72), 100);
   EXPECT_EQ(volumeFromX(2000), 100);
+  // The wedge's fill ends where the click was, at every pixel of the wedge.
+  for (int x = kVolumeWedgeLeft; x <= kVolumeWedgeLeft + 72; ++x) EXPECT_EQ(volumeLevelX(volumeFromX(x)), x) << x;
+  EXPECT_EQ(volumeLevelX(-5), kVolumeWedgeLeft);
+  EXPECT_EQ(volumeLevelX(250), kVolumeWedgeLeft + 72);
 }
 
 TEST(Wheel, SixteenPixelsPerNotchRoundedUp) {
