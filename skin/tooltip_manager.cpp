@@ -134,7 +134,10 @@ bool TooltipManager::isShowing() const {
 }
 
 POINT TooltipManager::placement(POINT cursor, SIZE popupSize, int textHeight, const RECT& desktop) {
-  POINT place{std::max<LONG>(cursor.x, 0), cursor.y - (textHeight + 14)};
+  // Below the pointer, as system tooltips stand, so the pop-up covers neither the control nor
+  // the row above it; above the pointer only where there is no room below.
+  POINT place{std::max<LONG>(cursor.x, 0), cursor.y + kBelowCursor};
+  if (place.y + popupSize.cy > desktop.bottom) place.y = cursor.y - (textHeight + 14);
   if (place.y < 0) place.y = 32;
   if (place.x + popupSize.cx > desktop.right) place.x = desktop.right - popupSize.cx;
   if (place.y + popupSize.cy > desktop.bottom) place.y = desktop.bottom - popupSize.cy;

@@ -38,6 +38,7 @@ class TooltipManager {
   bool isShowing() const;
 
   // Where a pop-up of the given size goes for a cursor position on a desktop.
+  static constexpr int kBelowCursor = 20;
   static POINT placement(POINT cursor, SIZE popupSize, int textHeight, const RECT& desktop);
 
  private:

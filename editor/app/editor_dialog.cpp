@@ -171,11 +171,18 @@ void EditorDialog::onInit() {
     ::SetFocus(search_);
     ::SendMessageA(search_, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
   };
-  buttons_.addButton({.x = 340, .y = 38, .image = "Editor\\Selected-Tracks.bmp", .menuId = IDR_TRACK_MENU});
-  buttons_.addButton({.x = 400, .y = 38, .image = "Editor\\Collection.bmp", .menuId = IDR_COLLECTION_MENU});
-  BitmapButton& addMusicButton = buttons_.addButton({.x = 460, .y = 38, .image = "Editor\\AddMusic.bmp"});
+  buttons_.addButton({.x = 340, .y = 38, .image = "Editor\\Selected-Tracks.bmp", .tooltip = "Selected Tracks Menu",
+                      .menuId = IDR_TRACK_MENU});
+  buttons_.addButton({.x = 400, .y = 38, .image = "Editor\\Collection.bmp", .tooltip = "Music Collection Menu",
+                      .menuId = IDR_COLLECTION_MENU});
+  BitmapButton& addMusicButton = buttons_.addButton(
+      {.x = 460, .y = 38, .image = "Editor\\AddMusic.bmp", .tooltip = "Add a Folder of Music Files"});
   addMusicButton.onClick = [this] { addFolderOfMusicFiles(*this, collection_); };
-  buttons_.addButton({.x = 484, .y = 38, .image = "Editor\\AddMusicMenu.bmp", .menuId = IDR_ADD_MUSIC_MENU});
+  buttons_.addButton({.x = 484, .y = 38, .image = "Editor\\AddMusicMenu.bmp", .tooltip = "Other Ways of Adding Music",
+                      .menuId = IDR_ADD_MUSIC_MENU});
+  tooltips_->addRect(RECT{kPositionSliderLeft, kSliderTop, kPositionSliderRight, kSliderBottom},
+                     "Position in the Playing Track [click or drag to move it]");
+  tooltips_->addRect(RECT{kVolumeWedgeLeft, kSliderTop, kVolumeWedgeLeft + 74, kSliderBottom}, "Volume");
 
   panel_.onToggleLock = [this] {
     locked_ = !locked_;

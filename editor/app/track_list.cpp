@@ -73,18 +73,18 @@ void TrackListPainter::loadBitmaps() {
   playing_.load("Editor\\PlayCntrlPlaying.bmp");
 }
 
-void TrackListPainter::drawStateIcon(HDC dc, int x, int y, const TrackRecord& r, bool playing) const {
+void TrackListPainter::drawStateIcon(HDC dc, int x, int y, const TrackRecord& r, bool playing, int room) const {
   if (playing) {
-    playing_.draw(dc, x + 2, y);
+    playing_.draw(dc, x + 2, y, room - 2);
   } else if (r.flags & TRACK_MISSING) {
-    missing_.draw(dc, x, y);
+    missing_.draw(dc, x, y, room);
   } else if (r.flags & TRACK_INACTIVE) {
-    excluded_.draw(dc, x, y);
+    excluded_.draw(dc, x, y, room);
   } else if (r.flags & TRACK_SPECIAL_MASK) {
     const int n = (r.flags & TRACK_SPECIAL1) ? 0 : (r.flags & TRACK_SPECIAL2) ? 1 : (r.flags & TRACK_SPECIAL3) ? 2 : 3;
-    special_[n].draw(dc, x, y);
+    special_[n].draw(dc, x, y, room);
   } else if (r.flags & TRACK_NEW) {
-    newTrack_.draw(dc, x, y + 2);
+    newTrack_.draw(dc, x, y + 2, room);
   } else {
     // The shell's icon for the file's type; the file itself is not touched.
     const int icon = shellIconFor(r.path);
@@ -96,7 +96,7 @@ void TrackListPainter::drawStateIcon(HDC dc, int x, int y, const TrackRecord& r,
       iconBitmaps_.emplace_back(icon, std::move(bitmap));
       found = iconBitmaps_.end() - 1;
     }
-    found->second->draw(dc, x, y);
+    found->second->draw(dc, x, y, room);
   }
 }
 
@@ -150,7 +150,7 @@ void TrackListPainter::drawRow(const DRAWITEMSTRUCT& item, const TrackCollection
     const int x = cell.left + 2, y = cell.top + 2;
     const int room = cell.right - x;
     if (column == kColumnState) {
-      if (room > 0) drawStateIcon(dc, x, y - 1, r, playing);
+      if (room > 0) drawStateIcon(dc, x, y - 1, r, playing, room);
     } else if (column == kColumnPreference) {
       preferenceOff_.draw(dc, x, y, room);
       const int filled = (r.preference + 1) * preference_.size().cx / 10;

@@ -43,7 +43,8 @@ class TrackListPainter {
   void drawRow(const DRAWITEMSTRUCT& item, const TrackCollection& collection, const RowLook& look) const;
 
  private:
-  void drawStateIcon(HDC dc, int x, int y, const TrackRecord& record, bool playing) const;
+  // Every picture is cut to room pixels, so none reaches into the next cell.
+  void drawStateIcon(HDC dc, int x, int y, const TrackRecord& record, bool playing, int room) const;
   int shellIconFor(const char* path) const;
   HBRUSH brushFor(ColourValue colour) const;
   HIMAGELIST shellIcons_ = nullptr;  // the system's; not ours

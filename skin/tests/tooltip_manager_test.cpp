@@ -23,12 +23,12 @@ TEST(TooltipPlacement, StaysOnTheDesktop) {
     POINT place;
     const char* shows;
   } cases[] = {
-      {{500, 400}, {500, 373}, "above the cursor by the text height + 14"},
-      {{500, 10}, {500, 32}, "no room above: at 32"},
-      {{-20, 400}, {0, 373}, "left edge at least 0"},
-      {{1590, 400}, {1520, 373}, "moved left to end at the right edge"},
+      {{500, 400}, {500, 420}, "below the pointer, off the control and the row above"},
+      {{500, 1190}, {500, 1163}, "no room below: above the cursor by the text height + 14"},
+      {{500, 1170}, {500, 1143}, "the bottom edge is kept below too"},
+      {{-20, 400}, {0, 420}, "left edge at least 0"},
+      {{1590, 400}, {1520, 420}, "moved left to end at the right edge"},
       {{1590, 1199}, {1520, 1172}, "bottom-right corner"},
-      {{500, 1190}, {500, 1163}, "above the cursor already ends inside"},
   };
   for (const auto& c : cases) {
     POINT p = TooltipManager::placement(c.cursor, size, 13, desktop);
@@ -38,6 +38,9 @@ TEST(TooltipPlacement, StaysOnTheDesktop) {
   // A pop-up too tall for the room below its place is moved up to end at the bottom.
   POINT p = TooltipManager::placement({500, 150}, {80, 1190}, 13, desktop);
   EXPECT_EQ(p.y, 10);
+  // Too tall for the room above as well: at 32 when that fits, else ending at the bottom.
+  p = TooltipManager::placement({500, 10}, {80, 1180}, 13, desktop);
+  EXPECT_EQ(p.y, 20);
 }
 
 class TooltipTest : public ::testing::Test {
@@ -100,7 +103,7 @@ TEST_F(TooltipTest, ShowsOnlyAfterTheCursorRestedForTheDelay) {
   POINT cursor{};
   ::GetCursorPos(&cursor);
   EXPECT_EQ(popup.left, cursor.x);
-  EXPECT_LT(popup.bottom, cursor.y);  // above the cursor
+  EXPECT_EQ(popup.top, cursor.y + TooltipManager::kBelowCursor);  // below the pointer
   testing::WindowPicture picture(window_.tooltips()->popup());
   EXPECT_EQ(picture.width(), popup.right - popup.left);
   EXPECT_EQ(picture.pixel(0, 0), RGB(0, 0, 0));  // black outline

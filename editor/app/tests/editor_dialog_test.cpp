@@ -998,5 +998,38 @@ TEST_F(EditorDialogTest, TheVolumeWedgeIsLitUpToTheLevelAndNoFurther) {
     EXPECT_EQ(full.pixel(x, y), none.pixel(x, y)) << x;
 }
 
+TEST_F(EditorDialogTest, IconButtonsAndSlidersTellWhatTheyDoBelowThePointer) {
+  open({});
+  ::SetForegroundWindow(dialog->hwnd());
+  struct Case { POINT at; const char* text; } cases[] = {
+      {{345, 43}, "Selected Tracks Menu"},
+      {{405, 43}, "Music Collection Menu"},
+      {{465, 43}, "Add a Folder of Music Files"},
+      {{488, 43}, "Other Ways of Adding Music"},
+      {{(kPositionSliderLeft + kPositionSliderRight) / 2, kSliderTop + 4}, "Position in the Playing Track"},
+      {{kVolumeWedgeLeft + 60, kSliderTop + 8}, "Volume"},
+  };
+  for (const auto& c : cases) {
+    POINT screen = c.at;
+    ::ClientToScreen(dialog->hwnd(), &screen);
+    ::SetCursorPos(screen.x, screen.y);
+    HWND popup = nullptr;
+    std::string text;
+    testing::pumpUntil([&] {
+      popup = ::FindWindowA("TTWindow", nullptr);
+      char buffer[200] = "";
+      if (popup != nullptr && ::IsWindowVisible(popup)) ::GetWindowTextA(popup, buffer, sizeof(buffer));
+      text = buffer;
+      return text.rfind(c.text, 0) == 0;
+    }, std::chrono::seconds(4));
+    EXPECT_EQ(text.rfind(c.text, 0), 0u) << "over " << c.at.x << "," << c.at.y << " shows '" << text << "'";
+    RECT shown{};
+    if (popup != nullptr) ::GetWindowRect(popup, &shown);
+    EXPECT_GT(shown.top, screen.y) << c.text << ": below the pointer, not over the row above";
+    ::SetCursorPos(1590, 1190);
+    testing::pumpUntil([&] { return popup == nullptr || !::IsWindowVisible(popup); }, std::chrono::seconds(2));
+  }
+}
+
 }  // namespace
 }  // namespace orvane
