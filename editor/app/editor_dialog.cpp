@@ -32,6 +32,7 @@ namespace orvane {
 namespace {
 
 constexpr UINT_PTR kListSubclassId = 1;
+constexpr UINT_PTR kHeaderSubclassId = 2;
 constexpr int kQueueListHeight = 60;
 
 std::string columnValueName(const char* pattern, int n) {
@@ -88,6 +89,8 @@ void copyTip(NMLVGETINFOTIPW* info, const std::string& text) {
 
 EditorDialog::~EditorDialog() {
   buttons_.stopRepeating();
+  // The buttons outlive the tooltips as members: they must not unregister from a freed manager.
+  buttons_.attach(hwnd(), nullptr, band_.get(), nullptr);
   tooltips_.reset();
 }
 
@@ -209,6 +212,8 @@ void EditorDialog::onInit() {
   ::SendMessageA(list_, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()), FALSE);
   setupColumns();
   ::SetWindowSubclass(list_, &EditorDialog::listSubclass, kListSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  ::SetWindowSubclass(ListView_GetHeader(list_), &EditorDialog::headerSubclass, kHeaderSubclassId,
+                      reinterpret_cast<DWORD_PTR>(this));
   ::SendMessageA(search_, CB_LIMITTEXT, kTagChars - 1, 0);
   if (!options_.selectiveOnly) placeWindow();
   layout();
@@ -267,7 +272,19 @@ void EditorDialog::placeWindow() {
     ::MoveWindow(window, value("MMC-X"), value("MMC-Y"), value("MMC-W"), value("MMC-H"), FALSE);
     ::ShowWindow(window, SW_SHOWNORMAL);
   } else {
-    ::ShowWindow(window, SW_SHOWMAXIMIZED);
+    // Maximised, with a restored size that still holds a useful list: four fifths of the work
+    // area, centred in it (the dialog's own size shows about seven rows).
+    RECT work{};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const int width = (work.right - work.left) * 4 / 5, height = (work.bottom - work.top) * 4 / 5;
+    WINDOWPLACEMENT place{};
+    place.length = sizeof(place);
+    ::GetWindowPlacement(window, &place);
+    // The normal position counts from the work area's corner.
+    const int left = (work.right - work.left - width) / 2, top = (work.bottom - work.top - height) / 2;
+    place.rcNormalPosition = RECT{left, top, left + width, top + height};
+    place.showCmd = SW_SHOWMAXIMIZED;
+    ::SetWindowPlacement(window, &place);
   }
 }
 
@@ -308,6 +325,7 @@ void EditorDialog::setupColumns() {
     ListView_InsertColumn(list_, index, &column);
     listColumnIds_.push_back(id);
   }
+  showSortMark();
   SHFILEINFOA info{};
   const auto icons = reinterpret_cast<HIMAGELIST>(
       ::SHGetFileInfoA("x.mp3", FILE_ATTRIBUTE_NORMAL, &info, sizeof(info), SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES));
@@ -607,6 +625,47 @@ void EditorDialog::onHeaderClick(int listColumn) {
   state.sortColumn = column;
   collection_.sortCollection(-1, -1, true, true);
   lastClickedColumn_ = column;
+  showSortMark();
+}
+
+void EditorDialog::showSortMark() { ::InvalidateRect(ListView_GetHeader(list_), nullptr, FALSE); }
+
+void EditorDialog::drawSortMark(HWND header, HDC dc) {
+  const SortState& state = collection_.sortState();
+  for (std::size_t index = 0; index < listColumnIds_.size(); ++index) {
+    if (listColumnIds_[index] != state.sortColumn) continue;
+    RECT cell{};
+    if (!Header_GetItemRect(header, static_cast<int>(index), &cell)) return;
+    // A small triangle at the cell's right end: pointing up for A to Z, down for Z to A.
+    const int x = cell.right - 13, middle = (cell.top + cell.bottom) / 2;
+    if (x < cell.left + 4) return;
+    const int tip = state.sortDescending ? middle + 2 : middle - 2, base = state.sortDescending ? middle - 2 : middle + 2;
+    const POINT triangle[3] = {{x, base}, {x + 8, base}, {x + 4, tip}};
+    UniqueGdiObject brush(::CreateSolidBrush(::GetSysColor(COLOR_BTNSHADOW)));
+    UniqueGdiObject pen(::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNSHADOW)));
+    ScopedSelectObject useBrush(dc, brush.get());
+    ScopedSelectObject usePen(dc, pen.get());
+    ::Polygon(dc, triangle, 3);
+    return;
+  }
+}
+
+// The header draws itself first; the sort mark goes on top, on the screen and in a print alike.
+LRESULT CALLBACK EditorDialog::headerSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                              DWORD_PTR data) {
+  auto* self = reinterpret_cast<EditorDialog*>(data);
+  if (message == WM_PAINT || message == WM_PRINTCLIENT) {
+    const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_PRINTCLIENT || wParam != 0) {
+      self->drawSortMark(window, reinterpret_cast<HDC>(wParam));
+    } else if (HDC dc = ::GetDC(window)) {
+      self->drawSortMark(window, dc);
+      ::ReleaseDC(window, dc);
+    }
+    return result;
+  }
+  if (message == WM_NCDESTROY) ::RemoveWindowSubclass(window, &EditorDialog::headerSubclass, kHeaderSubclassId);
+  return ::DefSubclassProc(window, message, wParam, lParam);
 }
 
 int EditorDialog::columnIdAt(int row, POINT client, int* offset) const {
@@ -699,6 +758,7 @@ void EditorDialog::selectAlbum() {
   state.secondarySortColumn = -1;
   collection_.sortCollection(-1, -1, false, false);
   state.secondarySortColumn = secondary;
+  showSortMark();
   ListView_SetItemState(list_, -1, 0, LVIS_SELECTED);
   bool first = true;
   for (std::size_t i = 0; i < collection_.size(); ++i) {
@@ -1039,10 +1099,10 @@ LRESULT CALLBACK EditorDialog::listSubclass(HWND window, UINT message, WPARAM wP
   auto* self = reinterpret_cast<EditorDialog*>(data);
   switch (message) {
     case WM_NOTIFY:
-      // The header's own drawing notices change no column.
-      if (const auto* note = reinterpret_cast<NMHDR*>(lParam);
-          note->hwndFrom == ListView_GetHeader(window) && note->code != NM_CUSTOMDRAW)
-        self->columnsStale_ = true;
+      if (auto* note = reinterpret_cast<NMHDR*>(lParam); note->hwndFrom == ListView_GetHeader(window)) {
+        // The header's own drawing notices change no column.
+        if (note->code != NM_CUSTOMDRAW) self->columnsStale_ = true;
+      }
       break;
     case LVM_SETCOLUMNWIDTH:
     case LVM_SETCOLUMNORDERARRAY:

@@ -91,6 +91,10 @@ class EditorDialog : public WindowBase, public EditorHost {
   void prepareMenu(HMENU popup) const;
   void onListClick(int row, POINT client);
   void onListDoubleClick(int row, POINT client);
+  // The header's arrow on the column the list is sorted by, pointing the way it is sorted.
+  void showSortMark();
+  void drawSortMark(HWND header, HDC dc);
+  static LRESULT CALLBACK headerSubclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   void onHeaderClick(int listColumn);
   int columnIdAt(int row, POINT client, int* offset) const;
   void scrollToRow(std::size_t row);

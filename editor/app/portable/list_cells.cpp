@@ -8,12 +8,14 @@
 namespace orvane {
 namespace {
 
+// Default widths hold each header with its sort mark and the values a collection typically has,
+// the first dozen columns within a 1280-pixel screen.
 constexpr ColumnInfo kColumns[kColumnCount] = {
-    {"", 20, false},           {"Artist", 143, false},      {"Track", 254, false},  {"Genre", 100, false},
-    {"Preference", 85, false}, {"Length (m:ss)", 75, true}, {"Album", 100, false},  {"Track Number", 85, true},
-    {"kbps", 50, true},        {"kHz", 50, true},           {"Size", 60, true},     {"Type", 180, false},
-    {"Channels", 60, true},    {"Volume Boost", 100, false}, {"Year", 50, true},    {"Filename", 500, false},
-    {"Played", 50, true},      {"Date Added", 100, false},
+    {"", 24, false},           {"Artist", 150, false},      {"Track", 210, false},  {"Genre", 90, false},
+    {"Preference", 85, false}, {"Length (m:ss)", 100, true}, {"Album", 160, false},  {"Track Number", 100, true},
+    {"kbps", 56, true},        {"kHz", 52, true},           {"Size", 76, true},     {"Type", 110, false},
+    {"Channels", 76, true},    {"Volume Boost", 100, false}, {"Year", 56, true},    {"Filename", 420, false},
+    {"Played", 64, true},      {"Date Added", 170, false},
 };
 
 std::string number(long long value) {

@@ -79,6 +79,13 @@ class EditorDialogTest : public ::testing::Test {
     const int order[] = {0, 4, 13, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17};
     for (int i = 0; i < kColumnCount; ++i)
       settings::writeNumber(static_cast<std::uint32_t>(order[i]), ("MMC-ColumnOdr" + std::to_string(i)).c_str());
+    storeWidths({{kColumnState, 20}, {kColumnPreference, 85}, {kColumnVolumeBoost, 100}, {kColumnArtist, 143}});
+  }
+
+  // Widths the click and drawing tests aim at, whatever the defaults are.
+  static void storeWidths(std::initializer_list<std::pair<int, int>> widths) {
+    for (const auto& [column, width] : widths)
+      settings::writeNumber(static_cast<std::uint32_t>(width), ("MMC-ColumnW" + std::to_string(column)).c_str());
   }
 
   void TearDown() override {
@@ -906,6 +913,7 @@ class TrackDrawingTest : public EditorDialogTest {
     const int order[] = {0, 2, 3, 8, 1, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17};
     for (int i = 0; i < kColumnCount; ++i)
       settings::writeNumber(static_cast<std::uint32_t>(order[i]), ("MMC-ColumnOdr" + std::to_string(i)).c_str());
+    storeWidths({{kColumnTrack, 254}, {kColumnGenre, 100}, {kColumnKbps, 50}});
   }
   EditorColours colours = readEditorColours();
 };
@@ -1029,6 +1037,89 @@ TEST_F(EditorDialogTest, IconButtonsAndSlidersTellWhatTheyDoBelowThePointer) {
     ::SetCursorPos(1590, 1190);
     testing::pumpUntil([&] { return popup == nullptr || !::IsWindowVisible(popup); }, std::chrono::seconds(2));
   }
+}
+
+TEST_F(EditorDialogTest, TheSortedColumnsHeaderCarriesTheSortMark) {
+  open({track("B", "b"), track("A", "a")});
+  HWND header = ListView_GetHeader(list);
+  auto cellOf = [&](int index) {
+    RECT cell{};
+    Header_GetItemRect(header, index, &cell);
+    return cell;
+  };
+  // Pixels that differ between two pictures at the right end of a header cell.
+  auto differing = [&](const testing::WindowPicture& a, const testing::WindowPicture& b, int index) {
+    const RECT cell = cellOf(index);
+    int n = 0;
+    for (int y = cell.top; y < cell.bottom; ++y)
+      for (int x = cell.right - 16; x < cell.right - 2; ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+  };
+  auto inkAtRightEnd = [&](const testing::WindowPicture& p, int index) {
+    const RECT cell = cellOf(index);
+    const COLORREF ground = p.pixel(cell.right - 20, cell.top + 2);
+    int n = 0;
+    for (int y = cell.top + 2; y < cell.bottom - 2; ++y)
+      for (int x = cell.right - 16; x < cell.right - 3; ++x) n += p.pixel(x, y) != ground;
+    return n;
+  };
+  const testing::WindowPicture byArtist(header);
+  EXPECT_GT(inkAtRightEnd(byArtist, 3), 6) << "sorted by artist from the start";
+  EXPECT_EQ(inkAtRightEnd(byArtist, 4), 0);
+  clickHeader(4);
+  const testing::WindowPicture up(header);
+  EXPECT_EQ(inkAtRightEnd(up, 3), 0) << "the mark left the artist column";
+  EXPECT_GT(inkAtRightEnd(up, 4), 6);
+  clickHeader(4);
+  const testing::WindowPicture down(header);
+  EXPECT_GT(inkAtRightEnd(down, 4), 6);
+  EXPECT_GT(differing(up, down, 4), 4) << "the mark turns over for Z to A";
+}
+
+TEST_F(EditorDialogTest, TheDefaultLayoutShowsItsHeadersAndValuesAndARestoredWindowHoldsAUsefulList) {
+  for (int column = 0; column < kColumnCount; ++column) settings::deleteValue(("MMC-ColumnW" + std::to_string(column)).c_str());
+  TrackRecord typical = track("The Wayfarers", "Harbour Lights", "Lanterns at Low Tide", 12);
+  typical.lengthMs = 754000;
+  typical.fileSize = 98765432;
+  typical.dateAdded = 0x01DB5B8A5C000000ull;  // a Wednesday in September
+  open({typical});
+  HWND header = ListView_GetHeader(list);
+  HDC dc = ::GetDC(list);
+  auto textWidth = [dc](HFONT font, const std::string& text) {
+    ScopedSelectObject use(dc, font);
+    SIZE size{};
+    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return static_cast<int>(size.cx);
+  };
+  const auto headerFont = reinterpret_cast<HFONT>(::SendMessageA(header, WM_GETFONT, 0, 0));
+  const auto listFont = reinterpret_cast<HFONT>(::SendMessageA(list, WM_GETFONT, 0, 0));
+  const std::vector<int> shown = dialog->displayedColumns();
+  for (std::size_t index = 0; index < shown.size(); ++index) {
+    const int width = ListView_GetColumnWidth(list, static_cast<int>(index));
+    const int column = shown[index];
+    // The header's text, its margins and the sort mark.
+    if (*columnInfo(column).header != '\0')
+      EXPECT_LE(textWidth(headerFont, columnInfo(column).header) + 12 + 16, width) << columnInfo(column).header;
+    const std::string value = column == kColumnDateAdded ? dateAddedText(typical.dateAdded)
+                              : column == kColumnState || column == kColumnPreference || column == kColumnVolumeBoost
+                                  ? std::string()
+                                  : cellText(column, TrackEntry{typical, {}}, &dialog->collection().genres());
+    EXPECT_LE(textWidth(listFont, value) + 4, width) << columnInfo(column).header << ": " << value;
+  }
+  ::ReleaseDC(list, dc);
+
+  // Maximised at first; restored, it keeps a large part of the screen.
+  EXPECT_TRUE(::IsZoomed(dialog->hwnd()));
+  ::ShowWindow(dialog->hwnd(), SW_RESTORE);
+  RECT window{};
+  ::GetWindowRect(dialog->hwnd(), &window);
+  RECT work{};
+  ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_GE(window.right - window.left, (work.right - work.left) * 3 / 5);
+  EXPECT_GE(window.bottom - window.top, (work.bottom - work.top) * 3 / 5);
+  EXPECT_GE(window.left, work.left);
+  EXPECT_LE(window.right, work.right);
+  EXPECT_GE(ListView_GetCountPerPage(list), 20);
 }
 
 }  // namespace

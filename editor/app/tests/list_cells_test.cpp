@@ -139,7 +139,7 @@ TEST(ColumnLayout, StoredOrderUsedOnlyWhenAnyValueIsSet) {
   EXPECT_EQ(layout.order[5], 0);  // the remaining zeros name column 0 once
   EXPECT_EQ(layout.order[6], -1);
   EXPECT_EQ(layout.width[2], 333);
-  EXPECT_EQ(layout.width[1], 143);
+  EXPECT_EQ(layout.width[1], columnInfo(1).defaultWidth) << "a stored 0 keeps the default";
 }
 
 }  // namespace
