@@ -373,7 +373,11 @@ void EditorDialog::layout() {
   ::MoveWindow(search_, 52, 39, 200, 200, TRUE);
   ::MoveWindow(list_, 2, kBandHeight, std::max(width - 4, 10), listBottom - kBandHeight, TRUE);
   ::MoveWindow(separator_, 0, listBottom + 2, width, 2, TRUE);
-  ::MoveWindow(queueList_, 2, listBottom + 6, std::min(std::max(width - 4, 10), 486), kQueueListHeight, TRUE);
+  ::MoveWindow(queueList_, 2, listBottom + 6, std::max(width - 4, 10), kQueueListHeight, TRUE);
+  // Its one column fills the panel, never narrower than the 480 pixels its texts are cut to.
+  RECT queueClient{};
+  ::GetClientRect(queueList_, &queueClient);
+  ListView_SetColumnWidth(queueList_, 0, std::max<int>(480, queueClient.right));
   panel_.moveLockButton(width);
 }
 
@@ -521,10 +525,17 @@ void EditorDialog::onTimer() {
     ::SetForegroundWindow(hwnd());
   }
   panel_.refreshStates();
+  // The player does not count a track's end or a pause as a change: the panel follows the
+  // playing track and the pause itself, so it never shows a stopped player as playing.
+  const bool paused = link.evtOvPause.test();
   if (std::string playing = playingPath(); playing != shownPlaying_) {
     shownPlaying_ = std::move(playing);
+    panel_.refreshQueue();
     invalidateRows();
+  } else if (paused != shownPaused_) {
+    ::InvalidateRect(queueList_, nullptr, FALSE);
   }
+  shownPaused_ = paused;
   RECT sliders{kPositionSliderLeft - 4, 0, kVolumeSliderRight + 12, kSliderBottom + 8};
   ::InvalidateRect(hwnd(), &sliders, TRUE);
   // It pumps messages while it waits and adds, so this timer also runs inside it.

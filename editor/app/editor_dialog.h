@@ -133,6 +133,7 @@ class EditorDialog : public WindowBase, public EditorHost {
   EditorColours colours_{};
   ColumnLayout layout_{};
   std::vector<int> listColumnIds_;
+  bool shownPaused_ = false;
   std::string shownPlaying_;
   void refreshShownColumns();
   bool columnsStale_ = true;

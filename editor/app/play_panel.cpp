@@ -193,6 +193,15 @@ void PlayPanel::drawSliders(HDC dc) const {
   positionKnob_.draw(dc, levelX - positionKnob_.size().cx / 2, kSliderTop + 2);
 }
 
+std::string PlayPanel::lineText(std::size_t line) const {
+  if (line >= rows_.size()) return {};
+  const QueueRow& row = rows_[line];
+  constexpr std::string_view kPlaying = "Playing ";
+  if (row.kind == QueueRowKind::kPlaying && commonSet().evtOvPause.test() && row.text.rfind(kPlaying, 0) == 0)
+    return "Paused " + row.text.substr(kPlaying.size());
+  return row.text;
+}
+
 void PlayPanel::drawQueueRow(const DRAWITEMSTRUCT& item, const EditorColours& colours, HFONT font) const {
   if (item.itemID >= rows_.size()) return;
   const QueueRow& row = rows_[item.itemID];
@@ -219,7 +228,8 @@ void PlayPanel::drawQueueRow(const DRAWITEMSTRUCT& item, const EditorColours& co
   const COLORREF oldText = ::SetTextColor(dc, selected ? colours[5] : colours[2]);
   RECT text = item.rcItem;
   text.left += indent;
-  ::DrawTextA(dc, row.text.c_str(), static_cast<int>(row.text.size()), &text,
+  const std::string shown = lineText(item.itemID);
+  ::DrawTextA(dc, shown.c_str(), static_cast<int>(shown.size()), &text,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   ::SetTextColor(dc, oldText);
   ::SetBkMode(dc, oldMode);

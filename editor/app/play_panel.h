@@ -44,6 +44,8 @@ class PlayPanel {
   int shownPositionPercent() const { return shownPercent_; }
   int shownVolume() const { return shownVolume_; }
 
+  // The text of a line as drawn: the playing track's line says "Paused" while paused.
+  std::string lineText(std::size_t line) const;
   void drawQueueRow(const DRAWITEMSTRUCT& item, const EditorColours& colours, HFONT font) const;
   // The right-click menu of the queue list at a screen point; the clicked line or -1.
   void showQueueMenu(HWND window, POINT screen, int line) const;

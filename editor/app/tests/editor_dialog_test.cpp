@@ -1122,5 +1122,33 @@ TEST_F(EditorDialogTest, TheDefaultLayoutShowsItsHeadersAndValuesAndARestoredWin
   EXPECT_GE(ListView_GetCountPerPage(list), 20);
 }
 
+TEST_F(EditorDialogTest, ThePanelShowsAStopOrAPauseAtTheNextTickAndSpansTheWindow) {
+  TrackRecord playing = track("Band", "Song");
+  commonSet().OvTrackPlaying.set(&playing);
+  open({});
+  ASSERT_FALSE(dialog->playPanel().rows().empty());
+  EXPECT_EQ(dialog->playPanel().lineText(0), "Playing 'Band - Song'");
+  commonSet().evtOvPause.set();
+  timerTick();
+  EXPECT_EQ(dialog->playPanel().lineText(0), "Paused 'Band - Song'");
+  commonSet().evtOvPause.reset();
+  EXPECT_EQ(dialog->playPanel().lineText(0), "Playing 'Band - Song'");
+  // The player ends the track without counting it as a change of the queue.
+  const TrackRecord none{};
+  commonSet().OvTrackPlaying.set(&none);
+  timerTick();
+  ASSERT_FALSE(dialog->playPanel().rows().empty());
+  EXPECT_EQ(dialog->playPanel().rows()[0].kind, QueueRowKind::kNotPlaying);
+  EXPECT_EQ(dialog->playPanel().lineText(0), "Not Playing");
+
+  RECT queue{}, tracks{};
+  ::GetWindowRect(dialog->queueList(), &queue);
+  ::GetWindowRect(list, &tracks);
+  EXPECT_EQ(queue.right - queue.left, tracks.right - tracks.left) << "the panel's list spans the window";
+  RECT queueClient{};
+  ::GetClientRect(dialog->queueList(), &queueClient);
+  EXPECT_GE(ListView_GetColumnWidth(dialog->queueList(), 0), queueClient.right);
+}
+
 }  // namespace
 }  // namespace orvane
