@@ -181,9 +181,9 @@ function(orvane_installed_target name)
   set_property(GLOBAL APPEND PROPERTY ORVANE_INSTALLED_TARGETS ${name})
 endfunction()
 
-# The target `suite` builds what the install folder holds and nothing else (no tests, no
-# benchmarks), so the demo can start without building the test programs.
-function(orvane_add_suite_target)
+# The target `installed_programs` builds what the install folder holds and nothing else (no
+# tests, no benchmarks), so the demo can start without building the test programs.
+function(orvane_add_installed_programs_target)
   get_property(targets GLOBAL PROPERTY ORVANE_INSTALLED_TARGETS)
-  add_custom_target(suite DEPENDS ${targets})
+  add_custom_target(installed_programs DEPENDS ${targets})
 endfunction()

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset windows >/dev/null
-cmake --build --preset windows --target suite make_collection
+cmake --build --preset windows --target installed_programs make_collection
 cmake --install build/windows >/dev/null
 
 shots=${ORVANE_DEMO_SHOTS:-}

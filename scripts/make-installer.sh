@@ -10,7 +10,7 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
   scripts/setup.sh
   cmake --preset windows >/dev/null
 fi
-cmake --build "$build" --target suite
+cmake --build "$build" --target installed_programs
 stage="$build/installer-stage"
 rm -rf "$stage"
 cmake --install "$build" --prefix "$stage" >/dev/null
