@@ -23,6 +23,52 @@ RECT workArea() {
   return area;
 }
 
+Box boxOf(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+
+// The window that opened us is the one in front at our start. The control it was opened from is
+// its child window under the pointer or, for buttons drawn on the window itself, the strip of the
+// window between the nearest child windows above and below the pointer.
+struct Opener {
+  Box window, control;
+};
+
+struct StripSearch {
+  HWND parent;
+  POINT pointer;
+  Box strip;
+};
+
+BOOL CALLBACK narrowStrip(HWND child, LPARAM param) {
+  auto& search = *reinterpret_cast<StripSearch*>(param);
+  if (::GetAncestor(child, GA_PARENT) != search.parent || !::IsWindowVisible(child)) return TRUE;
+  RECT rect{};
+  ::GetWindowRect(child, &rect);
+  if (rect.bottom <= search.pointer.y) search.strip.top = std::max<int>(search.strip.top, rect.bottom);
+  if (rect.top > search.pointer.y) search.strip.bottom = std::min<int>(search.strip.bottom, rect.top);
+  return TRUE;
+}
+
+Opener openerAt(POINT pointer) {
+  Opener opener;
+  HWND front = ::GetForegroundWindow();
+  if (!front || !::IsWindowVisible(front) || ::IsIconic(front)) return opener;
+  RECT rect{};
+  ::GetWindowRect(front, &rect);
+  opener.window = boxOf(rect);
+  HWND under = ::WindowFromPoint(pointer);
+  if (!under || ::GetAncestor(under, GA_ROOT) != front) return opener;
+  while (under != front && ::GetAncestor(under, GA_PARENT) != front) under = ::GetAncestor(under, GA_PARENT);
+  if (under != front) {
+    ::GetWindowRect(under, &rect);
+    opener.control = boxOf(rect);
+    return opener;
+  }
+  StripSearch search{front, pointer, opener.window};
+  ::EnumChildWindows(front, narrowStrip, reinterpret_cast<LPARAM>(&search));
+  opener.control = search.strip;
+  return opener;
+}
+
 }  // namespace
 
 void connectToPlayer(HistviewWindow& window) {
@@ -45,6 +91,9 @@ int runHistview(HINSTANCE instance) {
   CommonSet& link = commonSet();
   const HistoryMode mode = historyModeFromSetting(settings::readNumber("HistviewLastSel"));
 
+  POINT pointer{};
+  ::GetCursorPos(&pointer);
+  const Opener opener = openerAt(pointer);  // before our own window can come to the front
   HistoryLists lists = readHistoryLists();
   const RECT area = workArea();
   HistviewWindow window;
@@ -54,11 +103,9 @@ int runHistview(HINSTANCE instance) {
   RECT frame{};
   ::GetWindowRect(window.hwnd(), &frame);
   const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-  POINT pointer{};
-  ::GetCursorPos(&pointer);
-  const Place target = popupPlace(pointer.x, pointer.y, width, height, {area.left, area.top, area.right, area.bottom},
-                                     static_cast<int>(settings::readNumber("Vrx-Histview-X")),
-                                     static_cast<int>(settings::readNumber("Vrx-Histview-Y")));
+  const Place target = popupBesideOpener(pointer.x, pointer.y, width, height, boxOf(area), opener.window,
+                                         opener.control, static_cast<int>(settings::readNumber("Vrx-Histview-X")),
+                                         static_cast<int>(settings::readNumber("Vrx-Histview-Y")));
 
   bool closing = false;
   connectToPlayer(window);

@@ -182,7 +182,8 @@ HistoryRowText HistviewWindow::rowText(int index) const {
 bool HistviewWindow::rowIsCut(int index) const {
   HistoryRowText text = rowText(index);
   HDC dc = canvas();
-  return textWidth(dc, boldFont_.get(), text.artist) + textWidth(dc, font_.get(), text.title) > kTextWidth;
+  return textWidth(dc, boldFont_.get(), text.artist) + textWidth(dc, font_.get(), text.title + text.count) >
+         kTextWidth;
 }
 
 void HistviewWindow::drawContent(HDC dc) {
@@ -210,7 +211,7 @@ void HistviewWindow::drawRow(HDC dc, int row) {
   }
   FittedText fitted = fitTwoPartText(
       text.artist, text.title, [&](std::string_view s) { return textWidth(dc, boldFont_.get(), s); },
-      [&](std::string_view s) { return textWidth(dc, font_.get(), s); }, kTextWidth, kArtistWidth);
+      [&](std::string_view s) { return textWidth(dc, font_.get(), s); }, kTextWidth, kArtistWidth, text.count);
   int x = kTextX;
   {
     ScopedSelectObject select(dc, boldFont_.get());
@@ -230,8 +231,9 @@ void HistviewWindow::drawScrollBar(HDC dc) {
   ::ScreenToClient(hwnd(), &cursor);
   const bool onBar = cursor.x >= kBarLeft && cursor.x <= kBarRight && cursor.y >= thumb.top && cursor.y <= thumb.bottom;
   UniqueGdiObject brush(::CreateSolidBrush(onBar || draggingThumb_ ? highlightColour_ : normalColour_));
-  RECT frame{kBarLeft, thumb.top, kBarRight, thumb.bottom};
-  ::FrameRect(dc, &frame, static_cast<HBRUSH>(brush.get()));
+  // A filled thumb: an outline alone reads as an empty box rather than something to drag.
+  RECT thumbRect{kBarLeft, thumb.top, kBarRight, thumb.bottom};
+  ::FillRect(dc, &thumbRect, static_cast<HBRUSH>(brush.get()));
 }
 
 void HistviewWindow::redrawList() { redraw(&kListArea); }
@@ -276,7 +278,7 @@ void HistviewWindow::updateHover(POINT client) {
     if (index >= 0 && rowIsCut(index)) {
       HistoryRowText text = rowText(index);
       const int top = kRowTop + kRowHeight * row;
-      tooltipRect_ = tooltips()->addRect(RECT{kTextX, top, kHoverRight, top + kRowHeight}, text.artist + text.title);
+      tooltipRect_ = tooltips()->addRect(RECT{kTextX, top, kHoverRight, top + kRowHeight}, text.artist + text.title + text.count);
     }
   }
   redrawList();

@@ -60,7 +60,7 @@ HistoryRowText historyRowText(const TrackRecord& record, std::size_t index, Hist
   row.number = number;
   row.artist = std::string(fieldText(record.artist)) + " ";
   row.title = std::string(fieldText(record.title));
-  if (mode == HistoryMode::kMostPlayed) row.title += " [" + std::to_string(record.timesPlayed) + "]";
+  if (mode == HistoryMode::kMostPlayed) row.count = " [" + std::to_string(record.timesPlayed) + "]";
   return row;
 }
 

@@ -54,6 +54,7 @@ struct HistoryRowText {
   std::string number;  // "%3d."
   std::string artist;
   std::string title;
+  std::string count;  // " [n]" in the Most Played list: kept whole when the row is cut
 };
 HistoryRowText historyRowText(const TrackRecord& record, std::size_t index, HistoryMode mode);
 

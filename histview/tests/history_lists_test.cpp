@@ -84,8 +84,10 @@ TEST(HistoryRowText, NumberArtistAndTitleWithCountInMostPlayed) {
   HistoryRowText row = historyRowText(r, 4, HistoryMode::kMostPlayed);
   EXPECT_EQ(row.number, "  5.");
   EXPECT_EQ(row.artist, "Tallow Bay ");
-  EXPECT_EQ(row.title, "Lanterns [7]");
+  EXPECT_EQ(row.title, "Lanterns");
+  EXPECT_EQ(row.count, " [7]");
   EXPECT_EQ(historyRowText(r, 122, HistoryMode::kNewest).title, "Lanterns");
+  EXPECT_EQ(historyRowText(r, 122, HistoryMode::kNewest).count, "");
   EXPECT_EQ(historyRowText(r, 122, HistoryMode::kNewest).number, "123.");
 
   TrackRecord unterminated{};

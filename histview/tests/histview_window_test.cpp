@@ -259,5 +259,57 @@ TEST_F(HistviewProgramTest, EscapeForgetsThePlaceAndTheSuiteClosingKeepsIt) {
   EXPECT_EQ(static_cast<int>(settings::readNumber("Vrx-Histview-Y")), place.top);
 }
 
+// A window in front with buttons drawn on it above a child list, as the Editor's play panel is.
+struct OpenerWindow {
+  explicit OpenerWindow(RECT frame, int childTop) {
+    window = ::CreateWindowExA(0, "STATIC", "Opener", WS_POPUP | WS_VISIBLE, frame.left, frame.top,
+                               frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, nullptr, nullptr);
+    child = ::CreateWindowExA(0, "STATIC", "List", WS_CHILD | WS_VISIBLE, 0, childTop, frame.right - frame.left,
+                              frame.bottom - frame.top - childTop, window, nullptr, nullptr, nullptr);
+    ::SetForegroundWindow(window);
+    testing::pumpUntil([this] { return ::GetForegroundWindow() == window; }, std::chrono::seconds(2));
+  }
+  ~OpenerWindow() { ::DestroyWindow(window); }
+  HWND window = nullptr, child = nullptr;
+};
+
+RECT workAreaNow() {
+  RECT area{};
+  ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+  return area;
+}
+
+TEST_F(HistviewProgramTest, OpenedFromAWindowItStandsBesideItOrBelowTheButtonsInsideTheWorkArea) {
+  settings::writeNumber(0, "Vrx-Histview-X");
+  const RECT area = workAreaNow();
+  {
+    // A window filling the work area: no room beside it, so below the strip of drawn buttons,
+    // which a right click near the top edge would otherwise push off screen.
+    OpenerWindow full(area, 120);
+    ::SetCursorPos(area.left + 100, area.top + 20);
+    HWND w = startAndWait();
+    ASSERT_NE(w, nullptr);
+    const RECT place = settledPlace(w);
+    RECT child{};
+    ::GetWindowRect(full.child, &child);
+    EXPECT_EQ(place.top, child.top) << "just below the buttons, over the list";
+    EXPECT_GE(place.left, area.left);
+    EXPECT_LE(place.bottom, area.bottom);
+    ::PostMessageA(w, WM_KEYDOWN, VK_ESCAPE, 0);
+    ASSERT_TRUE(waitForExit());
+  }
+  {
+    OpenerWindow small(RECT{area.left, area.top, area.left + 500, area.top + 400}, 120);
+    ::SetCursorPos(area.left + 100, area.top + 60);
+    HWND w = startAndWait();
+    ASSERT_NE(w, nullptr);
+    const RECT place = settledPlace(w);
+    EXPECT_EQ(place.left, area.left + 500) << "right beside the window it was opened from";
+    EXPECT_GE(place.top, area.top);
+    ::PostMessageA(w, WM_KEYDOWN, VK_ESCAPE, 0);
+    ASSERT_TRUE(waitForExit());
+  }
+}
+
 }  // namespace
 }  // namespace orvane

@@ -27,6 +27,40 @@ inline Place popupPlace(int pointerX, int pointerY, int width, int height, const
   return {std::max(x, -8), std::max(y, -8)};
 }
 
+// A window of width x height moved the least distance to lie wholly inside the work area (its left
+// and top edges win when it is larger than the area).
+inline Place insideWorkArea(int x, int y, int width, int height, const Box& workArea) {
+  x = std::max(std::min(x, workArea.right - width), workArea.left);
+  y = std::max(std::min(y, workArea.bottom - height), workArea.top);
+  return {x, y};
+}
+
+inline bool isEmptyBox(const Box& box) { return box.right <= box.left || box.bottom <= box.top; }
+
+// Where a pop-up opened from another window stands, wholly inside the work area: beside the opener
+// (right of it, else left of it) when the work area has room there, vertically centred on the
+// pointer; when the opener leaves no room beside it (a maximised window), below the control under
+// the pointer, else above it, horizontally centred on the pointer; with neither room nor an opener,
+// centred on the pointer. A stored left edge other than 0 wins, with the stored top.
+inline Place popupBesideOpener(int pointerX, int pointerY, int width, int height, const Box& workArea,
+                               const Box& opener, const Box& control, int storedX, int storedY) {
+  if (storedX != 0) return insideWorkArea(storedX, storedY, width, height, workArea);
+  const int centredX = pointerX - width / 2, centredY = pointerY - height / 2;
+  if (!isEmptyBox(opener)) {
+    if (opener.right + width <= workArea.right) return insideWorkArea(opener.right, centredY, width, height, workArea);
+    if (opener.left - width >= workArea.left) {
+      return insideWorkArea(opener.left - width, centredY, width, height, workArea);
+    }
+  }
+  if (!isEmptyBox(control)) {
+    if (control.bottom + height <= workArea.bottom) return insideWorkArea(centredX, control.bottom, width, height, workArea);
+    if (control.top - height >= workArea.top) {
+      return insideWorkArea(centredX, control.top - height, width, height, workArea);
+    }
+  }
+  return insideWorkArea(centredX, centredY, width, height, workArea);
+}
+
 inline constexpr int kSlideStepPixels = 25;
 inline constexpr int kSlideStepMilliseconds = 25;
 

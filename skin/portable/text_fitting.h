@@ -18,8 +18,10 @@ struct FittedText {
 
 // When lead and rest together are wider than totalWidth: a lead wider than leadWidth loses its last
 // characters until it is at most leadWidth wide and gets ".. "; then, while the two are still
-// too wide, rest loses its last characters; either way ".." is appended to rest.
+// too wide, rest loses its last characters; either way ".." is appended to rest. A kept tail
+// (drawn in rest's font) always ends rest whole, and the cut leaves room for it.
 FittedText fitTwoPartText(std::string_view lead, std::string_view rest, const TextWidth& leadWidthOf,
-                          const TextWidth& restWidthOf, int totalWidth, int leadWidth);
+                          const TextWidth& restWidthOf, int totalWidth, int leadWidth,
+                          std::string_view keptTail = {});
 
 }  // namespace orvane

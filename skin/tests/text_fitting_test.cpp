@@ -32,6 +32,22 @@ TEST(TextFitting, LongRestIsCutUntilBothFit) {
   EXPECT_LE(fiveEach(fitted.lead) + fiveEach(std::string(25, 'b')), 175);
 }
 
+TEST(TextFitting, AKeptTailEndsTheRestWholeAndTheCutMakesRoomForIt) {
+  // Lead 10 characters (50 px), tail " [12]" (25 px): the rest keeps 20 characters (100 px).
+  auto cut = fitTwoPartText(std::string(10, 'a'), std::string(40, 'b'), fiveEach, fiveEach, 175, 70, " [12]");
+  EXPECT_TRUE(cut.cut);
+  EXPECT_EQ(cut.rest, std::string(20, 'b') + ".." + " [12]");
+  EXPECT_LE(fiveEach(cut.lead) + fiveEach(std::string(20, 'b')) + fiveEach(" [12]"), 175);
+
+  // What fits with its tail is joined to it uncut; a tail that would not fit marks the cut.
+  auto fits = fitTwoPartText("Artist ", "Title", fiveEach, fiveEach, 175, 70, " [3]");
+  EXPECT_FALSE(fits.cut);
+  EXPECT_EQ(fits.rest, "Title [3]");
+  auto justOver = fitTwoPartText(std::string(10, 'a'), std::string(24, 'b'), fiveEach, fiveEach, 175, 70, " [1]");
+  EXPECT_TRUE(justOver.cut);
+  EXPECT_EQ(justOver.rest.substr(justOver.rest.size() - 4), " [1]");
+}
+
 TEST(TextFitting, NothingLeftStillEnds) {
   auto wide = [](std::string_view t) { return t.empty() ? 0 : 1000; };
   auto fitted = fitTwoPartText("abc", "def", wide, wide, 175, 70);
