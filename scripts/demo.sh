@@ -4,7 +4,8 @@
 #   scripts/demo.sh
 # The windows open on the X display named by ORVANE_DEMO_DISPLAY or DISPLAY when one answers,
 # otherwise on an Xvfb display of the demo's own.
-# ORVANE_DEMO_SHOTS=DIR takes a screenshot of each window into DIR and ends instead of waiting.
+# ORVANE_DEMO_SHOTS=DIR takes screenshots of the windows into DIR and ends instead of waiting
+# (scripts/screenshots.sh makes the README's pictures that way).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -52,10 +53,10 @@ tr -d '\r' <"$WINEPREFIX/make_collection.log"
 sleep 1
 (cd "$install_unix" && wine Editor.exe >/dev/null 2>&1 &)
 
-window_id() {  # the X window whose title is $1, once it is mapped
+window_id() {  # the X window whose title holds $1, once it is mapped
   local i id
   for i in $(seq 1 100); do
-    id=$(xwininfo -display "$DISPLAY" -root -tree 2>/dev/null | awk -v t="\"$1\"" 'index($0, t) { print $1; exit }')
+    id=$(xwininfo -display "$DISPLAY" -root -tree 2>/dev/null | awk -v t="$1" 'index($0, t) { print $1; exit }')
     if [[ -n "$id" ]] && xwininfo -display "$DISPLAY" -id "$id" 2>/dev/null | grep -q 'IsViewable'; then
       echo "$id"; return 0
     fi
@@ -66,13 +67,16 @@ window_id() {  # the X window whose title is $1, once it is mapped
 
 if [[ -n "$shots" ]]; then
   mkdir -p "$shots"
-  window_id "My Music Collection" >/dev/null && sleep 3
-  import -display "$DISPLAY" -window root "$shots/desktop.png"
-  for title in "My Music Collection" "amp"; do
-    if id=$(window_id "$title"); then
-      import -display "$DISPLAY" -window "$id" "$shots/$(echo "$title" | tr ' A-Z' '-a-z').png"
-    fi
-  done
+  editor=$(window_id "Music Collection")
+  sleep 4  # random play has started and played a track or two
+  import -display "$DISPLAY" -window root -trim +repage "$shots/editor-and-player.png"
+  # A right click on Skip Back (at 101, 62 in the Editor's window with the Default skin) opens
+  # Histview beside the Editor.
+  xdotool mousemove --window "$editor" 101 62 click 3 >/dev/null 2>&1 || true
+  if id=$(window_id "Previously Played"); then
+    sleep 2  # until it has slid into place
+    import -display "$DISPLAY" -window "$id" "$shots/histview.png"
+  fi
   echo "demo: screenshots in $shots"
   exit 0
 fi

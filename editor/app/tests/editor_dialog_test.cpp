@@ -14,6 +14,7 @@
 #include "editor/app/resource_ids.h"
 #include "editor/selective_dialog/selective_play_ids.h"
 #include "editor/selective_play/portable/selective_rule.h"
+#include "editor/tags/track_details.h"
 #include "suite/play_queue.h"
 #include "suite/player_link.h"
 #include "foundation/portable/text.h"
@@ -1098,8 +1099,9 @@ TEST_F(EditorDialogTest, TheDefaultLayoutShowsItsHeadersAndValuesAndARestoredWin
     const int width = ListView_GetColumnWidth(list, static_cast<int>(index));
     const int column = shown[index];
     // The header's text, its margins and the sort mark.
-    if (*columnInfo(column).header != '\0')
+    if (*columnInfo(column).header != '\0') {
       EXPECT_LE(textWidth(headerFont, columnInfo(column).header) + 12 + 16, width) << columnInfo(column).header;
+    }
     const std::string value = column == kColumnDateAdded ? dateAddedText(typical.dateAdded)
                               : column == kColumnState || column == kColumnPreference || column == kColumnVolumeBoost
                                   ? std::string()

@@ -236,9 +236,9 @@ std::vector<CatalogueEntry> buildCatalogue() {
   auto listPicture = [&](const char* name, int w, int h, const char* shows, PaintFn paint) {
     add(on(picture(name, w, h, shows, kEditorList, std::move(paint), withSuffix(name, "-mask")), listGround));
   };
-  listPicture("Editor\\NEW.bmp", 18, 10, "\"NEW\" badge", [](Canvas& c, const Theme& t) {
-    c.fill(roundedRect(0, 0, 18, 10, 3), t.success);
-    drawText(c, 1, 1.5, "NEW", rgb(255, 255, 255));
+  listPicture("Editor\\NEW.bmp", 20, 10, "\"NEW\" badge", [](Canvas& c, const Theme& t) {
+    c.fill(roundedRect(0, 0, 20, 10, 3), t.success);
+    drawText(c, 2, 1.5, "NEW", rgb(255, 255, 255));
   });
   listPicture("Editor\\FileMissing.bmp", 14, 14, "red disc with \"!\": file missing", stateDot(rgb(226, 72, 72), Icon::Alert));
   listPicture("Editor\\FileExcluded.bmp", 14, 14, "grey disc with minus: excluded by selective play",
