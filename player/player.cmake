@@ -6,6 +6,7 @@ orvane_portable_library(player_portable
     ${CMAKE_CURRENT_LIST_DIR}/portable/player_options.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/play_history.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/lookout_schedule.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/portable/loudness_meter.cpp
   DEPS foundation_portable)
 
 orvane_test(player_portable_tests
@@ -15,6 +16,7 @@ orvane_test(player_portable_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/player_options_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/play_history_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/lookout_schedule_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/loudness_meter_test.cpp
   DEPS player_portable)
 
 orvane_program(amp

@@ -143,12 +143,14 @@ bool Player::startTrack(TrackRecord record) {
   std::uint32_t lengthMs = 0;
   if (!output_.open(CodecRegistry::instance(), record, options_.clockSpeed == 1, lengthMs)) return false;
   CommonSet& link = commonSet();
+  measureBoost_ = record.volumeBoost == kVolumeBoostAuto;
   if (record.artist[0] == '\0' && record.title[0] == '\0') {
     // A record made from a bare path (a queued file, a playlist entry) holds zeros: its boost
     // is not measured yet, which is "Auto", not 0 (-10 dB). Its tags come from the plug-in so
     // that "OvTrackPlaying" names more than the path.
     CodecRegistry::instance().fillTrackInfo(record);
     record.volumeBoost = kVolumeBoostAuto;
+    measureBoost_ = false;  // its collection entry may hold a boost of the user's: left alone
   }
   if (record.lengthMs == 0) record.lengthMs = lengthMs;
   current_ = record;
@@ -168,9 +170,15 @@ bool Player::startTrack(TrackRecord record) {
   return true;
 }
 
+// Counts the play; a track of boost "Auto" gets the boost measured so far (half of it at least).
+void Player::countPlay() {
+  const std::int16_t boost = measureBoost_ ? output_.loudness().boost() : kVolumeBoostAuto;
+  recordPlay(current_.path, true, boost);
+}
+
 void Player::leaveTrack() {
   if (!playing_) return;
-  if (timeline_.takePlayedMark(now())) recordPlay(current_.path, true, kVolumeBoostAuto);
+  if (timeline_.takePlayedMark(now())) countPlay();
   output_.close();
   timeline_.stop();
   playing_ = false;
@@ -179,13 +187,33 @@ void Player::leaveTrack() {
   publish();
 }
 
+bool Player::takeOwn(TrackRecord& out) {
+  while (!own_.empty()) {
+    QueueBlock& head = own_.front();
+    if (!isPlaylistBlock(head)) {
+      out = head.record;
+      own_.pop_front();
+      return true;
+    }
+    const std::string entry = playlistEntryPath(head.record.path, std::uint64_t{head.playlistPosition} + 1);
+    if (entry.empty()) {
+      own_.pop_front();
+      continue;
+    }
+    ++head.playlistPosition;
+    out = recordFromPath(entry);
+    return true;
+  }
+  return false;
+}
+
 void Player::takeNext() {
   CommonSet& link = commonSet();
   PlayedPaths refused;  // random picks that would not start, so the next draw skips them
   for (int attempt = 0; attempt < kTakeAttempts; ++attempt) {
     TrackRecord next{};
     bool random = false;
-    if (!takeNextTrack(next)) {
+    if (!takeOwn(next) && !takeNextTrack(next)) {
       random = link.evtOvMyMusicRandom.test() && pickFromActiveCollection(next, defaultRandomBelow(), refused);
       if (!random) break;
     }
@@ -221,7 +249,13 @@ bool Player::tick() {
       leaveTrack();
       link.evtOvPause.reset();
       link.evtOvPlay.set();
-      if (!startTrack(wanted)) takeNext();
+      if (isPlaylistPath(recordPath(wanted))) {
+        // Its entries play in turn from the first; it replaces a playlist asked for before.
+        own_.assign(1, blockFromRecord(wanted));
+        takeNext();
+      } else if (!startTrack(wanted)) {
+        takeNext();
+      }
     }
   }
 
@@ -254,7 +288,7 @@ bool Player::tick() {
                                                   (timeline_.length() != 0 &&
                                                    timeline_.unclampedElapsed(t) >= timeline_.length() + kStalledDeviceMs)
                                             : timeline_.ended(t);
-      if (timeline_.takePlayedMark(t)) recordPlay(current_.path, true, kVolumeBoostAuto);
+      if (timeline_.takePlayedMark(t)) countPlay();
       if (over) leaveTrack();
     }
   }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "foundation/portable/track_record.h"
@@ -16,6 +17,7 @@
 #include "player/portable/sound_shaping.h"
 #include "player/portable/track_timeline.h"
 #include "player/track_output.h"
+#include "suite/portable/queue_block.h"
 
 namespace orvane {
 
@@ -40,6 +42,8 @@ class Player {
   bool startTrack(TrackRecord record);
   void leaveTrack();
   void takeNext();
+  bool takeOwn(TrackRecord& out);
+  void countPlay();
   void publish();
 
   PlayerOptions options_;
@@ -51,6 +55,10 @@ class Player {
   bool started_ = false;
   bool playing_ = false;
   TrackRecord current_{};
+  bool measureBoost_ = false;  // the record came with "Auto": its loudness is measured
+  // What the player itself was asked to play in turn (a playlist in "OvTrackShouldPlay"), taken
+  // before the queue files as their blocks are.
+  std::deque<QueueBlock> own_;
   std::int32_t eq_[kEqWords] = {1};
   bool eqOn_ = false;
   std::uint64_t clockBase_ = 0;

@@ -10,6 +10,7 @@ bool TrackOutput::open(CodecRegistry& codecs, const TrackRecord& record, bool al
                        std::uint32_t& lengthMs) {
   close();
   lengthMs = 0;
+  loudness_.reset();
   char path[kPathChars];
   std::memcpy(path, record.path, kPathChars);
   path[kPathChars - 1] = '\0';
@@ -97,6 +98,7 @@ bool TrackOutput::fill(Buffer& b) {
   if (got > b.data.size()) got = static_cast<std::uint32_t>(b.data.size());
   if (end != 0) endReached_ = true;
   if (got == 0) return false;
+  loudness_.add(b.data.data(), got, format_);
   shapePcm(b.data.data(), got, format_, gains_, eqOn_ ? &equalizer_ : nullptr);
   b.header.dwBufferLength = got;
   b.header.dwFlags &= ~WHDR_DONE;

@@ -11,6 +11,7 @@
 
 #include "foundation/portable/track_record.h"
 #include "foundation/codec_host.h"
+#include "player/portable/loudness_meter.h"
 #include "player/portable/sound_shaping.h"
 
 namespace orvane {
@@ -37,6 +38,8 @@ class TrackOutput {
   void seek(std::uint32_t positionMs);
 
   void setLevels(const OutputLevels& levels) { gains_ = channelGains(levels); }
+  // The loudness of what the decoder gave since the track was opened.
+  const LoudnessMeter& loudness() const { return loudness_; }
   void setEqualizer(const std::int32_t (&words)[kEqWords], bool on);
 
  private:
@@ -58,6 +61,7 @@ class TrackOutput {
   bool eqOn_ = false;
   ChannelGains gains_;
   Equalizer equalizer_;
+  LoudnessMeter loudness_;
 };
 
 }  // namespace orvane

@@ -429,8 +429,8 @@ TEST_F(PlayerTest, PreviousPlaysTheOneBeforeAndRestartsLaterInATrack) {
   ASSERT_TRUE(pumpUntil([] { return trackTime().elapsedMs > 8000; }));
   previous();  // later in the track: restart it
   EXPECT_TRUE(pumpUntil([] { return commonSet().OvSkipToPos.number() == 0; })) << "reset after acting";
-  const TrackTime t = trackTime();
-  EXPECT_LT(t.elapsedMs, 8000u);
+  // The time is published at the end of the player's look that took the request.
+  EXPECT_TRUE(pumpUntil([] { return trackTime().elapsedMs < 8000u; })) << trackTime().elapsedMs;
   EXPECT_EQ(playing(), a);
 }
 
@@ -558,6 +558,72 @@ TEST_F(PlayerTest, AtRealSpeedMp3FlacAndOggPlayInTurnToTheirEnd) {
   }
   EXPECT_TRUE(waitStopped(10s));
   EXPECT_EQ(history(), (std::vector<std::string>{tracks[2], tracks[1], tracks[0]}));
+#endif
+}
+
+// "Play Playlist" of the Editor and "Play" of the Playlist program hand the playlist itself over.
+TEST_F(PlayerTest, APlaylistToPlayNowPlaysItsEntriesInTurn) {
+  const std::string one = music("one.wav", 2);
+  const std::string two = music("two.wav", 2);
+  const std::string three = music("three.wav", 2);
+  const std::string queued = music("queued.wav", 2);
+  const std::string list = temp_.file("list.M3U");
+  const std::string text = "#EXTM3U\r\none.wav\r\n" + temp_.file("missing.wav") + "\r\n\r\ntwo.wav\r\n" + three + "\r\n";
+  ASSERT_TRUE(writeFileBytes(list, text.data(), text.size()));
+  ASSERT_TRUE(enqueue(queued.c_str()));
+  startPlayer();
+  ASSERT_TRUE(playNow(recordFromPath(list)));
+  for (const std::string& track : {one, two, three, queued}) EXPECT_TRUE(waitPlaying(track)) << track;
+  EXPECT_TRUE(waitStopped());
+  EXPECT_EQ(history(), (std::vector<std::string>{queued, three, two, one})) << "the missing entry is passed over";
+
+  // A track asked for while a playlist plays comes first; the playlist then goes on.
+  const std::string other = music("other.wav", 2);
+  ASSERT_TRUE(playNow(recordFromPath(list)));
+  ASSERT_TRUE(waitPlaying(one));
+  resetPlayNowClock();
+  ASSERT_TRUE(playNow(recordFor(other)));
+  for (const std::string& track : {other, two, three}) EXPECT_TRUE(waitPlaying(track)) << track;
+  EXPECT_TRUE(waitStopped());
+}
+
+// The sweep's two sines of peak 0.5 are at -9 dBFS: 9 dB below the player's target of -18 dBFS.
+TEST_F(PlayerTest, AnAutoBoostIsMeasuredWhileATrackPlaysAndStored) {
+#ifndef PLAYER_DECODED_FIXTURES
+  GTEST_SKIP() << "the encoders were not found at build time";
+#else
+  const std::string automatic = temp_.file("auto.flac");
+  const std::string set = temp_.file("set.flac");
+  for (const std::string& copy : {automatic, set}) {
+    ASSERT_TRUE(::CopyFileA((std::string(PLAYER_DECODED_FIXTURES) + "sweep.flac").c_str(), copy.c_str(), FALSE));
+  }
+  std::vector<TrackRecord> records = {recordFor(automatic), recordFor(set)};
+  records[1].volumeBoost = 600;  // +2 dB, the user's
+  writeCollection(records);
+  startPlayer(1);
+  for (const TrackRecord& r : records) {
+    ASSERT_TRUE(playNow(r));
+    ASSERT_TRUE(waitPlaying(std::string(fieldText(r.path))));
+    AmpLiveUpdate update{};
+    ASSERT_TRUE(pumpUntil([&] {
+      commonSet().OvAMPLiveUpdate.get(&update);
+      return fieldText(update.path) == fieldText(r.path);
+    }));
+    if (r.volumeBoost == kVolumeBoostAuto) {
+      EXPECT_NEAR(update.volumeBoost, 500 - 9 * 50, 25) << "measured: about -9 dB";
+    } else {
+      EXPECT_EQ(update.volumeBoost, kVolumeBoostAuto) << "a boost the user set is not measured over";
+    }
+    ASSERT_TRUE(waitStopped());
+    resetPlayNowClock();
+  }
+  const auto bytes = readFileBytes(collection_);
+  ASSERT_EQ(bytes.size(), 2 * kTrackRecordSize);
+  TrackRecord back[2];
+  std::memcpy(back, bytes.data(), sizeof(back));
+  EXPECT_NEAR(back[0].volumeBoost, 500 - 9 * 50, 25);
+  EXPECT_EQ(back[1].volumeBoost, 600);
+  EXPECT_EQ(back[0].timesPlayed, 1u);
 #endif
 }
 
