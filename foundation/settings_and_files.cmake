@@ -12,6 +12,7 @@ if(WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/file_helpers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/replacing_file.cpp
     ${CMAKE_CURRENT_LIST_DIR}/file_dialogs.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/clipboard.cpp
     ${CMAKE_CURRENT_LIST_DIR}/unreadable_files.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shared_value.cpp
     ${CMAKE_CURRENT_LIST_DIR}/named_event.cpp

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/clipboard.h"
 #include "foundation/file_dialogs.h"
 #include "editor/adding/portable/file_drop_list.h"
 #include "editor/collection/collection_files.h"
@@ -170,19 +171,7 @@ bool copySelectedTracks(EditorHost& host, const TrackCollection& collection) {
     if (row < collection.size()) paths.emplace_back(fieldText(collection.record(row).path));
   }
   std::vector<std::uint8_t> list = fileDropList(paths);
-  if (!OpenClipboard(host.owner())) return false;
-  EmptyClipboard();
-  bool placed = false;
-  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, list.size())) {
-    if (void* bytes = GlobalLock(memory)) {
-      std::memcpy(bytes, list.data(), list.size());
-      GlobalUnlock(memory);
-      placed = SetClipboardData(CF_HDROP, memory) != nullptr;
-    }
-    if (!placed) GlobalFree(memory);  // the clipboard owns it only once placed
-  }
-  CloseClipboard();
-  return placed;
+  return placeOnClipboard(host.owner(), CF_HDROP, list.data(), list.size());
 }
 
 }  // namespace orvane

@@ -32,15 +32,6 @@ const char* const kTabNames[] = {"Artist", "Genre", "Preference", "Year"};
 const int kPageTemplates[] = {IDD_SELECTIVE_ARTIST_PAGE, IDD_SELECTIVE_GENRE_PAGE, IDD_SELECTIVE_PREFERENCE_PAGE,
                               IDD_SELECTIVE_YEAR_PAGE};
 
-// The name the settings are known by: the file's name without folder and extension.
-std::string fileTitle(std::string_view path) {
-  const std::size_t slash = path.find_last_of("\\/");
-  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  const std::size_t dot = name.rfind('.');
-  if (dot != std::string_view::npos) name = name.substr(0, dot);
-  return std::string(name);
-}
-
 std::string windowText(HWND window) {
   char text[64] = "";
   if (window) ::GetWindowTextA(window, text, sizeof text);

@@ -1,6 +1,8 @@
 #include "editor/tools/tool_commands.h"
 
 #include "editor/arrange/arrange_files.h"
+#include "editor/export/export_dialog.h"
+#include "editor/export/export_ids.h"
 #include "editor/missing/missing_commands.h"
 #include "editor/random_selector/random_selector_dialog.h"
 #include "editor/random_selector/random_selector_ids.h"
@@ -45,6 +47,9 @@ bool runToolCommand(int id, EditorHost& host, TrackCollection& collection, bool 
     case CMD_RANDOM_SELECTOR:
       if (!busy) runRandomSelector(host, collection);
       return true;
+    case CMD_EXPORT:
+      if (!busy) runExportDialog(host, collection);
+      return true;
     case CMD_CREATE_PLAYLIST: createPlaylistFromSelection(host, collection); return true;
     case CMD_EXPLORE_TO_TRACK: exploreToTrack(host, collection); return true;
     case CMD_ARTIST_WEB_PAGE: viewArtistWebPage(host, collection); return true;
@@ -74,7 +79,7 @@ bool runToolCommand(int id, EditorHost& host, TrackCollection& collection, bool 
 }
 
 void prepareToolItems(HMENU popup, const EditorHost& host, const TrackCollection& collection, bool busy) {
-  for (int id : {CMD_ARRANGE_FILES, CMD_HIGHLIGHT_MISSING, CMD_LOCATE_MISSING, CMD_COMBINE, CMD_RANDOM_SELECTOR, CMD_PREFERENCES,
+  for (int id : {CMD_ARRANGE_FILES, CMD_HIGHLIGHT_MISSING, CMD_LOCATE_MISSING, CMD_COMBINE, CMD_RANDOM_SELECTOR, CMD_EXPORT, CMD_PREFERENCES,
                  CMD_NEW_TRACK_PREFERENCES})
     enable(popup, id, !busy);
   const std::size_t selected = host.selectedRows().size();

@@ -53,6 +53,14 @@ std::string_view extensionOf(std::string_view path) {
   return path.substr(dot);
 }
 
+std::string fileTitle(std::string_view path) {
+  const std::size_t slash = path.find_last_of("\\/");
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string_view::npos) name = name.substr(0, dot);
+  return std::string(name);
+}
+
 std::string folderOfPath(std::string_view path) {
   std::size_t slash = path.find_last_of("\\/");
   if (slash == std::string_view::npos) return {};

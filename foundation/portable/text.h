@@ -45,6 +45,8 @@ void addBackslash(char (&path)[N]) {
 
 // The part of path from its last "." when that dot lies after the last "\", else "".
 std::string_view extensionOf(std::string_view path);
+// The file's name without folder and extension ("c:\\a\\Calm.dps" gives "Calm").
+std::string fileTitle(std::string_view path);
 // The folder of a path with its trailing "\\" (as "LastAccessedFolder" keeps it); "" for none.
 std::string folderOfPath(std::string_view path);
 

@@ -89,6 +89,13 @@ TEST(FolderOfPath, KeepsItsBackslash) {
   EXPECT_EQ(folderOfPath("C:/Music/Party.mcc"), "C:/Music/");
 }
 
+TEST(FileTitle, DropsFolderAndExtension) {
+  EXPECT_EQ(fileTitle("C:\\Music\\Party.mcc"), "Party");
+  EXPECT_EQ(fileTitle("C:\\My.Music\\Party"), "Party");
+  EXPECT_EQ(fileTitle("song.live.flac"), "song.live");
+  EXPECT_EQ(fileTitle(""), "");
+}
+
 TEST(CopyBounded, CutsAndAlwaysTerminates) {
   char small[5];
   EXPECT_EQ(copyBounded(small, "abcdefgh"), 4u);

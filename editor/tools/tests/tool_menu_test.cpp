@@ -14,6 +14,7 @@
 #include "editor/adding/tests/win32_test_host.h"
 #include "editor/app/resource_ids.h"
 #include "editor/arrange/arrange_files.h"
+#include "editor/export/export_ids.h"
 #include "editor/random_selector/random_selector_ids.h"
 #include "editor/tool_dialogs/tests/dialog_script.h"
 #include "editor/tool_dialogs/tool_dialog_ids.h"
@@ -80,6 +81,8 @@ TEST_F(ToolMenuTest, MenusHoldTheToolCommands) {
       {0, CMD_COMBINE, "Combine"},
       {0, CMD_RANDOM_SELECTOR, "Random Selector"},
       {IDR_COLLECTION_MENU, CMD_RANDOM_SELECTOR, "Random Selector"},
+      {0, CMD_EXPORT, "Export"},
+      {IDR_COLLECTION_MENU, CMD_EXPORT, "Export"},
       {0, CMD_PREFERENCES, "Preferences"},
       {0, CMD_NEW_TRACK_PREFERENCES, "New Track Preferences"},
       {0, CMD_NEW_TRACK_LOOKOUT, "New Track Lookout"},
