@@ -4,6 +4,7 @@
 
 #include "foundation/file.h"
 #include "foundation/replacing_file.h"
+#include "foundation/unreadable_files.h"
 #include "suite/play_queue.h"
 #include "foundation/standard_paths.h"
 #include "playlist/portable/playlist_format.h"
@@ -11,12 +12,33 @@
 namespace orvane {
 
 std::vector<PlaylistEntry> loadPlaylistFile(const char* path) {
-  File file(path, File::kRead, File::kOpenExisting);
-  if (!file.isOpen()) return {};
+  // A playlist that exists but could not be read gives an empty list, and the empty list must not
+  // be saved over it: the file is kept unwritten until a later read of it succeeds.
+  File file;
+  DWORD error = ERROR_SUCCESS;
+  switch (openExistingForReading(file, path, error)) {
+    case ExistingFile::kMissing:
+      allowWriting(path);
+      return {};
+    case ExistingFile::kUnreadable:
+      keepUnwritten(path);
+      return {};
+    case ExistingFile::kOpened:
+      break;
+  }
   const std::uint64_t size = file.size();
-  if (size > std::numeric_limits<std::uint32_t>::max()) return {};
+  if (size > std::numeric_limits<std::uint32_t>::max()) {
+    keepUnwritten(path);
+    return {};
+  }
   std::string content(static_cast<std::size_t>(size), '\0');
-  content.resize(file.read(content.data(), static_cast<std::uint32_t>(content.size()), File::kFromStart));
+  bool failed = false;
+  content.resize(file.read(content.data(), static_cast<std::uint32_t>(content.size()), File::kFromStart, &failed));
+  if (failed) {
+    keepUnwritten(path);
+    return {};
+  }
+  allowWriting(path);
   return readPlaylist(content, path);
 }
 

@@ -40,6 +40,33 @@ TEST(PlaylistFiles, FailuresAreSilentAndChangeNothing) {
   EXPECT_FALSE(savePlaylistFile(folder.file("no such folder\\x.m3u").c_str(), {makePlaylistEntry("C:\\a.mp3", "a")}));
 }
 
+TEST(PlaylistFiles, APlaylistThatCouldNotBeReadIsNotSavedOver) {
+  TempFolder folder;
+  const std::string path = folder.file("held.m3u");
+  const std::string stored = "#EXTM3U\r\na.mp3\r\nb.mp3\r\n";
+  ASSERT_TRUE(testing::writeFileBytes(path, stored.data(), stored.size()));
+  PlaylistModel playlist;
+  playlist.setCurrentPlaylistPath(path);
+  HANDLE holder = ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  loadPlaylist(playlist);
+  EXPECT_EQ(playlist.size(), 0u) << "held by another program";
+  ::CloseHandle(holder);
+
+  // The user adds to what looks like an empty list; saving it would lose the two entries.
+  playlist.append(makePlaylistEntry(folder.file("c.mp3"), "c"));
+  EXPECT_FALSE(savePlaylist(playlist));
+  EXPECT_EQ(fileText(path), stored);
+  EXPECT_TRUE(playlist.modified()) << "the list in memory is unchanged";
+
+  // Read again once let go, it is the user's to save.
+  loadPlaylist(playlist);
+  ASSERT_EQ(playlist.size(), 2u);
+  playlist.append(makePlaylistEntry(folder.file("c.mp3"), "c"));
+  EXPECT_TRUE(savePlaylist(playlist));
+  EXPECT_EQ(loadPlaylistFile(path.c_str()).size(), 3u);
+}
+
 TEST(PlaylistFiles, AnUntitledPlaylistUsesTheUsersDefaultFile) {
   TempFolder folder;
   CleanSettings clean(folder.path());
