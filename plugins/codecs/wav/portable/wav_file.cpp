@@ -105,6 +105,10 @@ bool readWav(ByteSource& source, WavFile& out) {
         parseInfo(source.bytesAt(body, chunk.size), out);
       }
     }
+    if ((isId(chunk.id, "id3 ") || isId(chunk.id, "ID3 ")) && !out.hasId3 && fits) {
+      out.hasId3 = true;
+      out.id3Chunk = out.chunks.size() - 1;
+    }
     if (!fits) {
       out.chunksWhole = false;
       break;

@@ -1,6 +1,7 @@
 #pragma once
 // A RIFF WAVE file: its chunks, the "fmt " format (PCM, IEEE float, extensible), the data
-// chunk and the first LIST/INFO chunk.
+// chunk, the first LIST/INFO chunk and the first "id3 " / "ID3 " chunk (an ID3v2 tag, as many
+// tools write one).
 
 #include <cstddef>
 #include <cstdint>
@@ -46,6 +47,8 @@ struct WavFile {
   bool hasInfo = false;
   std::size_t infoChunk = 0;  // index into chunks of the first LIST/INFO
   std::vector<InfoField> info;
+  bool hasId3 = false;
+  std::size_t id3Chunk = 0;  // index into chunks of the first "id3 " or "ID3 "
 
   std::uint64_t sampleFrames() const;
   std::uint32_t lengthMs() const;

@@ -4,6 +4,7 @@
 
 #include "foundation/portable/text.h"
 #include "plugins/codecs/common/portable/file_tag_reader.h"
+#include "plugins/codecs/mp3/portable/id3v2.h"
 
 namespace orvane::codec::wav {
 
@@ -58,6 +59,9 @@ bool isChunkId(std::string_view name) {
 
 const std::uint8_t kZero[1] = {0};
 
+// A tag with pictures may be large; one beyond this is not read (the chunk is still kept).
+constexpr std::uint32_t kMaxId3ChunkBytes = 16u << 20;
+
 }  // namespace
 
 TagElements infoElements(const std::vector<InfoField>& info) {
@@ -71,6 +75,16 @@ TagElements infoElements(const std::vector<InfoField>& info) {
     elements.add(idText(field.id), field.value);
   }
   return elements;
+}
+
+TagElements id3ChunkElements(ByteSource& source, const WavFile& file) {
+  if (!file.hasId3) return {};
+  const Chunk& chunk = file.chunks[file.id3Chunk];
+  if (chunk.size < mp3::kId3HeaderBytes || chunk.size > kMaxId3ChunkBytes) return {};
+  const std::vector<std::uint8_t> body = source.bytesAt(chunk.offset + 8, chunk.size);
+  const auto header = mp3::parseId3Header(body);
+  if (!header) return {};
+  return mp3::id3Elements(mp3::parseId3Tag(*header, std::span<const std::uint8_t>(body).subspan(mp3::kId3HeaderBytes)));
 }
 
 bool readWavTags(ByteSource& source, TechnicalInfo& info, TagElements& tags) {
@@ -97,6 +111,11 @@ bool readWavTags(ByteSource& source, TechnicalInfo& info, TagElements& tags) {
   info.addFact("Sample Frames", std::to_string(file.sampleFrames()));
   info.addFact("Bit Rate", std::to_string(info.bitrateKbps) + " kbps");
   tags = infoElements(file.info);
+  const TagElements fromInfo = tags;
+  const TagElements fromId3 = id3ChunkElements(source, file);
+  for (const TagElement& e : fromId3.items()) {
+    if (!fromInfo.has(e.name)) tags.add(e.name, e.value);
+  }
   return true;
 }
 

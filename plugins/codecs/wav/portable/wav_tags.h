@@ -1,5 +1,7 @@
 #pragma once
 // What the WAV plug-in reads from and writes to a file: technical data and the LIST/INFO tag.
+// An element that the INFO tag lacks is read from an "id3 " chunk; writing keeps that chunk as it
+// is and writes the INFO tag only.
 
 #include <string>
 #include <string_view>
@@ -14,6 +16,8 @@
 namespace orvane::codec::wav {
 
 TagElements infoElements(const std::vector<InfoField>& info);
+// The elements of the file's "id3 " chunk; none when it has none or it holds no ID3v2 tag.
+TagElements id3ChunkElements(ByteSource& source, const WavFile& file);
 bool readWavTags(ByteSource& source, TechnicalInfo& info, TagElements& tags);
 bool readWavTags(const std::string& path, TechnicalInfo& info, TagElements& tags);
 

@@ -145,6 +145,73 @@ TEST_F(WavFixture, DamagedChunksAreReportedAndLeftAlone) {
   EXPECT_EQ(readBytes(path), bytes);
 }
 
+// The bytes of the file's first "id3 " / "ID3 " chunk, header and body.
+std::vector<std::uint8_t> id3ChunkOf(const std::string& path) {
+  FileSource source(path);
+  WavFile file;
+  if (!readWav(source, file) || !file.hasId3) return {};
+  const Chunk& c = file.chunks[file.id3Chunk];
+  return source.bytesAt(c.offset, 8 + std::size_t{c.size});
+}
+
+// mutagen writes an ID3v2 tag into an "id3 " chunk, as many tools do, and reads it back.
+std::string mutagenId3(const std::string& path, const std::string& python) {
+  const std::string script =
+      "import sys\nfrom mutagen.wave import WAVE\nfrom mutagen.id3 import TPE1, TIT2, TALB, TDRC\nw = WAVE(sys.argv[1])\n" + python + "\n";
+  return output("/usr/bin/python3 -c " + shellQuoted(script) + " " + shellQuoted(path) + " && echo done");
+}
+
+TEST_F(WavFixture, AnId3ChunkGivesWhatTheInfoTagLacksAndIsKeptWhenWriting) {
+  if (!run("/usr/bin/python3 -c 'import mutagen.wave'")) GTEST_SKIP() << "python3-mutagen missing";
+  const std::string path = dir_.file("id3.wav");
+  ASSERT_TRUE(makeSineWav(path, "-b 16 -c 2 -r 44100", 0.5));
+  ASSERT_EQ(mutagenId3(path,
+                       "w.add_tags()\nw.tags.add(TPE1(encoding=3, text='Tallow Bay'))\n"
+                       "w.tags.add(TIT2(encoding=3, text='Lanterns'))\nw.tags.add(TALB(encoding=1, text='Harbour'))\n"
+                       "w.tags.add(TDRC(encoding=3, text='2004'))\nw.save()"),
+            "done\n");
+  const std::vector<std::uint8_t> data = dataChunk(path);
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> infoWrites;  // before reading
+    std::vector<std::pair<const char*, const char*>> expected;    // every element read
+  };
+  const Case cases[] = {
+      {"the ID3 tag alone", {}, {{"ARTIST", "Tallow Bay"}, {"TITLE", "Lanterns"}, {"ALBUM", "Harbour"}, {"YEAR", "2004"}}},
+      {"an INFO value wins, the ID3 tag fills in",
+       {{"TITLE", "Tide"}, {"GENRE", "Folk"}},
+       {{"ARTIST", "Tallow Bay"}, {"TITLE", "Tide"}, {"ALBUM", "Harbour"}, {"YEAR", "2004"}, {"GENRE", "Folk"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::uint8_t> chunkBefore = id3ChunkOf(path);
+    ASSERT_FALSE(chunkBefore.empty());
+    std::string error;
+    for (auto [name, value] : c.infoWrites) ASSERT_TRUE(setWavElement(path, name, value, &error)) << error;
+    TechnicalInfo info;
+    TagElements tags;
+    ASSERT_TRUE(readWavTags(path, info, tags));
+    for (auto [name, value] : c.expected) EXPECT_EQ(tags.value(name), value) << name;
+    EXPECT_EQ(tags.items().size(), c.expected.size()) << "each element once";
+    EXPECT_EQ(id3ChunkOf(path), chunkBefore) << "the chunk is kept whole";
+    EXPECT_EQ(dataChunk(path), data);
+  }
+  EXPECT_EQ(mutagenId3(path, "print(w.tags['TPE1'].text[0], w.tags['TIT2'].text[0])"), "Tallow Bay Lanterns\ndone\n")
+      << "mutagen still reads the ID3 tag after our write";
+
+  // Some tools name the chunk in capitals.
+  std::vector<std::uint8_t> bytes = readBytes(path);
+  const std::string text(bytes.begin(), bytes.end());
+  const std::size_t at = text.find("id3 ");
+  ASSERT_NE(at, std::string::npos);
+  std::memcpy(bytes.data() + at, "ID3 ", 4);
+  ASSERT_TRUE(writeBytes(path, bytes));
+  TechnicalInfo info;
+  TagElements tags;
+  ASSERT_TRUE(readWavTags(path, info, tags));
+  EXPECT_EQ(tags.value("ALBUM"), "Harbour");
+}
+
 std::vector<std::uint8_t> riff(std::initializer_list<std::vector<std::uint8_t>> chunks) {
   std::vector<std::uint8_t> out = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
   for (const auto& c : chunks) out.insert(out.end(), c.begin(), c.end());
