@@ -163,8 +163,9 @@ bool Player::startTrack(TrackRecord record) {
   output_.setEqualizer(eq_, eqOn_);
   link.OvMPVolBoost.setNumber(record.volumeBoost);
   readLevels();
-  link.OvTrackPlaying.set(&current_);
+  // Into the history first: a program that sees the track playing finds it there.
   addToPreviouslyPlayed(current_);
+  link.OvTrackPlaying.set(&current_);
   bumpChangeCounter();
   publish();
   return true;
