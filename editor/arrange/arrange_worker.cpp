@@ -90,7 +90,13 @@ void ArrangeWorker::arrangeOne(const ArrangeItem& item) {
   }
   tell();  // the window shows the file while the worker waits for it
   if (equalsNoCase(playingPath(), from)) waitForPlayerToLetGo(from);
-  if (!createFoldersOnTheWay(target)) return;
+  // A folder made or found once in this run is not asked for again: each of its levels would
+  // cost a call per file. Should one vanish meanwhile, the move fails and the record stays put.
+  const std::string folder = upperCased(folderOfPath(target));
+  if (knownFolders_.count(folder) == 0) {
+    if (!createFoldersOnTheWay(target)) return;
+    knownFolders_.insert(folder);
+  }
   if (!moveFileSafely(from, target)) return;
   std::lock_guard<std::mutex> lock(mutex_);
   moves_.push_back({item.row, from, target});

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "editor/arrange/portable/pattern_expansion.h"
@@ -74,6 +75,7 @@ class ArrangeWorker {
   mutable std::mutex mutex_;        // guards moves_ and current_
   std::vector<ArrangedMove> moves_;
   std::string current_;
+  std::unordered_set<std::string> knownFolders_;  // the worker's own: upper-cased target folders
 };
 
 }  // namespace orvane::arrange

@@ -44,9 +44,13 @@ void refresh(TrackCollection& collection) {
 
 }  // namespace
 
-bool filePresent(const std::string& path) {
-  DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+bool PresenceCheck::operator()(const std::string& path) {
+  const std::string folder = upperCased(folderOfPath(path));
+  if (!folder.empty() && missingFolders_.count(folder) != 0) return false;
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  if (GetLastError() == ERROR_PATH_NOT_FOUND && !folder.empty()) missingFolders_.insert(folder);
+  return false;
 }
 
 void searchForMissing(const std::string& folder, MissingIndex& index) {
@@ -60,7 +64,7 @@ std::size_t highlightMissingFiles(EditorHost& host, TrackCollection& collection)
   std::size_t count = 0;
   {
     ScopedWaitCursor wait(collection.view());
-    count = markMissing(collection, filePresent);
+    count = markMissing(collection, PresenceCheck());
     refresh(collection);
   }
   if (count == 0) {
@@ -79,7 +83,7 @@ bool locateMissingFiles(EditorHost& host, TrackCollection& collection) {
   std::size_t missing = 0, found = 0;
   {
     ScopedWaitCursor wait(collection.view());
-    MissingIndex index(collection, filePresent);
+    MissingIndex index(collection, PresenceCheck());
     missing = index.missing();
     if (missing > 0) searchForMissing(folder, index);
     found = index.found();

@@ -2,6 +2,7 @@
 // "Highlight Missing Files" (40046) and "Locate Missing Files" (40044) of the collection menu.
 
 #include <string>
+#include <unordered_set>
 
 #include "editor/adding/editor_host.h"
 #include "editor/collection/portable/track_collection.h"
@@ -20,8 +21,16 @@ std::size_t highlightMissingFiles(EditorHost& host, TrackCollection& collection)
 // False when the user cancelled the folder browser.
 bool locateMissingFiles(EditorHost& host, TrackCollection& collection);
 
-// A file (not a folder) is at path.
-bool filePresent(const std::string& path);
+// Whether a file (not a folder) is at a path, remembering the folders found missing: the
+// records of a renamed or removed folder then cost one look at the disk between them, not one
+// each. Made afresh for each command, so a folder that comes back is seen the next time.
+class PresenceCheck {
+ public:
+  bool operator()(const std::string& path);
+
+ private:
+  std::unordered_set<std::string> missingFolders_;  // upper-cased, with their trailing "\"
+};
 // Searches folder (a trailing "\" is ensured) and every folder below it, each folder after the
 // folders below it, until every record of index is found. Folders that cannot be listed and
 // links (which may lead back up the tree) give nothing.

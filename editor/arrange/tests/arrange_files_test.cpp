@@ -65,7 +65,7 @@ class ArrangeFilesTest : public ::testing::Test {
   // dialog closed once it says "Completed".
   std::vector<DialogScript::Step> beginAndClose(const std::string& rootText) {
     return {
-        [=] {
+        [=, this] {
           HWND dialog = findOwnWindow("Arrange Files");
           if (!dialog) return false;
           shownPattern = dialogItemText(dialog, IDC_ARRANGE_PATTERN);

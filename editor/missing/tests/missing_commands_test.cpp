@@ -63,6 +63,34 @@ TEST_F(MissingCommandsTest, HighlightCountsAndMarksTheMissing) {
   EXPECT_TRUE(marked(2));
 }
 
+// One check per command remembers the folders that are gone; asked in any order, it answers as
+// a fresh look at the disk would.
+TEST_F(MissingCommandsTest, PresenceCheckAnswersAsTheDiskDoesWhateverItRemembers) {
+  file("Music\\one.mp3");
+  const struct {
+    const char* path;
+    bool present;
+    const char* shows;
+  } cases[] = {
+      {"Gone\\a.mp3", false, "a folder that is not there"},
+      {"Gone\\b.mp3", false, "the same folder again"},
+      {"gone\\C.MP3", false, "in another case"},
+      {"Gone\\Deeper\\d.mp3", false, "below it"},
+      {"Music\\two.mp3", false, "a file missing from a folder that is there"},
+      {"Music\\one.mp3", true, "which still finds the folder's other files"},
+      {"MUSIC\\ONE.MP3", true, "in any case"},
+      {"Music", false, "a folder is no file"},
+      {"Music\\one.mp3\\x.mp3", false, "a file taken for a folder"},
+      {"Music\\one.mp3", true, "and the file is still found after that"},
+  };
+  PresenceCheck present;
+  for (const auto& c : cases) EXPECT_EQ(present(temp.file(c.path)), c.present) << c.shows;
+  // A folder that comes back is seen by the next command's check.
+  CreateDirectoryA(temp.file("Gone").c_str(), nullptr);
+  file("Gone\\a.mp3");
+  EXPECT_TRUE(PresenceCheck()(temp.file("Gone\\a.mp3")));
+}
+
 TEST_F(MissingCommandsTest, LocateRepairsToTheDeepestFirstFoundCopyAndSaves) {
   file("Music\\lanterns.mp3");
   file("Music\\A\\Deep\\lanterns.mp3");
