@@ -60,7 +60,11 @@ class TrackActionsTest : public ::testing::Test {
   }
   std::string started() const { return install_.file("started.txt"); }
   bool waitForStart() const {
-    return orvane::testing::pumpUntil([this] { return GetFileAttributesA(started().c_str()) != INVALID_FILE_ATTRIBUTES; });
+    // The stand-in creates its log before it writes it: wait for the whole line.
+    return orvane::testing::pumpUntil([this] {
+      const std::string text = textOf(started());
+      return !text.empty() && text.back() == '\n';
+    });
   }
   // Whether the item is enabled, and its text, once the tools prepared the track menu.
   std::pair<bool, std::string> trackMenuItem(int id) const {
