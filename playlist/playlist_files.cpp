@@ -55,7 +55,6 @@ bool savePlaylistFile(const char* path, const std::vector<PlaylistEntry>& entrie
   return replaceWith(path, writePlaylist(entries, path));
 }
 
-
 std::string playlistFileOf(const PlaylistModel& playlist) {
   if (!playlist.currentPlaylistPath().empty()) return std::string(playlist.currentPlaylistPath());
   paths::PathBuffer defaultFile;
