@@ -122,13 +122,17 @@ bool HistviewWindow::open(HINSTANCE instance, HistoryMode mode, HistoryLists lis
   toggle.tooltip = "Toggles Between 'Previously Played', 'Most Played' and 'Newest'";
   buttons().addButton(toggle).onClick = [this] { setMode(nextHistoryMode(mode_)); };
 
-  for (int i = 0; i < 3; ++i) titles_[i] = loadPicture(skinFilePath(kTitlePictures[i]).c_str());
   applySkinRegion("PreviouslyPlayed\\rgn.bin");
+  onSkinReloaded();
+  redraw();
+  return true;
+}
+
+void HistviewWindow::onSkinReloaded() {
+  for (int i = 0; i < 3; ++i) titles_[i] = loadPicture(skinFilePath(kTitlePictures[i]).c_str());
   std::vector<ColourValue> colours = readSkinColours("PreviouslyPlayed\\Colors.txt", {kDefaultNormal, kDefaultHighlight});
   normalColour_ = colours[0];
   highlightColour_ = colours[1];
-  redraw();
-  return true;
 }
 
 const TrackList& HistviewWindow::shownList() const {
@@ -166,6 +170,7 @@ void HistviewWindow::scrollArrow(int direction) {
 }
 
 void HistviewWindow::onTimerTick(std::int32_t changeCount, bool suiteClosing) {
+  if (skinWatch_.changed()) reloadSkin();
   if (changeCount != lastChangeCount_) {
     lastChangeCount_ = changeCount;
     if (reloadPreviouslyPlayed) lists_.previouslyPlayed = reloadPreviouslyPlayed();

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "histview/portable/history_lists.h"
+#include "skin/skin_change_watch.h"
 #include "skin/skinned_window.h"
 
 namespace orvane {
@@ -62,7 +63,8 @@ class HistviewWindow : public SkinnedWindow {
   ColourValue normalColour() const { return normalColour_; }
   ColourValue highlightColour() const { return highlightColour_; }
 
-  // The 2-second check: reload on a change of "OvPlayListChanged", close on "evtOvClose".
+  // The 2-second check: the skin again after a switch, the list on a change of
+  // "OvPlayListChanged", close on "evtOvClose".
   void onTimerTick(std::int32_t changeCount, bool suiteClosing);
 
   // Scroll bar geometry, window coordinates.
@@ -75,6 +77,7 @@ class HistviewWindow : public SkinnedWindow {
  protected:
   LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void drawContent(HDC canvas) override;
+  void onSkinReloaded() override;
 
  private:
   void drawRow(HDC dc, int row);
@@ -107,6 +110,7 @@ class HistviewWindow : public SkinnedWindow {
   bool draggingThumb_ = false;
   int grabOffset_ = 0;
   unsigned repeatTicks_ = 0;
+  SkinChangeWatch skinWatch_;
 };
 
 }  // namespace orvane

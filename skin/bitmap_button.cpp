@@ -36,16 +36,28 @@ BitmapButton::BitmapButton(HWND parent, HINSTANCE instance, HBITMAP backdrop, in
       clickValue_(args.clickValue),
       rightClickValue_(args.rightClickValue),
       tooltip_(args.tooltip != nullptr ? args.tooltip : "") {
-  SIZE size{0, 0};
-  if (args.image != nullptr && args.image[0] != '\0') {
-    images_[kNormal] = loadComposed(args.image, backdrop, args.x, args.y);
-    images_[kHover] = loadComposed(hoverImageName(args.image), backdrop, args.x, args.y);
-    images_[kPressed] = loadComposed(pressedImageName(args.image), backdrop, args.x, args.y);
-    size = bitmapSize(images_[kNormal].get());
-  }
+  image_ = args.image != nullptr ? args.image : "";
+  at_ = {args.x, args.y};
+  loadImages(backdrop);
+  const SIZE size = bitmapSize(images_[kNormal].get());
   window_ = ::CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, args.x, args.y, size.cx, size.cy,
                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
   if (window_ != nullptr) ::SetWindowSubclass(window_, &buttonSubclass, 1, reinterpret_cast<DWORD_PTR>(this));
+}
+
+void BitmapButton::loadImages(HBITMAP backdrop) {
+  if (image_.empty()) return;
+  images_[kNormal] = loadComposed(image_, backdrop, at_.x, at_.y);
+  images_[kHover] = loadComposed(hoverImageName(image_), backdrop, at_.x, at_.y);
+  images_[kPressed] = loadComposed(pressedImageName(image_), backdrop, at_.x, at_.y);
+}
+
+void BitmapButton::reloadImages(HBITMAP backdrop) {
+  loadImages(backdrop);
+  if (window_ == nullptr) return;
+  const SIZE size = bitmapSize(images_[kNormal].get());
+  ::SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ::InvalidateRect(window_, nullptr, FALSE);
 }
 
 BitmapButton::~BitmapButton() {

@@ -64,10 +64,17 @@ class BitmapButton {
 
   void forgetWindow() { window_ = nullptr; }  // its window is gone
 
+  // Loads its images again from the skin now active, composed over the backdrop given (the
+  // window's new one), and takes the new normal image's size.
+  void reloadImages(HBITMAP backdrop);
+
  private:
   HBITMAP imageFor(State state) const;
+  void loadImages(HBITMAP backdrop);
 
   HWND window_ = nullptr;
+  std::string image_;  // the normal image's skin file name
+  POINT at_{};
   int id_ = 0;
   UniqueBitmap images_[3];  // by State
   State state_ = kNormal;

@@ -42,6 +42,12 @@ BitmapButton& ButtonBar::addButton(const ButtonArgs& args) {
   return added;
 }
 
+void ButtonBar::reloadImages(HBITMAP backdrop) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  backdrop_ = backdrop;
+  for (auto& b : buttons_) b->reloadImages(backdrop);
+}
+
 void ButtonBar::removeButton(BitmapButton* button) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   auto it = std::find_if(buttons_.begin(), buttons_.end(), [&](const auto& b) { return b.get() == button; });

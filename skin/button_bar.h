@@ -32,6 +32,8 @@ class ButtonBar : public WindowPart {
   void attach(HWND window, HINSTANCE instance, HBITMAP backdrop, TooltipManager* tooltips);
 
   // The button stays owned by the bar; set its handlers on the reference.
+  // Every button's images again from the skin now active, over the window's new backdrop.
+  void reloadImages(HBITMAP backdrop);
   BitmapButton& addButton(const ButtonArgs& args);
   void removeButton(BitmapButton* button);
   void removeAll();

@@ -14,6 +14,7 @@ orvane_win32_library(skin
     ${CMAKE_CURRENT_LIST_DIR}/skin_picture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/masked_bitmap.cpp
     ${CMAKE_CURRENT_LIST_DIR}/skinned_window.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/skin_change_watch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bitmap_button.cpp
     ${CMAKE_CURRENT_LIST_DIR}/button_bar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tooltip_manager.cpp
@@ -43,6 +44,7 @@ orvane_test(skin_win32_tests WIN32
     ${CMAKE_CURRENT_LIST_DIR}/tests/skin_files_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/window_base_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/bitmap_button_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/skin_reload_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/tooltip_manager_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/skinned_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/tag_element_list_test.cpp

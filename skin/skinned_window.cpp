@@ -136,6 +136,7 @@ void SkinnedWindow::destroy() {
 }
 
 bool SkinnedWindow::loadBackdrop(const char* skinFileName) {
+  backdropName_ = skinFileName != nullptr ? skinFileName : "";
   UniqueBitmap picture = loadPicture(skinFilePath(skinFileName).c_str());
   if (!picture) return false;
   SIZE size = bitmapSize(picture.get());
@@ -148,7 +149,18 @@ bool SkinnedWindow::loadBackdrop(const char* skinFileName) {
 }
 
 bool SkinnedWindow::applySkinRegion(const char* skinFileName) {
+  regionName_ = skinFileName != nullptr ? skinFileName : "";
   return applyRegion(hwnd(), skinFilePath(skinFileName).c_str());
+}
+
+void SkinnedWindow::reloadSkin() {
+  // Copies: loading records the names again.
+  const std::string backdrop = backdropName_, region = regionName_;
+  if (!backdrop.empty()) loadBackdrop(backdrop.c_str());
+  if (!region.empty()) applySkinRegion(region.c_str());
+  buttons_.reloadImages(backdrop_.get());
+  onSkinReloaded();
+  redraw();
 }
 
 std::vector<ColourValue> SkinnedWindow::readSkinColours(const char* skinFileName,

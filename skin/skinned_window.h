@@ -65,6 +65,9 @@ class SkinnedWindow : public WindowBase {
   bool loadBackdrop(const char* skinFileName);
   // The region of a skin file; a missing one leaves the window rectangular.
   bool applySkinRegion(const char* skinFileName);
+  // After a switch of skins: the backdrop and region loaded before, from the skin now active,
+  // every button's images over the new backdrop, then onSkinReloaded, then a redraw.
+  void reloadSkin();
   // count colours of a skin colour file; a missing file gives the defaults given.
   std::vector<ColourValue> readSkinColours(const char* skinFileName, const std::vector<ColourValue>& defaults);
 
@@ -95,6 +98,8 @@ class SkinnedWindow : public WindowBase {
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) final;
   virtual LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
   virtual void drawContent(HDC canvas) {}
+  // The window's own skin files (colours, pictures) again; reloadSkin calls it.
+  virtual void onSkinReloaded() {}
   void onPaint(HDC dc, const RECT& area) override;
 
  private:
@@ -103,6 +108,8 @@ class SkinnedWindow : public WindowBase {
   void endMove();
 
   std::string className_;
+  std::string backdropName_;  // skin file names, for reloadSkin
+  std::string regionName_;
   HINSTANCE instance_ = nullptr;
   bool movesByBackdrop_ = true;
   bool shown_ = false;

@@ -139,8 +139,7 @@ void EditorDialog::onInit() {
   search_ = ::GetDlgItem(window, IDC_SEARCH);
   queueList_ = ::GetDlgItem(window, IDC_PLAY_PANEL);
   separator_ = ::GetDlgItem(window, IDC_SEPARATOR);
-  band_ = makeBandPicture(::GetSystemMetrics(SM_CXVIRTUALSCREEN) + 64, kBandHeight,
-                          skinFilePath("Editor\\backdrop.jpg").c_str(), colours_.gradientStart, colours_.gradientEnd);
+  band_ = makeBand();
   tooltips_ = std::make_unique<TooltipManager>(window, 1000);
   buttons_.attach(window, ::GetModuleHandleA(nullptr), band_.get(), tooltips_.get());
 
@@ -516,6 +515,25 @@ void EditorDialog::scrollToPlaying() {
   if (row >= 0) scrollToRow(static_cast<std::size_t>(row));
 }
 
+// As wide as the widest screen the window may be stretched over.
+UniqueBitmap EditorDialog::makeBand() const {
+  return makeBandPicture(::GetSystemMetrics(SM_CXVIRTUALSCREEN) + 64, kBandHeight,
+                         skinFilePath("Editor\\backdrop.jpg").c_str(), colours_.gradientStart, colours_.gradientEnd);
+}
+
+void EditorDialog::reloadSkin() {
+  colours_ = readEditorColours();
+  band_ = makeBand();
+  buttons_.reloadImages(band_.get());
+  searchBrush_.reset(::CreateSolidBrush(colours_[1]));
+  painter_.loadBitmaps();
+  panel_.loadPictures();
+  ::InvalidateRect(hwnd(), nullptr, TRUE);
+  ::InvalidateRect(list_, nullptr, TRUE);
+  ::InvalidateRect(queueList_, nullptr, TRUE);
+  ::InvalidateRect(search_, nullptr, TRUE);
+}
+
 void EditorDialog::onTimer() {
   if (tagDialogOpen || ended_) return;
   CommonSet& link = commonSet();
@@ -524,6 +542,7 @@ void EditorDialog::onTimer() {
     if (::IsIconic(hwnd())) ::ShowWindow(hwnd(), SW_RESTORE);
     ::SetForegroundWindow(hwnd());
   }
+  if (skinWatch_.changed()) reloadSkin();
   panel_.refreshStates();
   // The player does not count a track's end or a pause as a change: the panel follows the
   // playing track and the pause itself, so it never shows a stopped player as playing.

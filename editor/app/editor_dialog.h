@@ -15,6 +15,7 @@
 #include "foundation/named_event.h"
 #include "foundation/unique_handle.h"
 #include "skin/button_bar.h"
+#include "skin/skin_change_watch.h"
 #include "skin/tooltip_manager.h"
 #include "skin/window_base.h"
 
@@ -79,6 +80,9 @@ class EditorDialog : public WindowBase, public EditorHost {
   // takes longer than a page of rows.
   void invalidateRows();
   void onTimer();
+  // The band, the buttons, the list's colours and pictures and the panel's from the skin now active.
+  void reloadSkin();
+  UniqueBitmap makeBand() const;
   void applyLiveUpdate();
   void onCommand(int id, int code, HWND control);
   // Commands that remove or reorder rows; refused while a road adds, as its new rows are counted
@@ -150,6 +154,7 @@ class EditorDialog : public WindowBase, public EditorHost {
   unsigned timerTicks_ = 0;
   std::int32_t lastChangeCount_ = -1;
   std::unique_ptr<TooltipManager> tooltips_;
+  SkinChangeWatch skinWatch_;
   ButtonBar buttons_;
   PlayPanel panel_;
   UniqueBitmap band_;

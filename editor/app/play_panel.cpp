@@ -27,6 +27,17 @@ bool inSliderBand(POINT p, int left, int right) {
 
 }  // namespace
 
+void PlayPanel::loadPictures() {
+  positionBack_.load("Editor\\PlayPosBack.bmp");
+  positionKnob_.load("Editor\\playposslider.bmp");
+  volumeBack_.load("Editor\\volumeback.bmp");
+  volumeLit_.load("Editor\\volume.bmp");
+  playing_.load("Editor\\PlayCntrlPlaying.bmp");
+  paused_.load("Editor\\PlayCntrlPaused.bmp");
+  stopped_.load("Editor\\PlayCntrlStopped.bmp");
+  randomIcon_.load("Editor\\PlayCntrlRandom.bmp");
+}
+
 void PlayPanel::create(HWND window, ButtonBar& buttons, HWND queueList, int clientWidth) {
   window_ = window;
   queueList_ = queueList;
@@ -82,14 +93,7 @@ void PlayPanel::create(HWND window, ButtonBar& buttons, HWND queueList, int clie
     if (onToggleLock) onToggleLock();
   };
 
-  positionBack_.load("Editor\\PlayPosBack.bmp");
-  positionKnob_.load("Editor\\playposslider.bmp");
-  volumeBack_.load("Editor\\volumeback.bmp");
-  volumeLit_.load("Editor\\volume.bmp");
-  playing_.load("Editor\\PlayCntrlPlaying.bmp");
-  paused_.load("Editor\\PlayCntrlPaused.bmp");
-  stopped_.load("Editor\\PlayCntrlStopped.bmp");
-  randomIcon_.load("Editor\\PlayCntrlRandom.bmp");
+  loadPictures();
   shownVolume_ = link.OvVolume.number();
 
   LVCOLUMNA column{};

@@ -26,6 +26,8 @@ class PlayPanel {
 
   void create(HWND window, ButtonBar& buttons, HWND queueList, int clientWidth);
   void moveLockButton(int clientWidth);
+  // The sliders' and state pictures of the skin now active (create loads them first).
+  void loadPictures();
   void setLocked(bool locked);
 
   // Pressed states from the events and the queue list from the queue files.

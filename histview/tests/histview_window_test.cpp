@@ -8,6 +8,7 @@
 
 #include "suite/play_queue.h"
 #include "suite/player_link.h"
+#include "foundation/named_event.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "histview/histview_app.h"
@@ -195,6 +196,27 @@ TEST_F(HistviewTest, ToggleButtonCyclesTheLists) {
     EXPECT_EQ(window.mode(), expected);
     EXPECT_EQ(window.firstVisibleRow(), 0);
   }
+}
+
+TEST_F(HistviewTest, ASkinSwitchReloadsTheOpenWindow) {
+  NamedEvent newSkin;
+  ASSERT_TRUE(newSkin.create("evtOvNewSkin"));
+  newSkin.reset();
+  HistoryLists lists;
+  lists.previouslyPlayed = tracks(3);
+  openWindow(std::move(lists));
+  const ColourValue darkText = window.normalColour();
+  const COLORREF darkWell = testing::WindowPicture(window.hwnd()).pixel(120, 250);
+
+  settings::writeText("Daylight", "[SetActive]", HKEY_CURRENT_USER, settings::kSkinKey);
+  newSkin.set();
+  window.onTimerTick(window.lastChangeCount(), false);
+  EXPECT_NE(window.normalColour(), darkText) << "its colour file comes from the new skin";
+  const COLORREF lightWell = testing::WindowPicture(window.hwnd()).pixel(120, 250);
+  EXPECT_GT(GetRValue(lightWell) + GetGValue(lightWell) + GetBValue(lightWell),
+            GetRValue(darkWell) + GetGValue(darkWell) + GetBValue(darkWell) + 300)
+      << "the list well of the light backdrop";
+  newSkin.reset();
 }
 
 // The real program: start-up place, and what each way of closing stores.

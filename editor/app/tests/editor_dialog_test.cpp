@@ -1152,5 +1152,40 @@ TEST_F(EditorDialogTest, ThePanelShowsAStopOrAPauseAtTheNextTickAndSpansTheWindo
   EXPECT_GE(ListView_GetColumnWidth(dialog->queueList(), 0), queueClient.right);
 }
 
+// Average brightness of a window's picture over a rectangle, sampled every fourth pixel.
+int brightness(HWND window, RECT r) {
+  const testing::WindowPicture picture(window);
+  long long sum = 0, n = 0;
+  for (int y = r.top; y < r.bottom; y += 4) {
+    for (int x = r.left; x < r.right; x += 4) {
+      const COLORREF c = picture.pixel(x, y);
+      sum += GetRValue(c) + GetGValue(c) + GetBValue(c);
+      ++n;
+    }
+  }
+  return n == 0 ? 0 : static_cast<int>(sum / n);
+}
+
+TEST_F(EditorDialogTest, ASkinSwitchReloadsTheRunningEditorsBandAndButtons) {
+  NamedEvent newSkin;
+  ASSERT_TRUE(newSkin.create("evtOvNewSkin"));
+  newSkin.reset();
+  open({track("Artist", "Title")});
+  const RECT band{320, 0, 560, kBandHeight};
+  HWND findNext = ::ChildWindowFromPoint(dialog->hwnd(), POINT{262, 42});
+  ASSERT_NE(findNext, dialog->hwnd()) << "the Find Next button stands there";
+  const RECT face{0, 0, 16, 16};
+  const int darkBand = brightness(dialog->hwnd(), band), darkButton = brightness(findNext, face);
+
+  settings::writeText("Daylight", "[SetActive]", HKEY_CURRENT_USER, settings::kSkinKey);
+  timerTick();
+  EXPECT_EQ(brightness(dialog->hwnd(), band), darkBand) << "a name written without the event changes nothing";
+  newSkin.set();
+  timerTick();
+  EXPECT_GT(brightness(dialog->hwnd(), band), darkBand + 150) << "the light band of the second skin";
+  EXPECT_GT(brightness(findNext, face), darkButton + 150) << "its button faces too";
+  newSkin.reset();
+}
+
 }  // namespace
 }  // namespace orvane
