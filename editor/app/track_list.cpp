@@ -63,13 +63,7 @@ void TrackListPainter::loadBitmaps() {
   missing_.load("Editor\\FileMissing.bmp");
   excluded_.load("Editor\\FileExcluded.bmp");
   for (int i = 0; i < 4; ++i) special_[i].load(("Editor\\SpecialState" + std::to_string(i + 1) + ".bmp").c_str());
-  preference_.load("Editor\\Preferrence.bmp");
-  preferenceOff_.load("Editor\\PreferrenceOff.bmp");
-  prefPointer_.load("Editor\\PrefPointer.bmp");
-  boostAuto_.load("Editor\\VolBoostAuto.bmp");
-  boostNoAuto_.load("Editor\\VolBoostNoAuto.bmp");
-  boostBar_.load("Editor\\VolBoostBar.bmp");
-  boostPointer_.load("Editor\\VolBoostPointer.bmp");
+  bars_.load();
   playing_.load("Editor\\PlayCntrlPlaying.bmp");
 }
 
@@ -152,21 +146,9 @@ void TrackListPainter::drawRow(const DRAWITEMSTRUCT& item, const TrackCollection
     if (column == kColumnState) {
       if (room > 0) drawStateIcon(dc, x, y - 1, r, playing, room);
     } else if (column == kColumnPreference) {
-      preferenceOff_.draw(dc, x, y, room);
-      const int filled = (r.preference + 1) * preference_.size().cx / 10;
-      preference_.draw(dc, x, y, std::min(filled, room));
-      const int pointerX = x + filled - prefPointer_.size().cx / 2;
-      if (!look.locked && focused) prefPointer_.draw(dc, pointerX, y, cell.right - pointerX);
+      bars_.drawPreference(dc, cell, r.preference, !look.locked && focused);
     } else if (column == kColumnVolumeBoost) {
-      if (r.volumeBoost == kVolumeBoostAuto) {
-        boostAuto_.draw(dc, x, y, room);
-      } else {
-        boostNoAuto_.draw(dc, x, y, room);
-        boostBar_.draw(dc, cell.left + kBoostBarLeft, y, cell.right - cell.left - kBoostBarLeft);
-        const int at = cell.left + kBoostPointerLeft + r.volumeBoost * boostBar_.size().cx / 1000 -
-                       boostPointer_.size().cx / 2;
-        if (at >= cell.left) boostPointer_.draw(dc, at, y, cell.right - at);
-      }
+      bars_.drawBoost(dc, cell, r.volumeBoost);
     } else {
       const std::string value = column == kColumnDateAdded ? dateAddedText(r.dateAdded) : cellText(column, entry, &collection.genres());
       const RECT textArea{x, cell.top, cell.right - 2, cell.bottom};

@@ -9,6 +9,7 @@
 #include <vector>
 #include <string_view>
 #include "editor/collection/portable/track_collection.h"
+#include "editor/tags/tag_bars.h"
 #include "foundation/unique_handle.h"
 #include "skin/masked_bitmap.h"
 #include "skin/portable/colour_file.h"
@@ -37,8 +38,8 @@ struct RowLook {
 class TrackListPainter {
  public:
   void loadBitmaps();
-  int preferenceWidth() const { return preference_.size().cx; }
-  int boostBarWidth() const { return boostBar_.size().cx; }
+  int preferenceWidth() const { return bars_.preferenceWidth(); }
+  int boostBarWidth() const { return bars_.boostBarWidth(); }
   const MaskedBitmap& playingBitmap() const { return playing_; }
   void drawRow(const DRAWITEMSTRUCT& item, const TrackCollection& collection, const RowLook& look) const;
 
@@ -53,8 +54,8 @@ class TrackListPainter {
   mutable std::vector<std::pair<ColourValue, UniqueGdiObject>> brushes_;
   // The shell's icons as bitmaps of the screen's format, which draw far faster than the list.
   mutable std::vector<std::pair<int, std::unique_ptr<MaskedBitmap>>> iconBitmaps_;
-  MaskedBitmap newTrack_, missing_, excluded_, special_[4], preference_, preferenceOff_, prefPointer_;
-  MaskedBitmap boostAuto_, boostNoAuto_, boostBar_, boostPointer_, playing_;
+  MaskedBitmap newTrack_, missing_, excluded_, special_[4], playing_;
+  TagBars bars_;
 };
 
 }  // namespace orvane

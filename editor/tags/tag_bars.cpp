@@ -9,7 +9,7 @@
 namespace orvane {
 namespace {
 
-// The list draws its bitmaps this far in from a cell's edges; the bars sit as in a cell.
+// The bitmaps sit this far in from a cell's edges.
 constexpr int kInset = 2;
 
 }  // namespace
@@ -24,7 +24,7 @@ void TagBars::load() {
   boostPointer_.load("Editor\\VolBoostPointer.bmp");
 }
 
-void TagBars::drawPreference(HDC dc, const RECT& area, int preference) const {
+void TagBars::drawPreference(HDC dc, const RECT& area, int preference, bool pointer) const {
   const int x = area.left + kInset;
   const int y = area.top + kInset;
   const int room = area.right - x;
@@ -32,6 +32,7 @@ void TagBars::drawPreference(HDC dc, const RECT& area, int preference) const {
   if (preference == kMixed) return;
   const int filled = (preference + 1) * preference_.size().cx / 10;
   preference_.draw(dc, x, y, std::min(filled, room));
+  if (!pointer) return;
   const int pointerX = x + filled - prefPointer_.size().cx / 2;
   prefPointer_.draw(dc, pointerX, y, area.right - pointerX);
 }
@@ -50,8 +51,8 @@ void TagBars::drawBoost(HDC dc, const RECT& area, int volumeBoost) const {
   if (at >= area.left) boostPointer_.draw(dc, at, y, area.right - at);
 }
 
-int TagBars::preferenceAt(int x) const { return preferenceFromClick(x, preference_.size().cx); }
+int TagBars::preferenceAt(int x) const { return preferenceFromClick(x, preferenceWidth()); }
 
-int TagBars::volumeBoostAt(int x) const { return volumeBoostFromClick(x, boostBar_.size().cx); }
+int TagBars::volumeBoostAt(int x) const { return volumeBoostFromClick(x, boostBarWidth()); }
 
 }  // namespace orvane
