@@ -97,6 +97,7 @@ void Player::finish() {
   if (!started_) return;
   started_ = false;
   lookout_.stop();
+  openMusic_.close();
   leaveTrack();
   CommonSet& link = commonSet();
   settings::writeNumber(static_cast<std::uint32_t>(link.OvVolume.number()), kVolumeSetting);
@@ -109,11 +110,17 @@ void Player::finish() {
 
 void Player::takeSideEvents() {
   CommonSet& link = commonSet();
-  // Visual outputs, key mappings and the open-music dialog are not part of this player: the
-  // requests are taken so that they do not stay pending.
-  for (NamedEvent* e : {&link.evtShowOpenMusic, &link.evtReloadKeyMappings, &link.evtOvVisHideShow}) {
+  // Visual outputs and key mappings are not part of this player: the requests are taken so
+  // that they do not stay pending.
+  for (NamedEvent* e : {&link.evtReloadKeyMappings, &link.evtOvVisHideShow}) {
     if (e->test()) e->reset();
   }
+  if (link.evtShowOpenMusic.test()) {
+    link.evtShowOpenMusic.reset();
+    openMusic_.show(CodecRegistry::instance().musicFilesFilter());
+  }
+  // The chosen files play now, one after the other, as the Menu's "open files" plays them.
+  for (const std::string& path : openMusic_.takeChosen()) playNow(path.c_str());
   if (evtOvShowAmp_.test()) {
     evtOvShowAmp_.reset();
     window_.show();

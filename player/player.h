@@ -13,6 +13,7 @@
 #include "foundation/unique_handle.h"
 #include "player/amp_window.h"
 #include "player/folder_lookout.h"
+#include "player/open_music_dialog.h"
 #include "player/portable/player_options.h"
 #include "player/portable/sound_shaping.h"
 #include "player/portable/track_timeline.h"
@@ -59,6 +60,7 @@ class Player {
   // What the player itself was asked to play in turn (a playlist in "OvTrackShouldPlay"), taken
   // before the queue files as their blocks are.
   std::deque<QueueBlock> own_;
+  OpenMusicDialog openMusic_;
   std::int32_t eq_[kEqWords] = {1};
   bool eqOn_ = false;
   std::uint64_t clockBase_ = 0;

@@ -21,6 +21,7 @@
 #include "foundation/standard_paths.h"
 #include "player/amp_window.h"
 #include "player/folder_lookout.h"
+#include "player/open_music_dialog.h"
 #include "player/portable/player_options.h"
 #include "testing/win32/test_support.h"
 
@@ -754,9 +755,7 @@ TEST_F(PlayerTest, ShowAmpShowsTheTrackAndTheState) {
   startPlayer();
   ASSERT_TRUE(playNow(recordFor(a)));
   ASSERT_TRUE(waitPlaying(a));
-  for (NamedEvent* e : {&commonSet().evtShowOpenMusic, &commonSet().evtReloadKeyMappings, &commonSet().evtOvVisHideShow}) {
-    e->set();
-  }
+  for (NamedEvent* e : {&commonSet().evtReloadKeyMappings, &commonSet().evtOvVisHideShow}) e->set();
   showAmp.set();
   HWND window = nullptr;
   ASSERT_TRUE(pumpUntil([&] {
@@ -764,9 +763,7 @@ TEST_F(PlayerTest, ShowAmpShowsTheTrackAndTheState) {
     return window != nullptr && ::IsWindowVisible(window);
   }));
   EXPECT_FALSE(showAmp.test()) << "the request is taken";
-  for (NamedEvent* e : {&commonSet().evtShowOpenMusic, &commonSet().evtReloadKeyMappings, &commonSet().evtOvVisHideShow}) {
-    EXPECT_FALSE(e->test());
-  }
+  for (NamedEvent* e : {&commonSet().evtReloadKeyMappings, &commonSet().evtOvVisHideShow}) EXPECT_FALSE(e->test());
   auto text = [&](int id) {
     char buffer[300] = {};
     ::GetDlgItemTextA(window, id, buffer, sizeof(buffer));
@@ -781,6 +778,43 @@ TEST_F(PlayerTest, ShowAmpShowsTheTrackAndTheState) {
   ::SendMessageA(window, WM_CLOSE, 0, 0);
   EXPECT_FALSE(::IsWindowVisible(window)) << "closing hides it";
   EXPECT_TRUE(commonSet().evtOvAMPRunning.test()) << "and the player runs on";
+}
+
+// The player's own open dialog (the system's, in the player's process), driven as a user would:
+// the names typed into its file name box, then Open.
+TEST_F(PlayerTest, OpenMusicShowsItsDialogAndPlaysTheChosenFilesInTurn) {
+  const std::string a = music("a.wav", 600);
+  const std::string b = music("b.wav", 600);
+  settings::writeText((temp_.path() + "\\").c_str(), "LastAccessedFolder");
+  startPlayer();
+  auto openDialog = [] {
+    commonSet().evtShowOpenMusic.set();
+    HWND dialog = nullptr;
+    pumpUntil([&] {
+      dialog = ::FindWindowA("#32770", kOpenMusicTitle);
+      return dialog != nullptr && ::IsWindowVisible(dialog);
+    });
+    return dialog;
+  };
+  HWND dialog = openDialog();
+  ASSERT_NE(dialog, nullptr) << "evtShowOpenMusic opens the dialog";
+  EXPECT_FALSE(commonSet().evtShowOpenMusic.test()) << "the request is taken";
+  constexpr int kFileNameBox = 0x47C;  // cmb13 of the system's open dialog
+  ASSERT_TRUE(::SetDlgItemTextA(dialog, kFileNameBox, "\"a.wav\" \"b.wav\""));
+  ::SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(waitPlaying(a));
+  EXPECT_EQ(readQueueFile(userFile(paths::priorityQueueFile).c_str()).size(), 1u) << "b waits its turn";
+  commonSet().evtOvSkip.set();
+  EXPECT_TRUE(waitPlaying(b));
+
+  // Cancelled: nothing changes. Left open: closing the player closes it.
+  dialog = openDialog();
+  ASSERT_NE(dialog, nullptr);
+  ::SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(pumpUntil([] { return ::FindWindowA("#32770", kOpenMusicTitle) == nullptr; }));
+  EXPECT_EQ(playing(), b);
+  ASSERT_NE(openDialog(), nullptr);
+  stopPlayer();
 }
 
 // "Schedule Now" as the Editor's lookout dialog signals it; true once the player has taken the
