@@ -1,18 +1,27 @@
 #include "editor/random_selector/portable/random_selection.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "foundation/portable/track_record_ops.h"
 
 namespace orvane {
 
-FirstPathIndex::FirstPathIndex(const TrackCollection& collection) {
+FirstPathIndex::FirstPathIndex(const TrackCollection& collection) : collection_(collection) {
   rows_.reserve(collection.size());
-  for (std::size_t row = 0; row < collection.size(); ++row)
-    rows_.try_emplace(recordPath(collection.record(row)), row);  // keeps the first of equal paths
+  const std::hash<std::string_view> hash;
+  for (std::size_t row = 0; row < collection.size(); ++row) rows_.emplace_back(hash(recordPath(collection.record(row))), row);
+  std::sort(rows_.begin(), rows_.end());
 }
 
 long long FirstPathIndex::find(std::string_view path) const {
-  const auto found = rows_.find(path);
-  return found == rows_.end() ? -1 : static_cast<long long>(found->second);
+  // Equal hashes sort by row, so the first equal path met is the first in collection order.
+  const std::size_t key = std::hash<std::string_view>()(path);
+  for (auto at = std::lower_bound(rows_.begin(), rows_.end(), std::make_pair(key, std::size_t{0}));
+       at != rows_.end() && at->first == key; ++at) {
+    if (recordPath(collection_.record(at->second)) == path) return static_cast<long long>(at->second);
+  }
+  return -1;
 }
 
 RandomSelectorResult selectRandomTracks(TrackCollection& collection, const RandomSelectorRequest& request,

@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "editor/collection/portable/track_collection.h"
 
@@ -27,7 +28,9 @@ struct RandomSelectorRequest {
 using NextTrack = std::function<bool(TrackRecord&)>;
 
 // Row of the first record in collection order whose path equals a given path byte for byte.
-// Built once, so that a run of many attempts does not scan the collection for each.
+// Built once, so that a run of many attempts does not scan the collection for each: the rows
+// sorted by the hash of their path, so one allocation holds the whole index. The collection's
+// rows must not move while the index is in use.
 class FirstPathIndex {
  public:
   explicit FirstPathIndex(const TrackCollection& collection);
@@ -35,7 +38,8 @@ class FirstPathIndex {
   long long find(std::string_view path) const;
 
  private:
-  std::unordered_map<std::string_view, std::size_t> rows_;  // views into the records' paths
+  const TrackCollection& collection_;
+  std::vector<std::pair<std::size_t, std::size_t>> rows_;  // (hash of the path, row), ascending
 };
 
 struct RandomSelectorResult {
