@@ -36,9 +36,8 @@ endfunction()
 
 # orvane_portable_library(name SOURCES ... [DEPS ...])
 function(orvane_portable_library name)
+  # Builds natively as well; the include-layer test refuses a Windows header in its sources.
   _orvane_static_library(${name} ${ARGN})
-  # Portable code never sees the Windows headers, even in the Windows build.
-  target_compile_definitions(${name} PRIVATE ORVANE_PORTABLE=1)
 endfunction()
 
 # orvane_win32_library(name SOURCES ... [DEPS ...])
@@ -103,6 +102,7 @@ function(orvane_plugin name)
 endfunction()
 
 # orvane_test(name SOURCES ... [DEPS ...] [WIN32]) — a GoogleTest binary, run once by ctest.
+# It is reported skipped when any of its tests skipped and none failed.
 # WIN32 tests exist only in the Windows build and run through Wine; the others run in both builds.
 function(orvane_test name)
   if(NOT ORVANE_TESTS)
@@ -113,11 +113,13 @@ function(orvane_test name)
     return()
   endif()
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock orvane_test_main)
   target_include_directories(${name} PRIVATE ${ORVANE_SOURCE_ROOT})
   target_compile_definitions(${name} PRIVATE ORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/testdata"
                                               ORVANE_SOURCE_ROOT="${ORVANE_SOURCE_ROOT}")
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  # A program whose tests passed but some skipped ends with 77 (testing/portable/test_main.cpp).
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
   if(A_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}")
   endif()

@@ -74,8 +74,9 @@ class CodecRegistry {
   // the playlists first, then one entry per format.
   std::string musicFilesFilter();
 
-  // Reads the file at record.path into the record unless it already has an artist or title
-  // (see the description of the fill); errorText holds kCodecErrorChars when given.
+  // Unless the record already has an artist or title: clears it but its path, stamps the date
+  // added, fills it from the plug-in that reads the path's extension and falls back to the file
+  // name for artist and title. errorText holds kCodecErrorChars when given.
   void fillTrackInfo(TrackRecord& record, char* errorText = nullptr);
 
  private:

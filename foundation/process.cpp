@@ -32,15 +32,4 @@ void pumpMessages() {
   }
 }
 
-bool isWindows5xNotZero() {
-  // GetVersionEx lies to programs without a manifest; the kernel's own answer does not.
-  using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOW*);
-  OSVERSIONINFOW info{};
-  info.dwOSVersionInfoSize = sizeof(info);
-  HMODULE ntdll = ::GetModuleHandleA("ntdll.dll");
-  auto getVersion = ntdll ? reinterpret_cast<RtlGetVersionFn>(reinterpret_cast<void*>(::GetProcAddress(ntdll, "RtlGetVersion"))) : nullptr;
-  if (getVersion == nullptr || getVersion(&info) != 0) return false;
-  return info.dwMajorVersion == 5 && info.dwMinorVersion != 0;
-}
-
 }  // namespace orvane

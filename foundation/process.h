@@ -13,7 +13,4 @@ bool startProgram(const char* program, const char* arguments = nullptr, bool wai
 // Dispatches every waiting message of the thread without blocking.
 void pumpMessages();
 
-// True only on Windows 5.x with a minor version other than 0.
-bool isWindows5xNotZero();
-
 }  // namespace orvane

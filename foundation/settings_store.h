@@ -2,8 +2,8 @@
 // The settings store: typed helpers over HKEY_CURRENT_USER\Software\Kelmora\Orvane.
 // Every helper opens or creates its key and closes it before returning. A null root key or
 // sub-key means the process-wide default. A missing value reads as 0 or empty; writes that
-// cannot create the key are dropped. Readers overwrite their destination only on success
-// unless the description of the helper says otherwise.
+// cannot create the key are dropped. Readers overwrite their destination only on success,
+// except where a helper's own comment says otherwise.
 
 #include <windows.h>
 

@@ -25,7 +25,7 @@ orvane_test(playlist_portable_tests
 if(TARGET playlist_portable_tests)
   # Real-world samples kept outside the project; the test skips when they are not there.
   target_compile_definitions(playlist_portable_tests PRIVATE
-    ORVANE_ORACLE_PLAYLISTS="${ORVANE_SOURCE_ROOT}/../shared/oracle/playlists")
+    ORVANE_ORACLE_PLAYLISTS="${ORVANE_OUTSIDE_DATA}/playlists")
 endif()
 
 orvane_test(playlist_files_win32_tests WIN32

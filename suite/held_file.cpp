@@ -2,19 +2,32 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace orvane {
 namespace {
 
 bool heldByAnother(DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION; }
 
+// Sleeps before the next try unless the wait that began at start has run out; keeps the
+// caller's last error either way.
+bool waitAgain(DWORD start, unsigned retryMs, unsigned giveUpMs) {
+  const DWORD error = ::GetLastError();
+  const DWORD waited = ::GetTickCount() - start;
+  if (waited >= giveUpMs) return false;
+  ::Sleep(std::min<DWORD>(retryMs, giveUpMs - waited));
+  ::SetLastError(error);
+  return true;
+}
+
 }  // namespace
 
 bool openWaiting(File& file, const char* path, File::Access access, File::Disposition disposition, bool shared,
-                 unsigned retryMs) {
+                 unsigned retryMs, unsigned giveUpMs) {
+  const DWORD start = ::GetTickCount();
   for (;;) {
     if (file.open(path, access, disposition, false, shared)) return true;
-    if (!heldByAnother(::GetLastError())) return false;
-    ::Sleep(retryMs);
+    if (!heldByAnother(::GetLastError()) || !waitAgain(start, retryMs, giveUpMs)) return false;
   }
 }
 
@@ -26,8 +39,12 @@ bool openForReading(File& file, const char* path) {
   return openWaiting(file, path, File::kRead, File::kOpenExisting, true, kHeldFileRetryMs);
 }
 
-void deleteWaiting(const char* path) {
-  while (!::DeleteFileA(path) && heldByAnother(::GetLastError())) ::Sleep(kHeldFileRetryMs);
+bool deleteWaiting(const char* path, unsigned giveUpMs) {
+  const DWORD start = ::GetTickCount();
+  for (;;) {
+    if (::DeleteFileA(path) || ::GetLastError() == ERROR_FILE_NOT_FOUND) return true;
+    if (!heldByAnother(::GetLastError()) || !waitAgain(start, kHeldFileRetryMs, giveUpMs)) return false;
+  }
 }
 
 std::string readAll(File& file, std::uint64_t limit) {

@@ -17,7 +17,9 @@ orvane_test(play_queue_portable_tests
   DEPS play_queue_portable)
 
 orvane_test(play_queue_win32_tests WIN32
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/play_queue_test.cpp
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/tests/play_queue_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/held_file_test.cpp
   DEPS suite orvane_win32_testing)
 
 if(WIN32 AND ORVANE_TESTS)

@@ -124,7 +124,7 @@ std::vector<std::string> filesIn(const std::string& folder, const std::vector<st
 }
 
 std::string conformanceFolder() {
-  fs::path folder = fs::path(ORVANE_SOURCE_ROOT) / ".." / "shared" / "oracle" / "audio";
+  fs::path folder = fs::path(ORVANE_OUTSIDE_DATA) / "audio";
   std::error_code ec;
   return fs::is_directory(folder, ec) ? fs::canonical(folder, ec).string() : std::string();
 }

@@ -35,7 +35,7 @@ MutagenView mutagenRead(const std::string& path);
 // Every regular file in folder whose name ends with one of the suffixes (any case), sorted.
 std::vector<std::string> filesIn(const std::string& folder, const std::vector<std::string>& suffixes);
 
-// The outside sample corpus (../shared/oracle/audio beside the source tree), or "" when absent.
+// The outside sample corpus (audio/ under the ORVANE_OUTSIDE_DATA cache variable), or "" when absent.
 std::string conformanceFolder();
 
 void copyFile(const std::string& from, const std::string& to);

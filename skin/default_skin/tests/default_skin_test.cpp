@@ -232,7 +232,7 @@ TEST(DefaultSkin, ColourFilesHoldTheLinesEachWindowReads) {
   }
 }
 
-// The line counts that the windows read, as their descriptions fix them.
+// The line counts that the windows read from each colour file.
 TEST(DefaultSkin, ColourFileLineCountsMatchTheWindows) {
   const std::pair<const char*, int> expected[] = {
       {"Editor\\Colors.txt", 36},       {"menu\\Colors.txt", 15},      {"menu\\AmpColors.txt", 6},
