@@ -2,6 +2,7 @@
 // One move-only owner per handle kind. A copy would close twice, so copying is deleted.
 
 #include <windows.h>
+#include <objbase.h>
 
 #include <utility>
 
@@ -160,6 +161,41 @@ class ScopedBusyCursor {
 
  private:
   HCURSOR old_;
+};
+
+// A window's DC (the screen's for a null window), released at scope end.
+class ScopedWindowDc {
+ public:
+  explicit ScopedWindowDc(HWND window = nullptr) : window_(window), dc_(::GetDC(window)) {}
+  ~ScopedWindowDc() {
+    if (dc_ != nullptr) ::ReleaseDC(window_, dc_);
+  }
+  ScopedWindowDc(const ScopedWindowDc&) = delete;
+  ScopedWindowDc& operator=(const ScopedWindowDc&) = delete;
+
+  HDC get() const { return dc_; }
+  explicit operator bool() const { return dc_ != nullptr; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
+// COM on this thread for the scope. Only an initialisation that succeeded is undone, so a
+// thread that had COM already keeps it.
+class ScopedComInit {
+ public:
+  ScopedComInit() : result_(::CoInitialize(nullptr)) {}
+  ~ScopedComInit() {
+    if (SUCCEEDED(result_)) ::CoUninitialize();
+  }
+  ScopedComInit(const ScopedComInit&) = delete;
+  ScopedComInit& operator=(const ScopedComInit&) = delete;
+
+  bool ok() const { return SUCCEEDED(result_); }
+
+ private:
+  HRESULT result_;
 };
 
 }  // namespace orvane

@@ -4,12 +4,13 @@
 
 #include <algorithm>
 
-#include "suite/play_queue.h"
-#include "suite/player_link.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
+#include "foundation/unique_handle.h"
 #include "histview/histview_window.h"
 #include "skin/portable/popup_placement.h"
+#include "suite/play_queue.h"
+#include "suite/player_link.h"
 
 namespace orvane {
 namespace {
@@ -86,7 +87,7 @@ void connectToPlayer(HistviewWindow& window) {
 
 int runHistview(HINSTANCE instance) {
   settings::setDefaults(HKEY_CURRENT_USER, settings::kSettingsKey);
-  ::CoInitialize(nullptr);
+  ScopedComInit com;
   openCommonSet();
   CommonSet& link = commonSet();
   const HistoryMode mode = historyModeFromSetting(settings::readNumber("HistviewLastSel"));
@@ -151,7 +152,6 @@ int runHistview(HINSTANCE instance) {
   window.destroy();
   settings::writeNumber(static_cast<std::uint32_t>(last), "HistviewLastSel");
   closeCommonSet();
-  ::CoUninitialize();
   return 0;
 }
 

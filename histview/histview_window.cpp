@@ -7,7 +7,9 @@
 
 #include "foundation/file.h"
 #include "foundation/standard_paths.h"
+#include "histview/resource_ids.h"
 #include "skin/portable/list_scroll.h"
+#include "skin/popup_menu.h"
 #include "skin/portable/text_fitting.h"
 #include "skin/skin_picture.h"
 
@@ -318,24 +320,24 @@ void HistviewWindow::onLeftUp(POINT client) {
     redrawList();
   }
   const int index = indexAt(client);
-  if (index >= 0) act(kCommandPlay, index);
+  if (index >= 0) act(CMD_PLAY, index);
 }
 
 void HistviewWindow::act(int command, int index) {
   if (index < 0 || index >= static_cast<int>(shownList().size())) return;
   const TrackRecord record = shownList()[static_cast<std::size_t>(index)];
-  const bool enque = command == kCommandEnque || command == kCommandEnqueNoHide;
-  if (enque) {
+  const bool enqueue = command == CMD_ENQUEUE || command == CMD_ENQUEUE_NO_HIDE;
+  if (enqueue) {
     if (onEnque) onEnque(record);
   } else if (onPlay) {
     onPlay(record);
   }
-  if ((command == kCommandPlay || command == kCommandEnque) && onClose) onClose(HistviewClose::kByUser);
+  if ((command == CMD_PLAY || command == CMD_ENQUEUE) && onClose) onClose(HistviewClose::kByUser);
 }
 
 void HistviewWindow::onCommand(int command) {
   // The row the menu was opened over; a command sent without the menu acts on the hover row.
-  if (command >= kCommandPlay && command <= kCommandEnqueNoHide) act(command, menuIndex_ >= 0 ? menuIndex_ : hoverIndex_);
+  if (command >= CMD_PLAY && command <= CMD_ENQUEUE_NO_HIDE) act(command, menuIndex_ >= 0 ? menuIndex_ : hoverIndex_);
   menuIndex_ = -1;
 }
 
@@ -365,12 +367,9 @@ LRESULT HistviewWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RBUTTONUP: {
       menuIndex_ = indexAt(client);
       if (menuIndex_ < 0) return 0;
-      HMENU menu = ::LoadMenuA(instance(), MAKEINTRESOURCEA(kHistviewMenu));
-      if (menu == nullptr) return 0;
       POINT screen = client;
       ::ClientToScreen(hwnd(), &screen);
-      ::TrackPopupMenu(::GetSubMenu(menu, 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, 0, hwnd(), nullptr);
-      ::DestroyMenu(menu);
+      showPopupMenu(instance(), IDR_HISTVIEW_MENU, hwnd(), screen);
       return 0;
     }
     case WM_COMMAND:

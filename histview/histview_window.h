@@ -16,15 +16,6 @@ namespace orvane {
 inline constexpr const char* kHistviewClass = "OvPreviouslyPlayed";
 inline constexpr int kHistviewRows = 18;
 
-// Menu resource 101 and its commands.
-enum HistviewCommand : int {
-  kHistviewMenu = 101,
-  kCommandPlay = 40001,
-  kCommandEnque = 40002,
-  kCommandPlayNoHide = 40003,
-  kCommandEnqueNoHide = 40004,
-};
-
 // Why the window closes: by the user (the next start centres on the pointer again) or because the
 // suite closes (the place is kept).
 enum class HistviewClose { kByUser, kBySuite };

@@ -87,10 +87,8 @@ void BitmapButton::draw(HDC dc) const {
 
 void BitmapButton::redraw() const {
   if (window_ == nullptr) return;
-  HDC dc = ::GetDC(window_);
-  if (dc == nullptr) return;
-  draw(dc);
-  ::ReleaseDC(window_, dc);
+  ScopedWindowDc dc(window_);
+  if (dc) draw(dc.get());
 }
 
 void BitmapButton::setState(State state) {

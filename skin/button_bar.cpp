@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "skin/popup_menu.h"
 #include "skin/tooltip_manager.h"
 
 namespace orvane {
@@ -117,17 +118,9 @@ void ButtonBar::press(bool left, POINT client) {
   pressedButton_ = button;
   updateStates(client);
   if (left && button->menuId() != 0) {
-    HMENU menu = ::LoadMenuA(instance_, MAKEINTRESOURCEA(button->menuId()));
-    if (menu != nullptr) {
-      RECT place{};
-      ::GetWindowRect(button->hwnd(), &place);
-      HMENU popup = ::GetSubMenu(menu, 0);
-      if (popup != nullptr) {
-        ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, place.left, place.bottom, 0, window_,
-                         nullptr);
-      }
-      ::DestroyMenu(menu);
-    }
+    RECT place{};
+    ::GetWindowRect(button->hwnd(), &place);
+    showPopupMenu(instance_, button->menuId(), window_, {place.left, place.bottom});
     // The menu's loop took the release.
     leftPressed_ = false;
     pressedButton_ = nullptr;

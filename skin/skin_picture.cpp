@@ -14,14 +14,6 @@ namespace orvane {
 
 namespace {
 
-struct ScreenDc {
-  ScreenDc() : dc(::GetDC(nullptr)) {}
-  ~ScreenDc() { ::ReleaseDC(nullptr, dc); }
-  ScreenDc(const ScreenDc&) = delete;
-  ScreenDc& operator=(const ScreenDc&) = delete;
-  HDC dc;
-};
-
 template <typename T>
 struct ComRelease {
   T* p = nullptr;
@@ -55,15 +47,15 @@ void replaceBackgroundColour(HBITMAP bitmap, int width, int height) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-  ScreenDc screen;
-  if (::GetDIBits(screen.dc, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS) == 0) return;
+  ScopedWindowDc screen;
+  if (::GetDIBits(screen.get(), bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS) == 0) return;
   COLORREF face = ::GetSysColor(COLOR_BTNFACE);
   std::uint32_t faceBits = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
   std::uint32_t background = pixels[0] & 0x00FFFFFF;
   for (auto& p : pixels) {
     if ((p & 0x00FFFFFF) == background) p = faceBits;
   }
-  ::SetDIBits(screen.dc, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+  ::SetDIBits(screen.get(), bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
 }
 
 }  // namespace
@@ -104,15 +96,15 @@ UniqueBitmap loadPictureFromMemory(const void* data, std::size_t size, bool repl
   OLE_YSIZE_HIMETRIC himetricHeight = 0;
   if (FAILED(picture.p->get_Width(&himetricWidth)) || FAILED(picture.p->get_Height(&himetricHeight))) return {};
 
-  ScreenDc screen;
+  ScopedWindowDc screen;
   // Rounded: 0.01 mm units are coarser than pixels, and a cut-off quotient loses the last row or column.
-  long long width = ::MulDiv(himetricWidth, ::GetDeviceCaps(screen.dc, LOGPIXELSX), 2540);
-  long long height = ::MulDiv(himetricHeight, ::GetDeviceCaps(screen.dc, LOGPIXELSY), 2540);
+  long long width = ::MulDiv(himetricWidth, ::GetDeviceCaps(screen.get(), LOGPIXELSX), 2540);
+  long long height = ::MulDiv(himetricHeight, ::GetDeviceCaps(screen.get(), LOGPIXELSY), 2540);
   if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return {};
 
-  UniqueBitmap bitmap(::CreateCompatibleBitmap(screen.dc, static_cast<int>(width), static_cast<int>(height)));
+  UniqueBitmap bitmap(::CreateCompatibleBitmap(screen.get(), static_cast<int>(width), static_cast<int>(height)));
   if (!bitmap) return {};
-  UniqueMemoryDc dc(::CreateCompatibleDC(screen.dc));
+  UniqueMemoryDc dc(::CreateCompatibleDC(screen.get()));
   if (!dc) return {};
   {
     ScopedSelectObject select(dc.get(), bitmap.get());
@@ -197,10 +189,10 @@ void composeWithMask(HBITMAP image, const char* maskPath, HBITMAP backdrop, int 
   SIZE size = bitmapSize(image);
   if (size.cx <= 0 || size.cy <= 0) return;
 
-  ScreenDc screen;
-  UniqueBitmap work(::CreateCompatibleBitmap(screen.dc, size.cx, size.cy));
-  UniqueMemoryDc workDc(::CreateCompatibleDC(screen.dc));
-  UniqueMemoryDc sourceDc(::CreateCompatibleDC(screen.dc));
+  ScopedWindowDc screen;
+  UniqueBitmap work(::CreateCompatibleBitmap(screen.get(), size.cx, size.cy));
+  UniqueMemoryDc workDc(::CreateCompatibleDC(screen.get()));
+  UniqueMemoryDc sourceDc(::CreateCompatibleDC(screen.get()));
   if (!work || !workDc || !sourceDc) return;
   ScopedSelectObject selectWork(workDc.get(), work.get());
   if (backdrop != nullptr) {

@@ -20,6 +20,7 @@ orvane_win32_library(skin
     ${CMAKE_CURRENT_LIST_DIR}/tooltip_manager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/skinned_list.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tag_element_list.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/popup_menu.cpp
   DEPS foundation skin_portable)
 if(TARGET skin)
   target_link_libraries(skin PUBLIC oleaut32 ole32 uuid gdi32 user32 comctl32 shell32)

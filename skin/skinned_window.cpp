@@ -49,10 +49,11 @@ void SkinnedWindow::makeCanvas(int width, int height) {
   height = std::max(height, 1);
   if (canvasDc_ && canvasOldBitmap_ != nullptr) ::SelectObject(canvasDc_.get(), canvasOldBitmap_);
   canvasDc_.reset();
-  HDC screen = ::GetDC(nullptr);
-  canvas_.reset(::CreateCompatibleBitmap(screen, width, height));
-  canvasDc_.reset(::CreateCompatibleDC(screen));
-  ::ReleaseDC(nullptr, screen);
+  {
+    ScopedWindowDc screen;
+    canvas_.reset(::CreateCompatibleBitmap(screen.get(), width, height));
+    canvasDc_.reset(::CreateCompatibleDC(screen.get()));
+  }
   canvasSize_ = {0, 0};
   canvasOldBitmap_ = nullptr;
   if (!canvas_ || !canvasDc_) return;

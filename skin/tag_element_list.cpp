@@ -182,14 +182,9 @@ std::string TagElementList::shownName(int index) const {
   if (index < 0 || index >= count()) return {};
   const TagElementRow& r = row(index);
   if (isHeading(r.kind)) return r.name;
-  HDC dc = ::GetDC(list_);
-  std::string shown;
-  {
-    ScopedSelectObject font(dc, font_.get());
-    shown = fitted(dc, r.name, nameWidth_ - textStart(r) - 5);
-  }
-  ::ReleaseDC(list_, dc);
-  return shown;
+  ScopedWindowDc dc(list_);
+  ScopedSelectObject font(dc.get(), font_.get());
+  return fitted(dc.get(), r.name, nameWidth_ - textStart(r) - 5);
 }
 
 void TagElementList::drawRow(const DRAWITEMSTRUCT& item) {

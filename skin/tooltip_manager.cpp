@@ -153,12 +153,10 @@ void TooltipManager::showTool(const std::string& text, POINT cursor) {
   if (popup == nullptr) return;
   ::SetWindowTextA(popup, text.c_str());
   SIZE extent{0, 0};
-  HDC dc = ::GetDC(popup);
-  if (dc != nullptr) {
+  if (ScopedWindowDc dc(popup); dc) {
     UniqueFont font = makeTooltipFont();
-    ScopedSelectObject select(dc, font.get());
-    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    ::ReleaseDC(popup, dc);
+    ScopedSelectObject select(dc.get(), font.get());
+    ::GetTextExtentPoint32A(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
   }
   SIZE size{extent.cx + 6, extent.cy + 4};
   RECT desktop{};

@@ -4,7 +4,7 @@ orvane_portable_library(play_queue_portable
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/portable/queue_list.cpp
     ${CMAKE_CURRENT_LIST_DIR}/portable/random_pick.cpp
-  DEPS foundation_portable)
+  DEPS foundation_portable playlist_portable)
 
 if(WIN32)
   target_sources(suite PRIVATE

@@ -1,5 +1,5 @@
 #pragma once
-// What the adding roads and the collection commands need from the Editor's window, beyond what
+// What the ways of adding tracks and the collection commands need from the Editor's window, beyond what
 // the collection's CollectionView already tells it (item count, repaint, scroll, status, wait
 // cursor, focused row).
 

@@ -8,7 +8,7 @@
 #include "editor/app/play_panel.h"
 #include "editor/app/portable/list_cells.h"
 #include "editor/app/track_list.h"
-#include "editor/adding/adding_roads.h"
+#include "editor/adding/ways_of_adding.h"
 #include "editor/adding/editor_host.h"
 #include "editor/collection/portable/track_collection.h"
 #include "editor/search/portable/track_search.h"
@@ -54,7 +54,7 @@ class EditorDialog : public WindowBase, public EditorHost {
 
   void shutdownEditor(bool userClosed);
 
-  // What the adding roads and the collection commands ask of the window.
+  // What the ways of adding tracks and the collection commands ask of the window.
   HWND owner() const override { return hwnd(); }
   std::vector<std::size_t> selectedRows() const override;
   void selectRows(std::size_t first, std::size_t last) override;
@@ -85,7 +85,7 @@ class EditorDialog : public WindowBase, public EditorHost {
   UniqueBitmap makeBand() const;
   void applyLiveUpdate();
   void onCommand(int id, int code, HWND control);
-  // Commands that remove or reorder rows; refused while a road adds, as its new rows are counted
+  // Commands that remove or reorder rows; refused while tracks are being added, as its new rows are counted
   // from a fixed place.
   bool collectionCommand(int id);
   LRESULT onListNotify(NMHDR* header);

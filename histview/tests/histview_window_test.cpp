@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "suite/play_queue.h"
-#include "suite/player_link.h"
 #include "foundation/named_event.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "histview/histview_app.h"
+#include "histview/resource_ids.h"
 #include "skin/portable/list_scroll.h"
+#include "suite/play_queue.h"
+#include "suite/player_link.h"
 #include "testing/win32/test_support.h"
 
 namespace orvane {
@@ -111,7 +112,7 @@ TEST_F(HistviewTest, EnqueNoHideAppendsOneBlockAndDoesNotReloadItself) {
   window.setLastChangeCount(commonSet().OvPlayListChanged.number());
 
   ::SendMessageA(window.hwnd(), WM_MOUSEMOVE, 0, at(100, rowY(1)));
-  ::SendMessageA(window.hwnd(), WM_COMMAND, MAKEWPARAM(kCommandEnqueNoHide, 0), 0);
+  ::SendMessageA(window.hwnd(), WM_COMMAND, MAKEWPARAM(CMD_ENQUEUE_NO_HIDE, 0), 0);
   paths::PathBuffer queue;
   paths::queueFile(queue);
   std::vector<std::uint8_t> bytes = testing::readFileBytes(queue);

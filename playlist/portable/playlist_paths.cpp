@@ -4,6 +4,13 @@
 
 namespace orvane {
 
+std::optional<PlaylistFormat> playlistFormatOf(std::string_view path) {
+  const std::string_view extension = extensionOf(path);
+  if (equalsNoCase(extension, ".m3u")) return PlaylistFormat::kM3u;
+  if (equalsNoCase(extension, ".pls")) return PlaylistFormat::kPls;
+  return std::nullopt;
+}
+
 PlaylistFormat formatForLoadAndSave(std::string_view playlistPath) {
   return equalsNoCase(extensionOf(playlistPath), ".m3u") ? PlaylistFormat::kM3u : PlaylistFormat::kPls;
 }

@@ -2,12 +2,17 @@
 // The rules that tie a playlist's entries to its own place: the format chosen by the file name,
 // the stored (relative) form written into the file and the full form read back.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace orvane {
 
 enum class PlaylistFormat { kM3u, kPls };
+
+// Whether a path names a playlist, and which: ".m3u" or ".pls" (any case); nothing otherwise.
+std::optional<PlaylistFormat> playlistFormatOf(std::string_view path);
+inline bool isPlaylistPath(std::string_view path) { return playlistFormatOf(path).has_value(); }
 
 // What LoadPlaylist and SavePlaylist use: ".m3u" (any case) is M3U, every other file PLS.
 PlaylistFormat formatForLoadAndSave(std::string_view playlistPath);

@@ -1,7 +1,9 @@
 #include "playlist/portable/playlist_format.h"
+#include "playlist/portable/playlist_paths.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,21 @@ TEST(PlaylistPaths, FormatByName) {
   EXPECT_EQ(formatForLoadAndSave("C:\\x.m3u\\list"), PlaylistFormat::kPls);
   EXPECT_EQ(formatForEntryLookup("C:\\x\\list.PLS"), PlaylistFormat::kPls);
   EXPECT_EQ(formatForEntryLookup("C:\\x\\list.txt"), PlaylistFormat::kM3u);
+}
+
+TEST(PlaylistPaths, APathNamesAPlaylistByItsExtensionAlone) {
+  const struct {
+    const char* path;
+    std::optional<PlaylistFormat> format;
+  } cases[] = {
+      {"C:\\a.m3u", PlaylistFormat::kM3u}, {"C:\\a.M3U", PlaylistFormat::kM3u}, {"list.Pls", PlaylistFormat::kPls},
+      {"C:\\a.mp3", std::nullopt},         {"C:\\a.m3u\\b", std::nullopt},       {"", std::nullopt},
+      {"C:\\a.m3u8", std::nullopt},        {"C:\\a.m3u.mp3", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(playlistFormatOf(c.path), c.format) << c.path;
+    EXPECT_EQ(isPlaylistPath(c.path), c.format.has_value()) << c.path;
+  }
   EXPECT_EQ(titleFromPath("C:\\a.b\\Song.live.mp3"), "Song.live");
   EXPECT_EQ(titleFromPath("C:\\a.b\\Song"), "Song");
 }

@@ -11,6 +11,7 @@
 #include "foundation/portable/track_record.h"
 #include "foundation/portable/track_record_ops.h"
 #include "foundation/portable/text.h"
+#include "playlist/portable/playlist_paths.h"
 
 namespace orvane {
 
@@ -25,17 +26,6 @@ static_assert(sizeof(QueueBlock) == 652);
 static_assert(offsetof(QueueBlock, playlistPosition) == 648);
 
 inline constexpr std::size_t kQueueBlockSize = sizeof(QueueBlock);
-
-enum class PlaylistKind { kNone, kM3u, kPls };
-
-// ".M3U" or ".PLS", compared without regard to case.
-inline PlaylistKind playlistKindOf(std::string_view path) {
-  const std::string_view extension = extensionOf(path);
-  if (equalsNoCase(extension, ".m3u")) return PlaylistKind::kM3u;
-  if (equalsNoCase(extension, ".pls")) return PlaylistKind::kPls;
-  return PlaylistKind::kNone;
-}
-inline bool isPlaylistPath(std::string_view path) { return playlistKindOf(path) != PlaylistKind::kNone; }
 
 // All zeros but the path; a new playlist block has taken nothing yet.
 inline QueueBlock blockFromPath(std::string_view path) {

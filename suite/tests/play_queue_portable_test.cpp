@@ -52,14 +52,8 @@ TEST(QueueBlock, LayoutAndPlaylistNames) {
       ASSERT_EQ(bytes[i], 0) << "byte " << i << " of a block from a path";
     }
   }
-
-  struct Case {
-    const char* path;
-    PlaylistKind kind;
-  } cases[] = {{"C:\\a.m3u", PlaylistKind::kM3u}, {"C:\\a.M3U", PlaylistKind::kM3u}, {"C:\\a.Pls", PlaylistKind::kPls},
-               {"C:\\a.mp3", PlaylistKind::kNone}, {"C:\\a.m3u\\b", PlaylistKind::kNone}, {"", PlaylistKind::kNone},
-               {"C:\\a.m3u8", PlaylistKind::kNone}};
-  for (const Case& c : cases) EXPECT_EQ(playlistKindOf(c.path), c.kind) << c.path;
+  EXPECT_TRUE(isPlaylistBlock(blockFromPath("C:\\a.Pls")));
+  EXPECT_FALSE(isPlaylistBlock(blockFromPath("C:\\a.m3u8")));
 }
 
 TEST(QueueBlock, OnlyWholeBlocksAndRecordsAreRead) {

@@ -553,7 +553,6 @@ TEST_F(PlayQueueTest, AddToEditorAppendsPathRecordsAndWakesARunningEditor) {
   EXPECT_FALSE(addToEditor(nullptr, true));
   EXPECT_FALSE(startEditor());
   EXPECT_FALSE(startHistview());
-  EXPECT_EQ(playlistKindOf("C:\\x.Pls"), PlaylistKind::kPls);
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST(IncludeLayers, RulesRefuseWhatPointsUpOrAcross) {
       {"suite/play_queue.cpp", "foundation/file.h", true, "down a layer"},
       {"foundation/file.h", "suite/play_queue.h", false, "up a layer"},
       {"foundation/portable/queue_list.cpp", "editor/collection/portable/track_text.h", false, "foundation reaches up"},
-      {"editor/adding/adding_roads.cpp", "editor/commands/portable/collection_naming.h", false, "adding below commands"},
+      {"editor/adding/ways_of_adding.cpp", "editor/commands/portable/collection_naming.h", false, "adding below commands"},
       {"editor/commands/collection_commands.cpp", "editor/adding/file_dialogs.h", true, "commands above adding"},
       {"editor/collection/collection_files.cpp", "editor/selective_play/active_list.h", false, "collection below"},
       {"editor/arrange/x.cpp", "editor/search/y.h", false, "two tools of one layer"},

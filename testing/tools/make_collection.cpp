@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "editor/adding/adding_roads.h"
+#include "editor/adding/ways_of_adding.h"
 #include "editor/collection/collection_files.h"
 #include "editor/selective_play/active_list.h"
 #include "foundation/codec_host.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Which entries the gathering roads take.
+// Which entries the ways of adding that gather files take.
 
 #include <string_view>
 
@@ -7,8 +7,6 @@ namespace orvane {
 
 // The folder search never enters a folder named "Recycler" (any case).
 bool isRecyclerFolderName(std::string_view name);
-// ".m3u" or ".pls", any case.
-bool isPlaylistFileName(std::string_view path);
 // "." and "..", which a folder listing gives and the search must not follow.
 bool isDotEntry(std::string_view name);
 

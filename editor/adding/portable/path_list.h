@@ -1,5 +1,5 @@
 #pragma once
-// The paths one road of adding gathers, in the order it found them.
+// The paths one way of adding gathers, in the order it found them.
 
 #include <string>
 #include <vector>

@@ -53,9 +53,6 @@ TEST(GatheringRules, RecyclerAndPlaylists) {
   EXPECT_TRUE(isRecyclerFolderName("Recycler"));
   EXPECT_TRUE(isRecyclerFolderName("RECYCLER"));
   EXPECT_FALSE(isRecyclerFolderName("Recycled"));
-  EXPECT_TRUE(isPlaylistFileName("C:\\x\\list.M3U"));
-  EXPECT_TRUE(isPlaylistFileName("list.pls"));
-  EXPECT_FALSE(isPlaylistFileName("C:\\x.m3u\\song.mp3"));
   EXPECT_TRUE(isDotEntry(".."));
   EXPECT_FALSE(isDotEntry("...x"));
 }

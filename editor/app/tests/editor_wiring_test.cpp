@@ -1,4 +1,4 @@
-// The adding roads and the collection commands as the Editor's window reaches them: its menus,
+// The ways of adding tracks and the collection commands as the Editor's window reaches them: its menus,
 // its timer, dropped files and the clipboard. What each engine does on its own is tested beside it.
 #include "editor/app/editor_dialog.h"
 

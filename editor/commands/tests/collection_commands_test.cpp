@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/adding/adding_roads.h"
+#include "editor/adding/ways_of_adding.h"
 #include "foundation/file_dialogs.h"
 #include "editor/adding/tests/win32_test_host.h"
 #include "editor/collection/collection_files.h"

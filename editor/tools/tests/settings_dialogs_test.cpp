@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "editor/adding/adding_roads.h"
+#include "editor/adding/ways_of_adding.h"
 #include "editor/adding/progress_dialog.h"
 #include "editor/adding/tests/win32_test_host.h"
 #include "editor/collection/portable/track_sort.h"

@@ -1,25 +1,26 @@
-#include "editor/adding/adding_roads.h"
+#include "editor/adding/ways_of_adding.h"
 
 #include <cstdio>
 #include <vector>
 
 #include "editor/adding/adding_services.h"
-#include "foundation/file_dialogs.h"
 #include "editor/adding/portable/file_drop_list.h"
 #include "editor/adding/portable/gathering_rules.h"
 #include "editor/adding/portable/hand_over.h"
 #include "editor/adding/progress_dialog.h"
 #include "editor/collection/collection_files.h"
 #include "foundation/codec_host.h"
+#include "foundation/file_dialogs.h"
 #include "foundation/message_box.h"
-#include "suite/play_queue.h"
-#include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/process.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "foundation/unique_handle.h"
 #include "playlist/playlist_files.h"
+#include "playlist/portable/playlist_paths.h"
+#include "suite/play_queue.h"
+#include "suite/player_link.h"
 
 namespace orvane {
 namespace {
@@ -154,7 +155,7 @@ PathList searchFolder(const std::string& folder, bool subFolders, CodecRegistry&
 PathList expandPlaylists(const PathList& chosen, CodecRegistry& codecs) {
   PathList paths;
   for (const auto& path : chosen) {
-    if (!isPlaylistFileName(path)) {
+    if (!isPlaylistPath(path)) {
       paths.push_back(path);
       continue;
     }
@@ -282,7 +283,7 @@ void pasteShortcut(EditorHost& host, TrackCollection& collection) {
 
 void HandOverWatcher::onTimer() {
   CommonSet& link = commonSet();
-  // While a road adds, the event stays set and a later tick takes it.
+  // While tracks are being added, the event stays set and a later tick takes it.
   if (busy_ || addingInProgress() || !link.evtOvFileToAdd.test()) return;
   ScopedAdding adding;
   busy_ = true;

@@ -1,7 +1,7 @@
-// Adding a folder of generated tracks through the whole road (search, plug-in fill, defaults,
+// Adding a folder of generated tracks through the whole way of adding (search, plug-in fill, defaults,
 // duplicate rule, sort, save) beside the codec plug-ins' own reading of the same files, and the
 // longest stretch without a message pump (what Cancel waits for at most).
-//   adding_road_bench [count]   (run under Wine from the build folder, after installing)
+//   adding_bench [count]   (run under Wine from the build folder, after installing)
 #include <windows.h>
 
 #include <chrono>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "editor/adding/adding_roads.h"
+#include "editor/adding/ways_of_adding.h"
 #include "editor/adding/adding_services.h"
 #include "editor/adding/progress_dialog.h"
 #include "editor/adding/tests/win32_test_host.h"
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     longestMs = progress.longestMs();
     added = collection.size();
   }
-  double roadSeconds = secondsSince(start);
+  double wholeSeconds = secondsSince(start);
   start = Clock::now();
   saveCollection(collection, false);
   std::printf("one save:        %.3f s\n", secondsSince(start));
@@ -117,8 +117,8 @@ int main(int argc, char** argv) {
 
   std::printf("files: %d, added: %zu\n", count, added);
   std::printf("plug-in reading: %.0f files/s\n", count / readSeconds);
-  std::printf("whole road:      %.0f files/s (%.2fx the reading time)\n", count / roadSeconds,
-              roadSeconds / readSeconds);
+  std::printf("whole adding:    %.0f files/s (%.2fx the reading time)\n", count / wholeSeconds,
+              wholeSeconds / readSeconds);
   std::printf("longest stretch without pumping: %.1f ms\n", longestMs);
   return added == static_cast<std::size_t>(count) ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-#include "editor/adding/adding_roads.h"
+#include "editor/adding/ways_of_adding.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ class CancelWhenDetail {
   }
 };
 
-class AddingRoadsTest : public ::testing::Test {
+class WaysOfAddingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     collectionFile = temp.file("test.mcc");
@@ -97,7 +97,7 @@ class AddingRoadsTest : public ::testing::Test {
   TestHost host;
 };
 
-TEST_F(AddingRoadsTest, FolderSearchSkipsRecyclerAndOtherFiles) {
+TEST_F(WaysOfAddingTest, FolderSearchSkipsRecyclerAndOtherFiles) {
   wav("a.wav", "Abel", "One");
   CreateDirectoryA(temp.file("in\\sub").c_str(), nullptr);
   CreateDirectoryA(temp.file("in\\sub\\RECYCLER").c_str(), nullptr);
@@ -121,7 +121,7 @@ TEST_F(AddingRoadsTest, FolderSearchSkipsRecyclerAndOtherFiles) {
   EXPECT_NE(collection.record(0).dateAdded, 0u);
 }
 
-TEST_F(AddingRoadsTest, SubFolderSettingKeepsTheSearchInTheChosenFolder) {
+TEST_F(WaysOfAddingTest, SubFolderSettingKeepsTheSearchInTheChosenFolder) {
   wav("a.wav", "Abel", "One");
   CreateDirectoryA(temp.file("in\\sub").c_str(), nullptr);
   wav("sub\\b.wav", "Bell", "Two");
@@ -131,7 +131,7 @@ TEST_F(AddingRoadsTest, SubFolderSettingKeepsTheSearchInTheChosenFolder) {
   EXPECT_EQ(pathsOf(collection), std::vector<std::string>{temp.file("in\\a.wav")});
 }
 
-TEST_F(AddingRoadsTest, FolderSearchSurvivesLinksThatLoopAndNamesAtTheLimit) {
+TEST_F(WaysOfAddingTest, FolderSearchSurvivesLinksThatLoopAndNamesAtTheLimit) {
   std::string folder = temp.file("in\\");
   std::string longName(kPathChars - 1 - folder.size() - 4, 'n');
   std::string longPath = folder + longName + ".wav";
@@ -149,7 +149,7 @@ TEST_F(AddingRoadsTest, FolderSearchSurvivesLinksThatLoopAndNamesAtTheLimit) {
   EXPECT_EQ(found, expected) << (linked ? "with a link back up the tree" : "links not supported here");
 }
 
-TEST_F(AddingRoadsTest, NoSecondRoadWhileOneAdds) {
+TEST_F(WaysOfAddingTest, NoSecondWayOfAddingWhileOneAdds) {
   wav("a.wav", "Abel", "One");
   chooseFolder(temp.file("in"));
   static int asked;
@@ -173,14 +173,14 @@ TEST_F(AddingRoadsTest, NoSecondRoadWhileOneAdds) {
   EXPECT_EQ(collection.size(), 1u);
 }
 
-TEST_F(AddingRoadsTest, CancelledFolderDialogDoesNothing) {
+TEST_F(WaysOfAddingTest, CancelledFolderDialogDoesNothing) {
   chooseFolder("");
   addFolderOfMusicFiles(host, collection);
   EXPECT_TRUE(collection.empty());
   EXPECT_EQ(GetFileAttributesA(collectionFile.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-TEST_F(AddingRoadsTest, CancelDuringSearchAddsNothing) {
+TEST_F(WaysOfAddingTest, CancelDuringSearchAddsNothing) {
   for (int i = 0; i < 8; ++i) wav("t" + std::to_string(i) + ".wav", "Abel", "T" + std::to_string(i));
   chooseFolder(temp.file("in"));
   CancelWhenDetail cancel("Found 3 Tracks");
@@ -189,7 +189,7 @@ TEST_F(AddingRoadsTest, CancelDuringSearchAddsNothing) {
   EXPECT_EQ(GetFileAttributesA(collectionFile.c_str()), INVALID_FILE_ATTRIBUTES) << "nothing saved";
 }
 
-TEST_F(AddingRoadsTest, CancelDuringAddingKeepsWhatWasAddedAndFinishes) {
+TEST_F(WaysOfAddingTest, CancelDuringAddingKeepsWhatWasAddedAndFinishes) {
   PathList paths;
   for (int i = 0; i < 6; ++i) paths.push_back(wav("t" + std::to_string(i) + ".wav", "Abel", "T" + std::to_string(i)));
   CancelWhenDetail cancel("Track 2 of 6");
@@ -201,7 +201,7 @@ TEST_F(AddingRoadsTest, CancelDuringAddingKeepsWhatWasAddedAndFinishes) {
   EXPECT_EQ(host.selection.size(), 2u);
 }
 
-TEST_F(AddingRoadsTest, DuplicateMovesItsRowToTheEndWithoutMessage) {
+TEST_F(WaysOfAddingTest, DuplicateMovesItsRowToTheEndWithoutMessage) {
   std::string again = wav("again.wav", "Moss", "Again");
   collection.addRecord(trackAt(again, "Moss"));
   collection.addRecord(trackAt(temp.file("x.wav"), "Abel"));
@@ -215,7 +215,7 @@ TEST_F(AddingRoadsTest, DuplicateMovesItsRowToTheEndWithoutMessage) {
   EXPECT_FALSE(commonSet().evtOvMyMusicRandom.test()) << "the collection was not empty";
 }
 
-TEST_F(AddingRoadsTest, DefaultPreferenceAndGenres) {
+TEST_F(WaysOfAddingTest, DefaultPreferenceAndGenres) {
   const struct {
     std::uint32_t stored;
     std::uint8_t preference;
@@ -236,7 +236,7 @@ TEST_F(AddingRoadsTest, DefaultPreferenceAndGenres) {
   }
 }
 
-TEST_F(AddingRoadsTest, UnreadableFileIsAddedWithTheNameRule) {
+TEST_F(WaysOfAddingTest, UnreadableFileIsAddedWithTheNameRule) {
   std::string odd = temp.file("in\\Tallow Bay - Lanterns.xyz");
   orvane::testing::writeFileBytes(odd, "junk", 4);
   ProgressDialog dialog(nullptr);
@@ -247,7 +247,7 @@ TEST_F(AddingRoadsTest, UnreadableFileIsAddedWithTheNameRule) {
   EXPECT_EQ(collection.record(0).volumeBoost, 500);
 }
 
-TEST_F(AddingRoadsTest, MoveOnAddWithTheDefaultPattern) {
+TEST_F(WaysOfAddingTest, MoveOnAddWithTheDefaultPattern) {
   std::string root = temp.file("Music");
   settings::writeNumber(1, "MMCMoveMusicTo");
   settings::writeText(root.c_str(), "FWMoveMusicToFolder");
@@ -278,7 +278,7 @@ TEST_F(AddingRoadsTest, MoveOnAddWithTheDefaultPattern) {
   EXPECT_EQ(messages.types.front() & MB_ICONSTOP, static_cast<UINT>(MB_ICONSTOP));
 }
 
-TEST_F(AddingRoadsTest, MoveWaitsOnceForAFileAnotherProgramHolds) {
+TEST_F(WaysOfAddingTest, MoveWaitsOnceForAFileAnotherProgramHolds) {
   std::string root = temp.file("Music");
   settings::writeNumber(1, "MMCMoveMusicTo");
   settings::writeText(root.c_str(), "FWMoveMusicToFolder");
@@ -307,7 +307,7 @@ TEST_F(AddingRoadsTest, MoveWaitsOnceForAFileAnotherProgramHolds) {
   EXPECT_TRUE(messages.texts.empty());
 }
 
-TEST_F(AddingRoadsTest, FileSelectionExpandsPlaylists) {
+TEST_F(WaysOfAddingTest, FileSelectionExpandsPlaylists) {
   std::string a = wav("a.wav", "Abel", "One");
   std::string b = wav("b.wav", "Bell", "Two");
   std::string list = temp.file("in\\list.m3u");
@@ -336,7 +336,7 @@ TEST_F(AddingRoadsTest, FileSelectionExpandsPlaylists) {
   EXPECT_NE(collection.findPath(list), -1) << "the playlist itself is a row";
 }
 
-TEST_F(AddingRoadsTest, PlaylistEntriesAreAddedInFullFormAndADotPathIsADuplicate) {
+TEST_F(WaysOfAddingTest, PlaylistEntriesAreAddedInFullFormAndADotPathIsADuplicate) {
   ASSERT_TRUE(CreateDirectoryA(temp.file("Lists").c_str(), nullptr));
   ASSERT_TRUE(CreateDirectoryA(temp.file("Lists\\A").c_str(), nullptr));
   const std::string inA = temp.file("Lists\\A\\song.wav");
@@ -364,7 +364,7 @@ TEST_F(AddingRoadsTest, PlaylistEntriesAreAddedInFullFormAndADotPathIsADuplicate
   EXPECT_TRUE(messages.texts.empty());
 }
 
-TEST_F(AddingRoadsTest, HandOverWaitsForTheQuietPeriodAfterTheLastSignal) {
+TEST_F(WaysOfAddingTest, HandOverWaitsForTheQuietPeriodAfterTheLastSignal) {
   std::string a = wav("a.wav", "Abel", "One");
   std::string b = wav("b.wav", "Bell", "Two");
   paths::PathBuffer handOver;
@@ -398,7 +398,7 @@ TEST_F(AddingRoadsTest, HandOverWaitsForTheQuietPeriodAfterTheLastSignal) {
   EXPECT_FALSE(commonSet().evtOvFileToAdd.test());
 }
 
-TEST_F(AddingRoadsTest, HandOverWithoutAFileEnds) {
+TEST_F(WaysOfAddingTest, HandOverWithoutAFileEnds) {
   paths::PathBuffer handOver;
   paths::addToEditorFile(handOver);
   DeleteFileA(handOver);
@@ -418,7 +418,7 @@ HGLOBAL dropOf(const PathList& paths) {
   return memory;
 }
 
-TEST_F(AddingRoadsTest, DroppedFoldersAreSearchedLikeAddFolder) {
+TEST_F(WaysOfAddingTest, DroppedFoldersAreSearchedLikeAddFolder) {
   wav("a.wav", "Abel", "One");  // beside the dropped folder, not in it
   CreateDirectoryA(temp.file("in\\sub").c_str(), nullptr);
   CreateDirectoryA(temp.file("in\\sub\\deeper").c_str(), nullptr);
@@ -447,7 +447,7 @@ TEST_F(AddingRoadsTest, DroppedFoldersAreSearchedLikeAddFolder) {
   }
 }
 
-TEST_F(AddingRoadsTest, DroppedPathsTooLongForARecordAreCountedInTheEndMessage) {
+TEST_F(WaysOfAddingTest, DroppedPathsTooLongForARecordAreCountedInTheEndMessage) {
   std::string a = wav("a.wav", "Abel", "One");
   const std::string tooLong = "C:\\" + std::string(kPathChars - 3, 'x') + ".wav";
   const std::string atTheLimit = "C:\\" + std::string(kPathChars - 4, 'y');  // 259 characters

@@ -1,5 +1,5 @@
 #pragma once
-// Adding tracks to the collection: the six roads and the common adding procedure.
+// Adding tracks to the collection: the six ways of adding and the common adding procedure.
 //
 // How the Editor wires these (all on the main thread; each runs its own progress dialog):
 //   40016 "Add a Folder of Music Files"  -> addFolderOfMusicFiles(host, collection)
@@ -31,8 +31,8 @@ inline constexpr const char* kNotAddedMessage = "Track(s) could not be added - p
 inline constexpr const char* kPathTooLongMessage =
     "%zu file(s) were not added: their paths are 260 characters or longer, more than a track can hold.";
 
-// True while a road is adding (its loops pump messages, so the window may ask for another);
-// a road asked for meanwhile does nothing, as two batches over one collection would mix.
+// True while tracks are being added (its loops pump messages, so the window may ask for another);
+// a way of adding asked for meanwhile does nothing, as two batches over one collection would mix.
 bool addingInProgress();
 
 void addFolderOfMusicFiles(EditorHost& host, TrackCollection& collection);
@@ -42,7 +42,7 @@ void addPlaylistsAsItems(EditorHost& host, TrackCollection& collection);
 void addDroppedFiles(EditorHost& host, TrackCollection& collection, HDROP drop);
 void pasteShortcut(EditorHost& host, TrackCollection& collection);
 
-// The common adding procedure, with the dialog a road has made.
+// The common adding procedure, with the dialog a way of adding has made.
 AddingOutcome addTracks(EditorHost& host, TrackCollection& collection, const PathList& paths, ProgressView& progress);
 
 // The folder search: supported files of folder (and, with subFolders, of the folders below it,
