@@ -12,7 +12,7 @@
 #include "foundation/unique_handle.h"
 #include "menu/credits_pictures.h"
 #include "menu/portable/credits_game.h"
-#include "skin/window_base.h"
+#include "foundation/window_base.h"
 
 namespace orvane {
 

@@ -1,20 +1,19 @@
 #include "menu/menu_app.h"
 
-#include <objbase.h>
-
-#include "suite/player_link.h"
-#include "foundation/settings_store.h"
 #include <random>
 
+#include "foundation/codec_host.h"
+#include "foundation/settings_store.h"
+#include "foundation/unique_handle.h"
 #include "menu/amp_panel.h"
 #include "menu/credits_window.h"
-#include "menu/sound_player.h"
 #include "menu/eq_panel.h"
-#include "foundation/codec_host.h"
 #include "menu/menu_panel.h"
 #include "menu/multiplayer_panel.h"
 #include "menu/plugins_panel.h"
 #include "menu/skins_panel.h"
+#include "menu/sound_player.h"
+#include "suite/player_link.h"
 
 namespace orvane {
 
@@ -65,7 +64,7 @@ int runMenu(HINSTANCE instance) {
   // The link comes first, before any window.
   openCommonSet();
   settings::setDefaults(HKEY_CURRENT_USER, settings::kSettingsKey);
-  ::CoInitialize(nullptr);
+  ScopedComInit com;
   MenuPlugins plugins;
   bool credits = false;
   {
@@ -79,7 +78,6 @@ int runMenu(HINSTANCE instance) {
     }
   }
   if (credits) runCredits(instance);
-  ::CoUninitialize();
   closeCommonSet();
   return 0;
 }

@@ -46,9 +46,7 @@ bool MenuWindow::open(HINSTANCE instance, ScreenPoint pointer, const ScreenBox& 
   nameFont_ = makeFont(20);
   productFont_ = makeFont(22, 900);
   {
-    HDC screen = ::GetDC(nullptr);
-    UniqueMemoryDc measure(::CreateCompatibleDC(screen));
-    ::ReleaseDC(nullptr, screen);
+    UniqueMemoryDc measure(::CreateCompatibleDC(ScopedWindowDc().get()));
     ScopedSelectObject select(measure.get(), nameFont_.get());
     for (const MenuItem& item : kItems) {
       SIZE size{};

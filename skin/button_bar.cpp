@@ -145,8 +145,7 @@ void ButtonBar::release(bool left, POINT client) {
 }
 
 bool ButtonBar::filterMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  if (repeatMessage_ != 0 && message == repeatMessage_) {
-    tickPending_ = false;
+  if (message == WM_TIMER && wParam == kRepeatTimerId && repeating_) {
     if (!busy_) {
       BusyGuard guard(busy_);
       onRepeatTick();
@@ -233,30 +232,14 @@ void ButtonBar::onRepeatTick() {
 }
 
 void ButtonBar::startRepeating() {
-  if (repeatThread_.joinable() || window_ == nullptr) return;
-  repeatMessage_ = ::RegisterWindowMessageA("OrvaneButtonBarRepeat");
-  stopRepeat_ = false;
-  repeatThread_ = std::thread([this] { repeatLoop(); });
-}
-
-void ButtonBar::repeatLoop() {
-  std::unique_lock<std::mutex> guard(repeatLock_);
-  while (!repeatWake_.wait_for(guard, std::chrono::milliseconds(kRepeatMilliseconds), [this] { return stopRepeat_; })) {
-    // One tick at a time: a busy window thread gets no backlog of ticks.
-    if (!tickPending_.exchange(true)) {
-      if (!::PostMessageA(window_, repeatMessage_, 0, 0)) tickPending_ = false;
-    }
-  }
+  if (repeating_ || window_ == nullptr) return;
+  repeating_ = ::SetTimer(window_, kRepeatTimerId, kRepeatMilliseconds, nullptr) != 0;
 }
 
 void ButtonBar::stopRepeating() {
-  if (!repeatThread_.joinable()) return;
-  {
-    std::lock_guard<std::mutex> guard(repeatLock_);
-    stopRepeat_ = true;
-  }
-  repeatWake_.notify_all();
-  repeatThread_.join();
+  if (!repeating_) return;
+  repeating_ = false;
+  if (::IsWindow(window_)) ::KillTimer(window_, kRepeatTimerId);
 }
 
 }  // namespace orvane

@@ -2,16 +2,13 @@
 // The buttons of one skinned window and their mouse handling. The buttons let the mouse through to
 // the window, whose procedure hands every message to filterMessage; the bar works out which button
 // is under the cursor, captures the mouse while one is held and clicks it when released over it.
-// With repeating buttons a thread ticks every 50 ms; the ticks are carried out on the window's
-// thread, where the pressed repeating buttons are clicked again.
+// With repeating buttons a timer of the window ticks every 50 ms, and each tick clicks the pressed
+// repeating buttons again. A window timer never piles up ticks behind a busy window thread.
 
 #include <windows.h>
 
-#include <atomic>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "skin/bitmap_button.h"
@@ -49,10 +46,12 @@ class ButtonBar : public WindowPart {
   BitmapButton* buttonAt(POINT client);
   bool isButton(HWND child);
 
-  // Stops the repeat thread; called before the window goes.
+  // Stops the repeat timer; called before the window goes.
   void stopRepeating();
 
   static constexpr int kRepeatMilliseconds = 50;
+  // Far from the small ids windows give their own timers.
+  static constexpr UINT_PTR kRepeatTimerId = 0x4272;
   static constexpr int kTicksPerStateUpdate = 5;
 
  private:
@@ -62,7 +61,6 @@ class ButtonBar : public WindowPart {
   void release(bool left, POINT client);
   void onRepeatTick();
   void startRepeating();
-  void repeatLoop();
 
   HWND window_ = nullptr;
   HINSTANCE instance_ = nullptr;
@@ -79,12 +77,7 @@ class ButtonBar : public WindowPart {
   bool busy_ = false;
   unsigned tickCount_ = 0;
 
-  UINT repeatMessage_ = 0;
-  std::thread repeatThread_;
-  std::mutex repeatLock_;
-  std::condition_variable repeatWake_;
-  bool stopRepeat_ = false;
-  std::atomic<bool> tickPending_{false};
+  bool repeating_ = false;
 };
 
 }  // namespace orvane

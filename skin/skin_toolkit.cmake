@@ -10,7 +10,6 @@ orvane_portable_library(skin_portable
 
 orvane_win32_library(skin
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/window_base.cpp
     ${CMAKE_CURRENT_LIST_DIR}/skin_picture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/masked_bitmap.cpp
     ${CMAKE_CURRENT_LIST_DIR}/skinned_window.cpp

@@ -15,7 +15,7 @@
 #include "skin/button_bar.h"
 #include "skin/portable/colour_file.h"
 #include "skin/tooltip_manager.h"
-#include "skin/window_base.h"
+#include "foundation/window_base.h"
 
 namespace orvane {
 

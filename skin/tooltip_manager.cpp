@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "foundation/unique_handle.h"
-#include "skin/window_base.h"
+#include "foundation/window_base.h"
 
 namespace orvane {
 

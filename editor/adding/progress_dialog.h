@@ -1,6 +1,7 @@
 #pragma once
 // The "Adding Tracks" progress dialog (103): modeless, owned by the main window. Any command
-// (its Cancel button) or a close request sets the cancel flag that the loops test.
+// (its Cancel button) or a close request sets the cancel flag that the loops test. Its template
+// is made in memory, so every program and test that links the adding code shows the same dialog.
 
 #include <windows.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "editor/adding/portable/progress_view.h"
+#include "foundation/window_base.h"
 
 namespace orvane {
 
@@ -17,15 +19,14 @@ inline constexpr int kProgressPhaseId = 1006;
 inline constexpr int kProgressDetailId = 1007;
 inline constexpr int kProgressCancelId = 1086;
 
-class ProgressDialog : public ProgressView {
+class ProgressDialog final : public ProgressView, private WindowBase {
  public:
-  // Uses the program's dialog resource 103 when it has one, else an equal template of its own.
   explicit ProgressDialog(HWND owner);
   ~ProgressDialog() override;
   ProgressDialog(const ProgressDialog&) = delete;
   ProgressDialog& operator=(const ProgressDialog&) = delete;
 
-  HWND window() const { return window_; }
+  HWND window() const { return hwnd(); }
 
   void setPhase(const std::string& text) override;
   void setDetail(const std::string& text) override;
@@ -43,11 +44,10 @@ class ProgressDialog : public ProgressView {
   static void setCreatedHook(std::function<void(HWND)> hook);
 
  private:
-  static INT_PTR CALLBACK dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   void showDetail();
 
-  HWND window_ = nullptr;
   bool cancelled_ = false;
   std::string detail_;       // what the loop last said
   std::string shownDetail_;  // what the control shows

@@ -15,24 +15,22 @@ UniqueBitmap makeBandPicture(int width, int height, const char* backdropPath, Co
                              ColourValue gradientEnd) {
   width = std::max(width, 1);
   height = std::max(height, 1);
-  HDC screen = ::GetDC(nullptr);
-  UniqueBitmap band(::CreateCompatibleBitmap(screen, width, height));
-  UniqueMemoryDc dc(::CreateCompatibleDC(screen));
-  ::ReleaseDC(nullptr, screen);
+  const ScopedWindowDc screen;
+  UniqueBitmap band(::CreateCompatibleBitmap(screen.get(), width, height));
+  UniqueMemoryDc dc(::CreateCompatibleDC(screen.get()));
   if (!band || !dc) return {};
-  HGDIOBJ old = ::SelectObject(dc.get(), band.get());
+  ScopedSelectObject selectBand(dc.get(), band.get());
 
   UniqueBitmap tile = loadPicture(backdropPath);
   const SIZE tileSize = bitmapSize(tile.get());
   if (tile && tileSize.cx > 0 && tileSize.cy > 0) {
     UniqueMemoryDc tileDc(::CreateCompatibleDC(dc.get()));
-    HGDIOBJ oldTile = ::SelectObject(tileDc.get(), tile.get());
+    ScopedSelectObject selectTile(tileDc.get(), tile.get());
     for (int y = 0; y < height; y += tileSize.cy) {
       for (int x = 0; x < width; x += tileSize.cx) {
         ::BitBlt(dc.get(), x, y, tileSize.cx, tileSize.cy, tileDc.get(), 0, 0, SRCCOPY);
       }
     }
-    ::SelectObject(tileDc.get(), oldTile);
   } else {
     for (int x = 0; x < width; ++x) {
       const int span = std::max(width - 1, 1);
@@ -40,19 +38,17 @@ UniqueBitmap makeBandPicture(int width, int height, const char* backdropPath, Co
         return channel(gradientStart, shift) + (channel(gradientEnd, shift) - channel(gradientStart, shift)) * x / span;
       };
       UniqueGdiObject pen(::CreatePen(PS_SOLID, 1, RGB(mix(0), mix(8), mix(16))));
-      HGDIOBJ oldPen = ::SelectObject(dc.get(), pen.get());
+      ScopedSelectObject selectPen(dc.get(), pen.get());
       ::MoveToEx(dc.get(), x, 0, nullptr);
       ::LineTo(dc.get(), x, height);
-      ::SelectObject(dc.get(), oldPen);
     }
   }
-  ::SelectObject(dc.get(), old);
   return band;
 }
 
 void drawShadowText(HDC dc, const std::string& text, RECT area, UINT format, HFONT font, ColourValue shadow,
                     ColourValue face) {
-  HGDIOBJ oldFont = ::SelectObject(dc, font);
+  ScopedSelectObject selectFont(dc, font);
   const int oldMode = ::SetBkMode(dc, TRANSPARENT);
   const COLORREF oldColour = ::SetTextColor(dc, shadow);
   RECT shadowArea = area;
@@ -62,7 +58,6 @@ void drawShadowText(HDC dc, const std::string& text, RECT area, UINT format, HFO
   ::DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &area, format | DT_SINGLELINE | DT_NOPREFIX);
   ::SetTextColor(dc, oldColour);
   ::SetBkMode(dc, oldMode);
-  ::SelectObject(dc, oldFont);
 }
 
 }  // namespace orvane

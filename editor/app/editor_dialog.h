@@ -17,7 +17,7 @@
 #include "skin/button_bar.h"
 #include "skin/skin_change_watch.h"
 #include "skin/tooltip_manager.h"
-#include "skin/window_base.h"
+#include "foundation/window_base.h"
 
 namespace orvane {
 

@@ -1,7 +1,6 @@
 #include "editor/app/editor_start.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include "editor/app/editor_dialog.h"
 #include "editor/app/portable/command_line.h"
@@ -9,12 +8,13 @@
 #include "editor/tags/tag_commands.h"
 #include "suite/player_link.h"
 #include "foundation/settings_store.h"
+#include "foundation/unique_handle.h"
 
 namespace orvane {
 
 int runEditor(HINSTANCE instance, const char* commandLine) {
   settings::setDefaults(HKEY_CURRENT_USER, settings::kSettingsKey);
-  ::CoInitialize(nullptr);
+  ScopedComInit com;
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
   ::InitCommonControlsEx(&controls);
 
@@ -22,7 +22,6 @@ int runEditor(HINSTANCE instance, const char* commandLine) {
   if (start.mode == EditorMode::kTagEdit) {
     // One file's tag: no collection is loaded and no event is touched.
     runTagEditor(start.tagEditPath, start.tagEditPathTooLong);
-    ::CoUninitialize();
     return 0;
   }
   const bool selectiveOnly = start.mode == EditorMode::kSelectiveOnly;
@@ -31,7 +30,6 @@ int runEditor(HINSTANCE instance, const char* commandLine) {
   if (!selectiveOnly) {
     if (link.evtOvEditorRunning.test()) {
       NamedEvent("evtOvMMCSetFocus").set();
-      ::CoUninitialize();
       return 0;
     }
     link.evtOvEditorRunning.set();
@@ -45,7 +43,6 @@ int runEditor(HINSTANCE instance, const char* commandLine) {
   }
   if (!selectiveOnly) link.evtOvEditorRunning.reset();
   closeCommonSet();
-  ::CoUninitialize();
   return 0;
 }
 

@@ -18,7 +18,7 @@
 #include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/unique_handle.h"
-#include "skin/window_base.h"
+#include "foundation/window_base.h"
 
 namespace orvane::arrange {
 namespace {

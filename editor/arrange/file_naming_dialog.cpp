@@ -6,7 +6,7 @@
 #include "foundation/message_box.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
-#include "skin/window_base.h"
+#include "foundation/window_base.h"
 
 namespace orvane::arrange {
 namespace {

@@ -14,7 +14,7 @@
 #include "foundation/replacing_file.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
-#include "skin/window_base.h"
+#include "foundation/window_base.h"
 
 namespace orvane {
 namespace {

@@ -7,7 +7,7 @@
 #include "editor/random_selector/random_selector_ids.h"
 #include "editor/selective_play/portable/decimal_field.h"
 #include "foundation/settings_store.h"
-#include "skin/window_base.h"
+#include "foundation/window_base.h"
 #include "suite/play_queue.h"
 
 namespace orvane {

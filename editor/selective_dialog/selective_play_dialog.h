@@ -11,7 +11,7 @@
 #include "editor/collection/portable/track_collection.h"
 #include "editor/selective_play/portable/selective_settings.h"
 #include "skin/masked_bitmap.h"
-#include "skin/window_base.h"
+#include "foundation/window_base.h"
 
 namespace orvane {
 

@@ -6,7 +6,7 @@
 
 #include "editor/tags/properties_dialog.h"
 #include "editor/tags/tag_bars.h"
-#include "skin/window_base.h"
+#include "foundation/window_base.h"
 
 namespace orvane {
 

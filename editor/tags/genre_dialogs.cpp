@@ -5,7 +5,7 @@
 #include "foundation/message_box.h"
 #include "foundation/portable/genre_names.h"
 #include "foundation/portable/text.h"
-#include "skin/window_base.h"
+#include "foundation/window_base.h"
 #include "skin/window_text.h"
 
 namespace orvane {

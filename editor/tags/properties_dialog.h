@@ -11,7 +11,7 @@
 
 #include "editor/collection/portable/genre_table.h"
 #include "editor/tags/portable/tag_edit.h"
-#include "skin/window_base.h"
+#include "foundation/window_base.h"
 
 namespace orvane {
 

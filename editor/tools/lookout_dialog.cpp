@@ -8,7 +8,7 @@
 #include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
-#include "skin/window_base.h"
+#include "foundation/window_base.h"
 
 namespace orvane::tools {
 namespace {

@@ -1,18 +1,17 @@
 #include "playlist/app/playlist_app.h"
 
-#include <objbase.h>
-
 #include <algorithm>
 #include <vector>
 
 #include "foundation/file.h"
-#include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
+#include "foundation/unique_handle.h"
 #include "playlist/app/playlist_window.h"
 #include "playlist/playlist_files.h"
 #include "playlist/portable/playlist_command_line.h"
 #include "skin/portable/popup_placement.h"
+#include "suite/player_link.h"
 
 namespace orvane {
 namespace {
@@ -79,7 +78,7 @@ void startPlaylist(PlaylistWindow& window, const std::string& commandLine) {
 
 int runPlaylist(HINSTANCE instance, const char* commandLine) {
   settings::setDefaults(HKEY_CURRENT_USER, settings::kSettingsKey);
-  ::CoInitialize(nullptr);
+  ScopedComInit com;
   openCommonSet();
   CommonSet& link = commonSet();
   const std::string line = commandLine != nullptr ? commandLine : "";
@@ -143,7 +142,6 @@ int runPlaylist(HINSTANCE instance, const char* commandLine) {
   settings::writeText(std::string(window.playlist().currentPlaylistPath()).c_str(), kEditingSetting);
   window.destroy();
   closeCommonSet();
-  ::CoUninitialize();
   return 0;
 }
 

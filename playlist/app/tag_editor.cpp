@@ -12,7 +12,7 @@
 #include "foundation/unique_handle.h"
 #include "playlist/portable/tag_editor_rows.h"
 #include "skin/tag_element_list.h"
-#include "skin/window_base.h"
+#include "foundation/window_base.h"
 
 namespace orvane {
 namespace {

@@ -63,10 +63,11 @@ constexpr Area kAreas[] = {
 // The catch-all row whose every sub-folder is an area of its own.
 constexpr std::string_view kToolFolders = "editor/";
 
-// Plug-in libraries see the plug-in interfaces and the portable foundation, and nothing of the
-// programs that load them.
+// Plug-in libraries see the plug-in interfaces, the portable foundation and the window base their
+// dialogs are built on, and nothing of the programs that load them.
 constexpr std::string_view kPlugins = "plugins/";
 constexpr std::string_view kPluginsMayInclude = "foundation/portable/";
+constexpr std::string_view kPluginWindowHeaders[] = {"foundation/window_base.h", "foundation/dialog_template.h"};
 
 constexpr std::string_view kWindowsHeaders[] = {"windows.h", "windowsx.h", "commctrl.h", "commdlg.h",
                                                 "shellapi.h", "shlobj.h",  "objbase.h",  "ole2.h",
@@ -107,6 +108,8 @@ std::optional<std::string> refusal(std::string_view file, std::string_view targe
   if (startsWith(target, kPlugins) && !startsWith(file, kPlugins)) return "only plug-ins include plug-in code";
   if (startsWith(file, kPlugins)) {
     if (startsWith(target, kPlugins) || startsWith(target, kPluginsMayInclude)) return std::nullopt;
+    for (std::string_view header : kPluginWindowHeaders)
+      if (target == header && !isPortable(file)) return std::nullopt;
     if (isTestCode(file) && startsWith(target, "testing/")) return std::nullopt;
     return "a plug-in includes more than the portable foundation";
   }
@@ -145,6 +148,8 @@ TEST(IncludeLayers, RulesRefuseWhatPointsUpOrAcross) {
       {"foundation/codec_host.h", "foundation/portable/codec_plugin.h", true, "the host sees the interface"},
       {"plugins/codecs/mp3/mp3_plugin.cpp", "foundation/portable/codec_plugin.h", true, "a plug-in sees it too"},
       {"plugins/codecs/mp3/mp3_plugin.cpp", "foundation/file.h", false, "a plug-in reaches the Win32 foundation"},
+      {"plugins/codecs/common/win32/about_dialog.cpp", "foundation/window_base.h", true,
+       "a plug-in's dialog stands on the window base"},
       {"foundation/codec_host.h", "plugins/codecs/common/portable/byte_source.h", false, "the host reaches a plug-in"},
       {"foundation/tests/file_test.cpp", "testing/win32/test_support.h", true, "tests see the test helpers"},
       {"foundation/file.cpp", "testing/win32/test_support.h", false, "program code does not"},

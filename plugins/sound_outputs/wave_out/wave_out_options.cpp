@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "plugins/common/win32/dialog_template.h"
+#include "foundation/dialog_template.h"
 
 namespace orvane::waveout {
 namespace {
@@ -127,17 +127,17 @@ StreamOptions streamOptions(const WaveOutSettings& settings) {
 }
 
 void showOptionsPage() {
-  plugin::DialogTemplate t;
-  t.header(DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 7, 220, 100, L"Wave Out");
-  t.item(SS_LEFT, 7, 9, 70, 10, 0xFFFF, 0x0082, L"Device:");
-  t.item(CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 80, 7, 133, 80, kDeviceList, 0x0085, L"");
-  t.item(SS_LEFT, 7, 29, 70, 10, 0xFFFF, 0x0082, L"Block length (ms):");
-  t.item(ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 80, 27, 40, 12, kBlockBox, 0x0081, L"");
-  t.item(SS_LEFT, 7, 46, 206, 20, 0xFFFF, 0x0082,
-         L"100 to 2000. Five blocks are kept queued; longer blocks ride out a busy machine, shorter ones answer "
-         L"sooner.");
-  t.item(BS_DEFPUSHBUTTON | WS_TABSTOP, 109, 79, 50, 14, IDOK, 0x0080, L"OK");
-  t.item(BS_PUSHBUTTON | WS_TABSTOP, 163, 79, 50, 14, IDCANCEL, 0x0080, L"Cancel");
+  DialogTemplate t(DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 220, 100, L"Wave Out",
+                   L"MS Shell Dlg");
+  t.addItem(SS_LEFT, 7, 9, 70, 10, 0xFFFF, L"Static", L"Device:");
+  t.addItem(CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 80, 7, 133, 80, kDeviceList, L"ComboBox", L"");
+  t.addItem(SS_LEFT, 7, 29, 70, 10, 0xFFFF, L"Static", L"Block length (ms):");
+  t.addItem(ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 80, 27, 40, 12, kBlockBox, L"Edit", L"");
+  t.addItem(SS_LEFT, 7, 46, 206, 20, 0xFFFF, L"Static",
+            L"100 to 2000. Five blocks are kept queued; longer blocks ride out a busy machine, shorter ones answer "
+            L"sooner.");
+  t.addItem(BS_DEFPUSHBUTTON | WS_TABSTOP, 109, 79, 50, 14, IDOK, L"Button", L"OK");
+  t.addItem(BS_PUSHBUTTON | WS_TABSTOP, 163, 79, 50, 14, IDCANCEL, L"Button", L"Cancel");
   HMODULE module = nullptr;
   ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                        reinterpret_cast<LPCSTR>(&optionsProc), &module);

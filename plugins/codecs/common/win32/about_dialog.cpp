@@ -2,10 +2,8 @@
 
 #include <windows.h>
 
-#include <cstring>
-#include <vector>
-
-#include "plugins/common/win32/dialog_template.h"
+#include "foundation/dialog_template.h"
+#include "foundation/window_base.h"
 
 namespace orvane::codec {
 
@@ -21,25 +19,40 @@ struct AboutTexts {
   std::initializer_list<AboutBlock> blocks;
 };
 
-INT_PTR CALLBACK aboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG: {
-      const auto* texts = reinterpret_cast<const AboutTexts*>(lParam);
-      SetWindowTextA(dialog, texts->caption.c_str());
-      for (const AboutBlock& block : texts->blocks) SetDlgItemTextA(dialog, block.controlId, block.text.c_str());
-      return TRUE;
-    }
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-        EndDialog(dialog, LOWORD(wParam));
+class AboutDialog final : public WindowBase {
+ public:
+  explicit AboutDialog(const AboutTexts& texts) : texts_(texts) {}
+
+ protected:
+  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case WM_INITDIALOG:
+        SetWindowTextA(hwnd(), texts_.caption.c_str());
+        for (const AboutBlock& block : texts_.blocks) SetDlgItemTextA(hwnd(), block.controlId, block.text.c_str());
         return TRUE;
-      }
-      break;
-    case WM_CLOSE:
-      EndDialog(dialog, IDCANCEL);
-      return TRUE;
+      case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+          EndDialog(hwnd(), LOWORD(wParam));
+          return 0;
+        }
+        break;
+      case WM_CLOSE:
+        EndDialog(hwnd(), IDCANCEL);
+        return 0;
+    }
+    return WindowBase::handleMessage(message, wParam, lParam);
   }
-  return FALSE;
+
+ private:
+  const AboutTexts& texts_;
+};
+
+// The plug-in library itself: a plug-in carries no resource script, and its dialogs belong to it.
+HMODULE thisModule() {
+  HMODULE module = nullptr;
+  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                     reinterpret_cast<LPCSTR>(&thisModule), &module);
+  return module;
 }
 
 }  // namespace
@@ -47,23 +60,19 @@ INT_PTR CALLBACK aboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 void showAboutDialog(const std::string& caption, short width, std::initializer_list<AboutBlock> blocks) {
   short buttonTop = kMargin;
   for (const AboutBlock& block : blocks) buttonTop = static_cast<short>(buttonTop + block.height + kGap);
-  plugin::DialogTemplate t;
-  t.header(DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, static_cast<WORD>(blocks.size() + 1), width,
-           static_cast<short>(buttonTop + kButtonHeight + kMargin), L"About");
+  DialogTemplate t(DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, width,
+                   static_cast<short>(buttonTop + kButtonHeight + kMargin), L"About", L"MS Shell Dlg");
   short top = kMargin;
   for (const AboutBlock& block : blocks) {
-    t.item(SS_LEFT, kMargin, top, static_cast<short>(width - 2 * kMargin), block.height,
-           static_cast<WORD>(block.controlId), 0x0082, L"");
+    t.addItem(SS_LEFT, kMargin, top, static_cast<short>(width - 2 * kMargin), block.height,
+              static_cast<WORD>(block.controlId), L"Static", L"");
     top = static_cast<short>(top + block.height + kGap);
   }
-  t.item(BS_DEFPUSHBUTTON | WS_TABSTOP, static_cast<short>(width - kMargin - kButtonWidth), buttonTop, kButtonWidth,
-         kButtonHeight, IDOK, 0x0080, L"OK");
+  t.addItem(BS_DEFPUSHBUTTON | WS_TABSTOP, static_cast<short>(width - kMargin - kButtonWidth), buttonTop,
+            kButtonWidth, kButtonHeight, IDOK, L"Button", L"OK");
   AboutTexts texts{caption, blocks};
-  HMODULE module = nullptr;
-  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCSTR>(&aboutProc), &module);
-  DialogBoxIndirectParamA(module, t.get(), GetActiveWindow(),
-                          aboutProc, reinterpret_cast<LPARAM>(&texts));
+  AboutDialog dialog(texts);
+  dialog.runDialog(thisModule(), t.get(), GetActiveWindow());
 }
 
 }  // namespace orvane::codec

@@ -1,4 +1,4 @@
-#include "skin/window_base.h"
+#include "foundation/window_base.h"
 
 namespace orvane {
 
@@ -32,6 +32,22 @@ bool WindowBase::createDialog(HINSTANCE instance, const char* templateName, HWND
   if (instance == nullptr) instance = ::GetModuleHandleA(nullptr);
   isDialog_ = true;
   ::CreateDialogParamA(instance, templateName, parent, &WindowBase::dialogProc, reinterpret_cast<LPARAM>(this));
+  return hwnd_ != nullptr;
+}
+
+INT_PTR WindowBase::runDialog(HINSTANCE instance, const DLGTEMPLATE* dialogTemplate, HWND parent) {
+  if (instance == nullptr) instance = ::GetModuleHandleA(nullptr);
+  isDialog_ = true;
+  return ::DialogBoxIndirectParamA(instance, dialogTemplate, parent, &WindowBase::dialogProc,
+                                   reinterpret_cast<LPARAM>(this));
+}
+
+bool WindowBase::createDialog(HINSTANCE instance, const DLGTEMPLATE* dialogTemplate, HWND parent) {
+  if (hwnd_ != nullptr) return false;
+  if (instance == nullptr) instance = ::GetModuleHandleA(nullptr);
+  isDialog_ = true;
+  ::CreateDialogIndirectParamA(instance, dialogTemplate, parent, &WindowBase::dialogProc,
+                               reinterpret_cast<LPARAM>(this));
   return hwnd_ != nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The one window base of the toolkit. A static window procedure (or dialog procedure) stores the
-// object at WM_NCCREATE (WM_INITDIALOG) and forwards every message to handleMessage; derived
-// windows handle their few messages and pass the rest back to the base. One paint routine serves
+// The one window base of every program and plug-in. A static window procedure (or dialog
+// procedure) stores the object at WM_NCCREATE (WM_INITDIALOG) and forwards every message to
+// handleMessage; derived windows handle their few messages and pass the rest back to the base. One paint routine serves
 // WM_PAINT and WM_PRINTCLIENT, which is how tests capture what a window draws.
 
 #include <windows.h>
@@ -27,6 +27,9 @@ class WindowBase {
   // Modal and modeless dialogs from a template, with this object behind them.
   INT_PTR runDialog(HINSTANCE instance, const char* templateName, HWND parent);
   bool createDialog(HINSTANCE instance, const char* templateName, HWND parent);
+  // The same from a template in memory (foundation/dialog_template.h).
+  INT_PTR runDialog(HINSTANCE instance, const DLGTEMPLATE* dialogTemplate, HWND parent);
+  bool createDialog(HINSTANCE instance, const DLGTEMPLATE* dialogTemplate, HWND parent);
 
   void destroyWindow();
 
