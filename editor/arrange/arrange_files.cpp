@@ -18,7 +18,7 @@
 #include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/unique_handle.h"
-#include "foundation/window_base.h"
+#include "editor/tool_dialogs/tool_dialog.h"
 
 namespace orvane::arrange {
 namespace {
@@ -48,18 +48,9 @@ bool canWriteIn(const std::string& folder) {
   return static_cast<bool>(file);
 }
 
-class ArrangeFilesDialog : public WindowBase {
- protected:
-  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    switch (message) {
-      case WM_INITDIALOG: onInit(); return TRUE;
-      case WM_COMMAND: onCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
-      default: return WindowBase::handleMessage(message, wParam, lParam);
-    }
-  }
-
+class ArrangeFilesDialog : public ToolDialog {
  private:
-  void onInit() {
+  void onInit() override {
     pattern_ = readArrangement();
     SendDlgItemMessageA(hwnd(), IDC_ARRANGE_ROOT, EM_LIMITTEXT, kPathChars - 1, 0);
     SetDlgItemTextA(hwnd(), IDC_ARRANGE_ROOT, readArrangeRoot().c_str());
@@ -72,7 +63,7 @@ class ArrangeFilesDialog : public WindowBase {
     SetDlgItemTextA(hwnd(), IDC_ARRANGE_EXAMPLE, example.empty() ? "" : ("For example: " + example).c_str());
   }
 
-  void onCommand(int id, int code) {
+  void onCommand(int id, int code) override {
     switch (id) {
       case IDC_ARRANGE_ROOT:
         if (code == EN_CHANGE) showPattern();
@@ -112,7 +103,7 @@ class ArrangeFilesDialog : public WindowBase {
 };
 
 // "Arranging Music Collection": runs the worker and takes its moves into the collection.
-class ArrangingDialog : public WindowBase {
+class ArrangingDialog : public ToolDialog {
  public:
   ArrangingDialog(TrackCollection& collection, ArrangeSettings settings)
       : collection_(collection), settings_(std::move(settings)) {}
@@ -120,20 +111,19 @@ class ArrangingDialog : public WindowBase {
  protected:
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     switch (message) {
-      case WM_INITDIALOG: onInit(); return TRUE;
       case kWorkerNews: onNews(); return 0;
       case WM_TIMER:
         if (wParam == kCloseWatchTimer && commonSet().evtOvClose.test()) onClose();
         return 0;
-      case WM_COMMAND:
-        if (LOWORD(wParam) == IDCANCEL) onClose();
-        return 0;
-      default: return WindowBase::handleMessage(message, wParam, lParam);
+      default: return ToolDialog::handleMessage(message, wParam, lParam);
     }
+  }
+  void onCommand(int id, int) override {
+    if (id == IDCANCEL) onClose();
   }
 
  private:
-  void onInit() {
+  void onInit() override {
     SendDlgItemMessageA(hwnd(), IDC_ARRANGING_BAR, PBM_SETRANGE, 0, MAKELPARAM(0, 100));
     std::vector<ArrangeItem> items;
     items.reserve(collection_.size());

@@ -6,7 +6,7 @@
 #include "foundation/message_box.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
-#include "foundation/window_base.h"
+#include "editor/tool_dialogs/tool_dialog.h"
 
 namespace orvane::arrange {
 namespace {
@@ -32,23 +32,12 @@ bool registerNamingClass() {
   return RegisterClassExA(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
-class FileNamingDialog : public WindowBase {
+class FileNamingDialog : public ToolDialog {
  public:
   explicit FileNamingDialog(FileNamingRequest& request) : request_(request) {}
 
- protected:
-  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    switch (message) {
-      case WM_INITDIALOG: onInit(); return TRUE;
-      case WM_COMMAND: onCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
-      default: return WindowBase::handleMessage(message, wParam, lParam);
-    }
-  }
-
  private:
-  HWND item(int id) const { return GetDlgItem(hwnd(), id); }
-
-  void onInit() {
+  void onInit() override {
     SetWindowTextA(hwnd(), request_.title.c_str());
     SendMessageA(item(IDC_FC_PATTERN), EM_LIMITTEXT, kPathChars - 1, 0);
     SetWindowTextA(item(IDC_FC_PATTERN), displayFormOf(request_.codeForm).c_str());
@@ -79,7 +68,7 @@ class FileNamingDialog : public WindowBase {
     SetWindowTextA(item(IDC_FC_EXAMPLE), text.c_str());
   }
 
-  void onCommand(int id, int code) {
+  void onCommand(int id, int code) override {
     switch (id) {
       case IDC_FC_PATTERN:
         if (code == EN_CHANGE) showExample();

@@ -8,25 +8,14 @@
 #include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
-#include "foundation/window_base.h"
+#include "editor/tool_dialogs/tool_dialog.h"
 
 namespace orvane::tools {
 namespace {
 
-class LookoutDialog : public WindowBase {
- protected:
-  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    switch (message) {
-      case WM_INITDIALOG: onInit(); return TRUE;
-      case WM_COMMAND: onCommand(LOWORD(wParam)); return 0;
-      default: return WindowBase::handleMessage(message, wParam, lParam);
-    }
-  }
-
+class LookoutDialog : public ToolDialog {
  private:
-  HWND item(int id) const { return GetDlgItem(hwnd(), id); }
-
-  void onInit() {
+  void onInit() override {
     SendMessageA(item(IDC_LOOKOUT_FOLDER), EM_LIMITTEXT, static_cast<WPARAM>(kPathChars - 2), 0);
     SendMessageA(item(IDC_LOOKOUT_MINUTES), EM_LIMITTEXT, 5, 0);
     std::string folder = settings::readText("FWFolderToWatch");
@@ -42,7 +31,7 @@ class LookoutDialog : public WindowBase {
 
   void showMinutes() { EnableWindow(item(IDC_LOOKOUT_MINUTES), IsDlgButtonChecked(hwnd(), IDC_LOOKOUT_EVERY) == BST_CHECKED); }
 
-  void onCommand(int id) {
+  void onCommand(int id, int) override {
     switch (id) {
       case IDC_LOOKOUT_NEVER:
       case IDC_LOOKOUT_AT_START:

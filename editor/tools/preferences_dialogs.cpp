@@ -14,7 +14,7 @@
 #include "foundation/message_box.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
-#include "foundation/window_base.h"
+#include "editor/tool_dialogs/tool_dialog.h"
 
 namespace orvane::tools {
 namespace {
@@ -38,23 +38,14 @@ std::string itemText(HWND dialog, int id) {
 bool checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
 void check(HWND dialog, int id, bool on) { CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }
 
-class CollectionPreferencesDialog : public WindowBase {
+class CollectionPreferencesDialog : public ToolDialog {
  public:
   explicit CollectionPreferencesDialog(const ListColumns& columns) : columns_(columns) {}
-
- protected:
-  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    switch (message) {
-      case WM_INITDIALOG: onInit(); return TRUE;
-      case WM_COMMAND: onCommand(LOWORD(wParam)); return 0;
-      default: return WindowBase::handleMessage(message, wParam, lParam);
-    }
-  }
 
  private:
   HWND columns() const { return GetDlgItem(hwnd(), IDC_PREF_COLUMNS); }
 
-  void onInit() {
+  void onInit() override {
     check(hwnd(), IDC_PREF_INFO_TIPS, settings::readNumber("MMCNoPopupInfoTips") == 0);
     check(hwnd(), IDC_PREF_SUB_FOLDERS, settings::readNumber("DefaultSearchSubFolders") == 0);
     HWND sort = GetDlgItem(hwnd(), IDC_PREF_SECOND_SORT);
@@ -121,7 +112,7 @@ class CollectionPreferencesDialog : public WindowBase {
     ListView_EnsureVisible(columns(), to, FALSE);
   }
 
-  void onCommand(int id) {
+  void onCommand(int id, int) override {
     switch (id) {
       case IDC_PREF_COLUMN_UP: move(-1); break;
       case IDC_PREF_COLUMN_DOWN: move(1); break;
@@ -160,23 +151,12 @@ class CollectionPreferencesDialog : public WindowBase {
   bool defaultWidths_ = false;
 };
 
-class NewTrackPreferencesDialog : public WindowBase {
+class NewTrackPreferencesDialog : public ToolDialog {
  public:
   explicit NewTrackPreferencesDialog(const GenreTable& genres) : genres_(genres) {}
 
- protected:
-  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    switch (message) {
-      case WM_INITDIALOG: onInit(); return TRUE;
-      case WM_COMMAND: onCommand(LOWORD(wParam)); return 0;
-      default: return WindowBase::handleMessage(message, wParam, lParam);
-    }
-  }
-
  private:
-  HWND item(int id) const { return GetDlgItem(hwnd(), id); }
-
-  void onInit() {
+  void onInit() override {
     for (int p = 0; p < kPreferenceChoices; ++p) {
       char text[40];
       std::snprintf(text, sizeof text, "%d (%d.%d stars)", p, (p + 1) / 2, (p + 1) % 2 * 5);
@@ -218,7 +198,7 @@ class NewTrackPreferencesDialog : public WindowBase {
     for (int id : {IDC_NTP_MOVE_FOLDER, IDC_NTP_MOVE_BROWSE, IDC_NTP_PATTERN, IDC_NTP_SET}) EnableWindow(item(id), on);
   }
 
-  void onCommand(int id) {
+  void onCommand(int id, int) override {
     switch (id) {
       case IDC_NTP_MOVE: showMoving(); break;
       case IDC_NTP_MOVE_BROWSE: {
