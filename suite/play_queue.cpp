@@ -351,19 +351,46 @@ bool anythingPending() {
 
 void resetPlayNowClock() { commonSet().OvMPLastSetTSP.setNumber(0); }
 
-bool nextTrack(TrackRecord& out, const RandomBelow& random) {
-  std::memset(&out, 0, sizeof(out));
+namespace {
+
+// Takes the track in "OvTrackShouldPlay", if any.
+bool takeTrackThatShouldPlay(TrackRecord& out) {
   CommonSet& link = commonSet();
   TrackRecord should{};
-  if (link.OvTrackShouldPlay.get(&should) && !recordPath(should).empty()) {
-    out = should;
-    const TrackRecord none{};
-    link.OvTrackShouldPlay.set(&none);
-    bumpChangeCounter();
-    return true;
-  }
-  if (takeNextTrack(out)) return true;
+  if (!link.OvTrackShouldPlay.get(&should) || recordPath(should).empty()) return false;
+  out = should;
+  const TrackRecord none{};
+  link.OvTrackShouldPlay.set(&none);
+  bumpChangeCounter();
+  return true;
+}
+
+}  // namespace
+
+bool nextTrack(TrackRecord& out, const RandomBelow& random) {
+  std::memset(&out, 0, sizeof(out));
+  if (takeTrackThatShouldPlay(out) || takeNextTrack(out)) return true;
   return pickFromActiveCollection(out, random, PlayedPaths{});
+}
+
+NextTrackChooser::NextTrackChooser() = default;
+NextTrackChooser::~NextTrackChooser() = default;
+
+bool NextTrackChooser::next(TrackRecord& out, const RandomBelow& random) {
+  std::memset(&out, 0, sizeof(out));
+  if (takeTrackThatShouldPlay(out)) return true;
+  // A cut-off block alone is nothing takeNextTrack would give.
+  if ((sizeWithoutOpening(paths::pathFrom(paths::priorityQueueFile).c_str()) >= kQueueBlockSize ||
+       sizeWithoutOpening(paths::pathFrom(paths::queueFile).c_str()) >= kQueueBlockSize) &&
+      takeNextTrack(out))
+    return true;
+  if (!candidates_) {
+    paths::PathBuffer collection;
+    paths::activeCollection(collection);
+    candidates_ = std::make_unique<FileCandidates>(collection, paths::pathFrom(paths::selectivePlayCache).c_str());
+    played_ = previouslyPlayed();
+  }
+  return pickRandomTrack(*candidates_, played_, random, out);
 }
 
 bool pickFromActiveCollection(TrackRecord& out, const RandomBelow& random, const PlayedPaths& refused) {

@@ -6,6 +6,7 @@
 // them; no file is held open longer than one read or write.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,22 @@ bool nextTrack(TrackRecord& out, const RandomBelow& random = defaultRandomBelow(
 // leaving out alone, when none can play.
 bool pickFromActiveCollection(TrackRecord& out, const RandomBelow& random = defaultRandomBelow(),
                               const PlayedPaths& refused = PlayedPaths{});
+
+// nextTrack for many draws in a row (the Random Selector): the same choice, but the collection
+// file and its active-track list stay open and the ".Previously Played" paths are read once, at
+// the first random pick; the queue files are opened only while they hold a block.
+class NextTrackChooser {
+ public:
+  NextTrackChooser();
+  ~NextTrackChooser();
+  NextTrackChooser(const NextTrackChooser&) = delete;
+  NextTrackChooser& operator=(const NextTrackChooser&) = delete;
+  bool next(TrackRecord& out, const RandomBelow& random = defaultRandomBelow());
+
+ private:
+  std::unique_ptr<CandidateSource> candidates_;
+  PlayedPaths played_;
+};
 
 // The rows of the queue list as they are now.
 std::vector<QueueRow> queueList();

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -39,9 +40,12 @@ void loadInto(TrackCollection& collection, const std::vector<TrackRecord>& recor
 void randomSelector(const std::vector<TrackRecord>& records) {
   TrackCollection collection;
   loadInto(collection, records);
-  const NextTrack next = [](TrackRecord& out) { return nextTrack(out); };
+  // A chooser per run, as the dialog makes one for each OK.
+  std::unique_ptr<NextTrackChooser> chooser;
+  const NextTrack next = [&chooser](TrackRecord& out) { return chooser->next(out); };
   // Where the time goes: the path index alone, and one draw of the play queue's choice.
   for (int run = 0; run < kRuns; ++run) {
+    chooser = std::make_unique<NextTrackChooser>();
     Clock::time_point start = Clock::now();
     const FirstPathIndex index(collection);
     const double indexMs = msSince(start);
@@ -59,6 +63,7 @@ void randomSelector(const std::vector<TrackRecord>& records) {
                            Mode{"length 2000 min", {.minutes = 2000}}}) {
     for (int run = 0; run < kRuns; ++run) {
       const Clock::time_point start = Clock::now();
+      chooser = std::make_unique<NextTrackChooser>();
       const RandomSelectorResult result = selectRandomTracks(collection, mode.request, next);
       std::printf("random selector %-16s %9.1f ms  (%zu marked, %lld turns)\n", mode.name, msSince(start), result.marked,
                   static_cast<long long>(result.turns));

@@ -87,7 +87,8 @@ class RandomSelectorDialog : public WindowBase {
     settings::writeNumber(count ? 0xFFFFFFFFu : 0u, "MMCRandomSel");
 
     host_.clearSelection();
-    const NextTrack next = next_ ? next_ : NextTrack([](TrackRecord& out) { return nextTrack(out); });
+    NextTrackChooser chooser;
+    const NextTrack next = next_ ? next_ : NextTrack([&chooser](TrackRecord& out) { return chooser.next(out); });
     selectRandomTracks(collection_, {.countMode = count, .tracks = tracks, .minutes = minutes}, next);
 
     SortState& state = collection_.sortState();

@@ -12,8 +12,8 @@ namespace orvane {
 inline constexpr std::uint32_t kDefaultRandomTracks = 50;
 inline constexpr std::uint32_t kDefaultRandomMinutes = 60;
 
-// The modal dialog. next is the player's own choice of the next track (nextTrack of the play
-// queue when not given). True when OK ran the selection.
+// The modal dialog. next is the player's own choice of the next track (the play queue's
+// NextTrackChooser when not given). True when OK ran the selection.
 bool runRandomSelector(EditorHost& host, TrackCollection& collection, const NextTrack& next = {});
 
 }  // namespace orvane

@@ -538,6 +538,42 @@ TEST_F(PlayQueueTest, NextTrackTakesWhatIsPendingThenPicksFromTheActiveTracks) {
   EXPECT_EQ(recordPath(out), "C:\\0.mp3");
 }
 
+// The chooser of many draws makes the same choice, with what is queued meanwhile taken first.
+TEST_F(PlayQueueTest, NextTrackChooserTakesWhatIsPendingAtEachDraw) {
+  const TrackRecord should = track("C:\\should.mp3");
+  commonSet().OvTrackShouldPlay.set(&should);
+  enqueue("C:\\queued.mp3");
+  std::vector<TrackRecord> records = {track("C:\\0.mp3"), track("C:\\1.mp3"), track("C:\\2.mp3")};
+  for (TrackRecord& r : records) r.preference = 9;
+  writeAll(userPath(paths::collectionFile), records);
+  writeAll(userPath(paths::selectivePlayCache), std::vector<std::uint32_t>{0, 2});
+  writeAll(played, std::vector<TrackRecord>{track("C:\\0.MP3")});
+
+  auto random = defaultRandomBelow();
+  NextTrackChooser chooser;
+  TrackRecord out;
+  ASSERT_TRUE(chooser.next(out, random));
+  EXPECT_EQ(recordPath(out), "C:\\should.mp3");
+  ASSERT_TRUE(chooser.next(out, random));
+  EXPECT_EQ(recordPath(out), "C:\\queued.mp3");
+  EXPECT_TRUE(testing::readFileBytes(queue).empty());
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(chooser.next(out, random));
+    EXPECT_EQ(recordPath(out), "C:\\2.mp3") << "track 1 is inactive, track 0 was played";
+  }
+  enqueue("C:\\later.mp3");
+  ASSERT_TRUE(chooser.next(out, random));
+  EXPECT_EQ(recordPath(out), "C:\\later.mp3");
+  ASSERT_TRUE(chooser.next(out, random));
+  EXPECT_EQ(recordPath(out), "C:\\2.mp3");
+
+  // Nothing to draw: an empty collection gives nothing, and out is left empty.
+  writeAll(userPath(paths::collectionFile), std::vector<TrackRecord>{});
+  NextTrackChooser empty;
+  EXPECT_FALSE(empty.next(out, random));
+  EXPECT_TRUE(recordPath(out).empty());
+}
+
 TEST_F(PlayQueueTest, AddToEditorAppendsPathRecordsAndWakesARunningEditor) {
   commonSet().evtOvEditorRunning.set();
   ASSERT_TRUE(addToEditor("C:\\one.mp3", false));
