@@ -108,13 +108,24 @@ class TagBench {
     return msPerFile(start);
   }
 
-  // "&Edit Tag" over every track: a new artist, album, year and track number typed, OK pressed.
-  double editTag(int run, std::vector<TagElement>& written) {
+  // What "&Edit Tag" types for a run: a new artist, album, year and track number.
+  static TagEditFields typedFor(int run) {
+    return {.artist = "Edit Artist " + std::to_string(run), .album = "Edit Album " + std::to_string(run),
+            .year = std::to_string(1990 + run), .trackNumber = std::to_string(run + 1)};
+  }
+  // What its OK writes into each file (the tracks' genre stays first), for the plain loop.
+  static std::vector<TagElement> editElements(int run) {
+    const TagEditFields typed = typedFor(run);
+    return {{kTagArtist, typed.artist}, {kTagAlbum, typed.album}, {kTagYear, typed.year},
+            {kTagTrack, typed.trackNumber}, {kTagGenre, "Folk"}};
+  }
+
+  // "&Edit Tag" over every track, the fields typed and OK pressed.
+  double editTag(int run) {
     TrackCollection collection;
     fillCollection(collection);
     AllRows host(collection.size());
-    const TagEditFields typed{.artist = "Edit Artist " + std::to_string(run), .album = "Edit Album " + std::to_string(run),
-                              .year = std::to_string(1990 + run), .trackNumber = std::to_string(run + 1)};
+    const TagEditFields typed = typedFor(run);
     setTagDialogHook([&](int id, HWND dialog) {
       if (id != IDD_PROPERTIES) return;
       HWND page = generalPageOf(dialog);
@@ -128,15 +139,11 @@ class TagBench {
     const bool pressed = editTagsOfSelection(host, collection);
     const double ms = msPerFile(start);
     setTagDialogHook(nullptr);
-    // What OK wrote into each file, for the plain loop to write the same.
-    written = {{kTagArtist, typed.artist}, {kTagAlbum, typed.album}, {kTagYear, typed.year},
-               {kTagTrack, typed.trackNumber}, {kTagGenre, "Folk"}};
     return pressed ? ms : -1;
   }
 
-  // "Rewrite ID Tag" over every track, the question answered Yes.
-  double rewrite(int run, TrackCollection& collection) {
-    collection.clear();
+  // The collection whose values "Rewrite ID Tag" writes in a run.
+  void rewriteCollection(int run, TrackCollection& collection) const {
     fillCollection(collection);
     for (std::size_t i = 0; i < collection.size(); ++i) {
       TrackRecord& r = collection.record(i);
@@ -145,6 +152,10 @@ class TagBench {
       r.year = static_cast<std::int16_t>(1990 + run);
       r.trackNumber = static_cast<std::uint8_t>(run + 1);
     }
+  }
+
+  // "Rewrite ID Tag" over every track, the question answered Yes.
+  double rewrite(TrackCollection& collection) {
     AllRows host(collection.size());
     const auto start = Clock::now();
     rewriteIdTag(host, collection);
@@ -186,19 +197,27 @@ int run(const std::string& fixture, int files, int runs) {
   });
 
   std::vector<double> edit, editPlain, rewrite, rewritePlain;
+  // Each measure starts from fresh copies; command and loop take turns at going first, so that
+  // neither always meets the disk the other has just left busy.
+  const auto measure = [&](std::vector<double>& into, const std::function<double()>& step) {
+    if (!bench.freshCopies()) return false;
+    into.push_back(step());
+    return true;
+  };
   for (int r = 0; r < runs; ++r) {
-    std::vector<TagElement> editElements;
-    if (!bench.freshCopies()) return 1;
-    edit.push_back(bench.editTag(r, editElements));
-    if (!bench.freshCopies()) return 1;
-    editPlain.push_back(bench.plainLoop([&](std::size_t) { return editElements; }));
-
     TrackCollection collection;
-    if (!bench.freshCopies()) return 1;
-    rewrite.push_back(bench.rewrite(r, collection));
-    if (!bench.freshCopies()) return 1;
-    rewritePlain.push_back(
-        bench.plainLoop([&](std::size_t i) { return recordTagElements(collection.record(i), collection.genres()); }));
+    bench.rewriteCollection(r, collection);
+    const auto rewriteElements = [&](std::size_t i) { return recordTagElements(collection.record(i), collection.genres()); };
+    const std::vector<TagElement> typedElements = TagBench::editElements(r);
+    const std::function<double()> steps[][2] = {
+        {[&] { return bench.editTag(r); }, [&] { return bench.plainLoop([&](std::size_t) { return typedElements; }); }},
+        {[&] { return bench.rewrite(collection); }, [&] { return bench.plainLoop(rewriteElements); }}};
+    std::vector<double>* into[][2] = {{&edit, &editPlain}, {&rewrite, &rewritePlain}};
+    for (int kind = 0; kind < 2; ++kind) {
+      const int first = r % 2;
+      if (!measure(*into[kind][first], steps[kind][first]) || !measure(*into[kind][1 - first], steps[kind][1 - first]))
+        return 1;
+    }
   }
   setMessageBoxHook(nullptr);
 
