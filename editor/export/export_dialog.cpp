@@ -6,6 +6,7 @@
 #include "editor/collection/portable/track_sort.h"
 #include "editor/export/export_ids.h"
 #include "editor/export/portable/export_document.h"
+#include "editor/tool_dialogs/tool_dialog.h"
 #include "foundation/clipboard.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/file_helpers.h"
@@ -14,7 +15,6 @@
 #include "foundation/replacing_file.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
-#include "foundation/window_base.h"
 
 namespace orvane {
 namespace {
@@ -64,23 +64,13 @@ bool writeReplacing(HWND owner, const std::string& path, const void* data, std::
   return false;
 }
 
-class ExportDialog : public WindowBase {
+class ExportDialog : public ToolDialog {
  public:
   ExportDialog(EditorHost& host, TrackCollection& collection) : host_(host), collection_(collection) {}
 
- protected:
-  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    switch (message) {
-      case WM_INITDIALOG: onInit(); return TRUE;
-      case WM_COMMAND: onCommand(LOWORD(wParam)); return 0;
-      default: return WindowBase::handleMessage(message, wParam, lParam);
-    }
-  }
-
  private:
-  HWND item(int id) const { return ::GetDlgItem(hwnd(), id); }
 
-  void onInit() {
+  void onInit() override {
     for (const TextField& f : kTextFields) ::SendMessageA(item(f.id), EM_LIMITTEXT, f.limit - 1, 0);
     show(readExportSettings());
   }
@@ -107,7 +97,7 @@ class ExportDialog : public WindowBase {
     return s;
   }
 
-  void onCommand(int id) {
+  void onCommand(int id, int) override {
     switch (id) {
       case IDC_EX_EXPORT: exportCollection(); break;
       case IDC_EX_SAVE_PRESET: savePreset(); break;

@@ -6,29 +6,19 @@
 #include "editor/collection/portable/track_sort.h"
 #include "editor/random_selector/random_selector_ids.h"
 #include "editor/selective_play/portable/decimal_field.h"
+#include "editor/tool_dialogs/tool_dialog.h"
 #include "foundation/settings_store.h"
-#include "foundation/window_base.h"
 #include "suite/play_queue.h"
 
 namespace orvane {
 namespace {
 
-class RandomSelectorDialog : public WindowBase {
+class RandomSelectorDialog : public ToolDialog {
  public:
   RandomSelectorDialog(EditorHost& host, TrackCollection& collection, NextTrack next)
       : host_(host), collection_(collection), next_(std::move(next)) {}
 
- protected:
-  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    switch (message) {
-      case WM_INITDIALOG: onInit(); return TRUE;
-      case WM_COMMAND: onCommand(LOWORD(wParam)); return 0;
-      default: return WindowBase::handleMessage(message, wParam, lParam);
-    }
-  }
-
  private:
-  HWND item(int id) const { return ::GetDlgItem(hwnd(), id); }
   bool countMode() const { return ::IsDlgButtonChecked(hwnd(), IDC_RS_COUNT_MODE) == BST_CHECKED; }
 
   std::int32_t fieldValue(int id) const {
@@ -37,7 +27,7 @@ class RandomSelectorDialog : public WindowBase {
     return decimalFieldValue(text);
   }
 
-  void onInit() {
+  void onInit() override {
     const bool count = settings::readNumber("MMCRandomSel") != 0;
     std::uint32_t tracks = settings::readNumber("MMCRandomTracks");
     std::uint32_t minutes = settings::readNumber("MMCRandomLength");
@@ -58,7 +48,7 @@ class RandomSelectorDialog : public WindowBase {
     for (int id : {IDC_RS_LENGTH, IDC_RS_SIZE, IDC_RS_KBPS, IDC_RS_CALCULATE}) ::EnableWindow(item(id), !count);
   }
 
-  void onCommand(int id) {
+  void onCommand(int id, int) override {
     switch (id) {
       case IDC_RS_COUNT_MODE:
       case IDC_RS_LENGTH_MODE: enableFields(); break;
