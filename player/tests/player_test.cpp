@@ -888,5 +888,20 @@ TEST_F(PlayerTest, LookoutHandsEachMusicFileOfTheWatchedFolderOverOnce) {
   commonSet().evtOvFileToAdd.reset();
 }
 
+TEST_F(PlayerTest, LookoutSearchesEveryNMinutesOfThePlayersClock) {
+  const std::string watched = temp_.file("timed");
+  ASSERT_TRUE(::CreateDirectoryA(watched.c_str(), nullptr));
+  settings::writeText(watched.c_str(), "FWFolderToWatch");
+  settings::writeNumber(2, "FWSchedule");
+  settings::writeText("1", "FWScheduleEvery");
+  commonSet().evtOvTriggerFolderWatch.reset();
+  startPlayer(kSpeed);  // a minute of its clock passes in three seconds
+  const std::string a = watched + "\\a.wav";
+  writeWav(a, 1);
+  EXPECT_TRUE(pumpUntil([] { return !handedOver().empty(); }, 10s)) << "found by the timed search alone";
+  EXPECT_EQ(handedOver(), std::vector<std::string>{a});
+  commonSet().evtOvFileToAdd.reset();
+}
+
 }  // namespace
 }  // namespace orvane
