@@ -96,7 +96,66 @@ std::size_t searchFromTop(const TrackCollection& collection, const std::string& 
   return row ? *row : collection.size();
 }
 
+// The whole file into one new buffer: the floor that loading is held to.
+std::size_t plainRead(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return 0;
+  std::fseek(file, 0, SEEK_END);
+  const long size = std::ftell(file);
+  std::fseek(file, 0, SEEK_SET);
+  std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[static_cast<std::size_t>(size)]);
+  const std::size_t got = std::fread(buffer.get(), 1, static_cast<std::size_t>(size), file);
+  std::fclose(file);
+  volatile std::uint8_t touched = got ? buffer[got - 1] : 0;
+  (void)touched;
+  return got;
+}
+
+// Loading beside a plain read of the same file at each size, alternated run by run so that both
+// meet the same machine. Loading is held to 1.5 times the read at every size.
+bool compareLoadWithPlainRead(const std::string& path) {
+  constexpr double kLimit = 1.5;
+  std::printf("  %-9s %12s %12s %8s %12s\n", "tracks", "read (ms)", "load (ms)", "ratio", "ns / track");
+  bool ok = true;
+  for (const std::size_t count : {std::size_t{20000}, kSpeedTracks, std::size_t{1000000}}) {
+    {
+      const std::vector<TrackRecord> records = makeSpeedCollection(count);
+      std::FILE* out = std::fopen(path.c_str(), "wb");
+      const bool written = out && std::fwrite(records.data(), sizeof(TrackRecord), count, out) == count;
+      if (out) std::fclose(out);
+      if (!written) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+      }
+    }
+    std::vector<double> reads, loads;
+    for (int i = 0; i < kRuns; ++i) {
+      auto start = Clock::now();
+      const std::size_t bytes = plainRead(path);
+      reads.push_back(msSince(start));
+      start = Clock::now();
+      std::unique_ptr<TrackCollection> collection = loadFile(path);
+      loads.push_back(msSince(start));
+      if (bytes != count * sizeof(TrackRecord) || collection->size() != count) {
+        std::fprintf(stderr, "read %zu bytes and loaded %zu of %zu records\n", bytes, collection->size(), count);
+        return false;
+      }
+    }
+    const double read = median(reads), load = median(loads), ratio = load / read;
+    std::printf("  %-9zu %12.2f %12.2f %7.2fx %12.1f%s\n", count, read, load, ratio, load * 1e6 / double(count),
+                ratio <= kLimit ? "" : "  OVER 1.5x");
+    ok = ok && ratio <= kLimit;
+  }
+  std::remove(path.c_str());
+  return ok;
+}
+
 int run(int rowsPerPage) {
+  const std::string loadPath = collectionPath() + ".sizes";
+  std::printf("Loading beside a plain read of the same file\n");
+  const bool loadWithinLimit = compareLoadWithPlainRead(loadPath);
+  std::printf("  loading %s within 1.5x a plain read at every size\n\n", loadWithinLimit ? "stays" : "is NOT");
+
   const std::vector<TrackRecord> records = makeSpeedCollection();
   const std::string path = collectionPath();
   std::FILE* out = std::fopen(path.c_str(), "wb");

@@ -33,8 +33,6 @@ class ScopedTagDialog {
 constexpr const char* kWriteFailed = "The ID tag could not be written";
 constexpr const char* kReadFailed = "The ID tag could not be read";
 
-std::vector<std::string> namesOf(const NameSet& names) { return {names.begin(), names.end()}; }
-
 std::string pathText(const TrackRecord& record) { return std::string(fieldText(record.path)); }
 
 }  // namespace
@@ -54,8 +52,8 @@ bool editTagsOfSelection(EditorHost& host, TrackCollection& collection) {
   content.fields = openingFields(records);
   content.genres = openingGenres(collection.genres(), records);
   content.genreTable = &collection.genres();
-  content.artistChoices = namesOf(collection.artistNames());
-  content.albumChoices = namesOf(collection.albumNames());
+  content.artistChoices = collection.artistNames().sorted();
+  content.albumChoices = collection.albumNames().sorted();
   for (int year : years) content.yearChoices.push_back(std::to_string(year));
   content.details = trackDetailsText(*records[0], collection.typeText(rows[0]));
   content.deleteGenres = [&collection](const std::vector<std::string>& names) {

@@ -7,8 +7,11 @@
 namespace orvane {
 
 void collapseDoubledBackslashes(char (&path)[kPathChars]) {
-  std::size_t length = fieldText(path).size();
-  std::size_t out = length < 2 ? length : 2;
+  const std::string_view text = fieldText(path);
+  const std::size_t length = text.size();
+  // Most paths have no doubled backslash after the first two bytes: nothing to move.
+  const std::size_t doubled = length < 2 ? std::string_view::npos : text.find("\\\\", 2);
+  std::size_t out = doubled == std::string_view::npos ? length : doubled + 1;
   for (std::size_t in = out; in < length; ++in) {
     if (path[in] == '\\' && out > 2 && path[out - 1] == '\\') continue;
     path[out++] = path[in];

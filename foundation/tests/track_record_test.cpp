@@ -65,6 +65,9 @@ TEST(CollapseBackslashes, DoubledSeparatorsBecomeOne) {
       {"c:\\\\\\music\\a.mp3", "c:\\music\\a.mp3"},                  // a run collapses to one
       {"c:\\music\\a.mp3", "c:\\music\\a.mp3"},
       {"\\\\", "\\\\"},
+      {"\\\\\\x", "\\\\\\x"},          // a third leading backslash is kept
+      {"\\\\\\\\x", "\\\\\\x"},      // a fourth joins it
+      {"c:\\a\\b\\\\", "c:\\a\\b\\"},  // at the very end
       {"", ""},
   };
   for (const Case& c : cases) {

@@ -26,13 +26,17 @@ void TrackCollection::clear() {
 void TrackCollection::noteNames(const TrackRecord& record) {
   std::string_view artist = fieldText(record.artist);
   std::string_view album = fieldText(record.album);
-  if (!artist.empty() && artistNames_.find(artist) == artistNames_.end()) artistNames_.emplace(artist);
-  if (albumNames_.find(album) == albumNames_.end()) albumNames_.emplace(album);
+  if (!artist.empty()) artistNames_.add(artist);
+  albumNames_.add(album);
 }
 
 TrackRecord& TrackCollection::addRecord(const TrackRecord& record) {
   auto entry = std::make_unique<TrackEntry>();
   entry->record = record;
+  return appendEntry(std::move(entry));
+}
+
+TrackRecord& TrackCollection::appendEntry(std::unique_ptr<TrackEntry> entry) {
   entry->record.flags &= ~std::uint32_t{TRACK_MISSING};
   noteNames(entry->record);
   entry->typeText = typeTexts_.typeTextFor(fieldText(entry->record.path));
@@ -47,11 +51,14 @@ void TrackCollection::removeRecord(std::size_t index) {
 std::size_t TrackCollection::loadRecords(ByteSource& source, std::size_t* repaired) {
   if (repaired) *repaired = 0;
   return readBlocks(source, kTrackRecordSize, [this, repaired](const std::uint8_t* block) {
-    TrackRecord record;
+    // Straight into its entry: one copy per record.
+    auto entry = std::make_unique_for_overwrite<TrackEntry>();
+    TrackRecord& record = entry->record;
     std::memcpy(&record, block, sizeof record);
     if (repaired && recordNeedsRepair(record)) ++*repaired;
     normalizeLoadedRecord(record);
-    addRecord(record);
+    entry->typeText = nullptr;
+    appendEntry(std::move(entry));
   });
 }
 

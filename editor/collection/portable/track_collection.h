@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +14,11 @@
 #include "editor/collection/portable/byte_stream.h"
 #include "editor/collection/portable/collection_view.h"
 #include "editor/collection/portable/genre_table.h"
+#include "editor/collection/portable/name_list.h"
 #include "editor/collection/portable/track_sort.h"
 #include "editor/collection/portable/type_text.h"
 
 namespace orvane {
-
-using NameSet = std::set<std::string, std::less<>>;
 
 class TrackCollection {
  public:
@@ -36,17 +34,17 @@ class TrackCollection {
   // Row of the first record whose path equals path without regard to case, or -1.
   long long findPath(std::string_view path) const;
 
-  // clearCollection: frees every record and both name sets; the view shows no rows.
+  // clearCollection: frees every record and both name lists; the view shows no rows.
   void clear();
-  // addRecord: appends a copy, feeding the name sets, clearing TRACK_MISSING and giving it its
+  // addRecord: appends a copy, feeding the name lists, clearing TRACK_MISSING and giving it its
   // type text. Returns the stored record.
   TrackRecord& addRecord(const TrackRecord& record);
   void removeRecord(std::size_t index);
 
-  const NameSet& artistNames() const { return artistNames_; }
-  // The artist and album of a record join the name sets (an edited record, for example).
+  const NameList& artistNames() const { return artistNames_; }
+  // The artist and album of a record join the name lists (an edited record, for example).
   void noteNames(const TrackRecord& record);
-  const NameSet& albumNames() const { return albumNames_; }
+  const NameList& albumNames() const { return albumNames_; }
 
   GenreTable& genres() { return genres_; }
   const GenreTable& genres() const { return genres_; }
@@ -75,11 +73,12 @@ class TrackCollection {
   const std::vector<std::unique_ptr<TrackEntry>>& entries() const { return entries_; }
 
  private:
+  TrackRecord& appendEntry(std::unique_ptr<TrackEntry> entry);
   void sortRange(long long first, long long last, const SortState& state);
 
   std::vector<std::unique_ptr<TrackEntry>> entries_;
-  NameSet artistNames_;
-  NameSet albumNames_;
+  NameList artistNames_;
+  NameList albumNames_;
   GenreTable genres_;
   SortState sortState_;
   CollectionView view_;

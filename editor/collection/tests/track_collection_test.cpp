@@ -115,14 +115,19 @@ TEST(CollectionFile, AFailingWriteIsReported) {
   EXPECT_TRUE(collection.writeRecords(enough));
 }
 
-TEST(AddRecord, FeedsTheNameSetsAndClearsMissing) {
+TEST(AddRecord, FeedsTheNameListsAndClearsMissing) {
   TrackCollection collection;
   collection.addRecord(makeTrack({.artist = "Amy", .album = "One", .flags = TRACK_MISSING | TRACK_NEW}));
   collection.addRecord(makeTrack({.artist = "amy", .album = "One"}));
   collection.addRecord(makeTrack({.artist = "", .album = ""}));
   EXPECT_EQ(collection.record(0).flags, std::uint32_t{TRACK_NEW});
-  EXPECT_EQ(collection.artistNames(), (NameSet{"Amy", "amy"}));  // exact, no empty name
-  EXPECT_EQ(collection.albumNames(), (NameSet{"", "One"}));
+  EXPECT_EQ(collection.artistNames().sorted(), (std::vector<std::string>{"Amy", "amy"}));  // exact, no empty name
+  EXPECT_EQ(collection.albumNames().sorted(), (std::vector<std::string>{"", "One"}));
+  // A name noted after the lists were read shows in the next reading, in its place.
+  collection.noteNames(makeTrack({.artist = "Bea", .album = "One"}));
+  EXPECT_EQ(collection.artistNames().sorted(), (std::vector<std::string>{"Amy", "Bea", "amy"}));
+  EXPECT_TRUE(collection.artistNames().contains("Bea"));
+  EXPECT_FALSE(collection.artistNames().contains("bea"));
   collection.clear();
   EXPECT_TRUE(collection.artistNames().empty());
   EXPECT_TRUE(collection.albumNames().empty());

@@ -196,7 +196,7 @@ TEST_F(TagDialogsTest, EmptyArtistKeepsEachAndATypedOneIsWrittenToEveryFile) {
     expectWithMutagen(path, "three_artists_" + std::to_string(i) + ".mp3",
                       {{"TPE1", "Lantern Choir"}, {"TIT2", "Lanterns"}, {"version", "2.3"}});
   }
-  EXPECT_EQ(collection_.artistNames().count("Lantern Choir"), 1u);
+  EXPECT_TRUE(collection_.artistNames().contains("Lantern Choir"));
   EXPECT_TRUE(shown_.empty());
 }
 

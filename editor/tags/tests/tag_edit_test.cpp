@@ -91,7 +91,7 @@ TEST_F(TagEditTest, EmptyFieldsKeepEachTracksValueAndTypedOnesSetAll) {
   EXPECT_EQ(collection_.record(1).year, 2001);
   EXPECT_EQ(collection_.record(0).flags & TRACK_NEW, 0u) << "OK clears the new mark";
   for (const auto& writes : unchanged) EXPECT_EQ(writes, (std::vector<TagElement>{{"ALBUM", "Shared Album"}}));
-  EXPECT_EQ(collection_.albumNames().count("Shared Album"), 1u);
+  EXPECT_TRUE(collection_.albumNames().contains("Shared Album"));
 
   fields.artist = "Lantern Choir";
   const auto typed = applyAll(fields, openingGenres(collection_.genres(), all()));
@@ -99,7 +99,7 @@ TEST_F(TagEditTest, EmptyFieldsKeepEachTracksValueAndTypedOnesSetAll) {
     EXPECT_EQ(fieldText(collection_.record(i).artist), "Lantern Choir");
     EXPECT_EQ(typed[i].front(), (TagElement{"ARTIST", "Lantern Choir"}));
   }
-  EXPECT_EQ(collection_.artistNames().count("Lantern Choir"), 1u);
+  EXPECT_TRUE(collection_.artistNames().contains("Lantern Choir"));
 }
 
 TEST_F(TagEditTest, ElementsAreWrittenInTheirOrderAndAsStored) {
