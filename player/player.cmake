@@ -74,3 +74,10 @@ orvane_fuzzer(player_sound_fuzzer
 orvane_benchmark(player_sound_bench
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench/sound_shaping_bench.cpp
   DEPS player_portable)
+
+# The player's CPU time while playing under Wine (scripts/player-cpu-bench.sh).
+if(WIN32 AND ORVANE_TESTS)
+  add_executable(player_cpu_bench ${CMAKE_CURRENT_LIST_DIR}/bench/player_cpu_bench.cpp)
+  target_link_libraries(player_cpu_bench PRIVATE suite orvane_win32_testing)
+  add_dependencies(player_cpu_bench amp)
+endif()
