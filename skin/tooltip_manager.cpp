@@ -11,6 +11,7 @@ namespace orvane {
 namespace {
 
 constexpr const char* kPopupClass = "TTWindow";
+constexpr UINT_PTR kPollTimer = 1;
 constexpr COLORREF kPaleYellow = 0xCCFFFF;
 
 UniqueFont makeTooltipFont() {
@@ -18,17 +19,25 @@ UniqueFont makeTooltipFont() {
                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
 }
 
-// The pop-up: a pale yellow box with a black outline and its text at (2, 2).
-class TooltipPopup : public WindowBase {
+}  // namespace
+
+// The pop-up: a pale yellow box with a black outline and its text at (2, 2). Its timer drives the
+// manager's look at the cursor.
+class TooltipManager::Popup : public WindowBase {
  public:
+  explicit Popup(TooltipManager& manager) : manager_(manager) {}
+
   bool make() {
     WNDCLASSEXA windowClass{};
     windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kPopupClass;
     if (!registerClass(windowClass)) return false;
     font_ = makeTooltipFont();
-    return createWindow(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kPopupClass, "", WS_POPUP, 100, 100, 50, 50, nullptr,
-                        nullptr, nullptr);
+    if (!createWindow(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kPopupClass, "", WS_POPUP, 100, 100, 50, 50, nullptr,
+                      nullptr, nullptr)) {
+      return false;
+    }
+    return ::SetTimer(hwnd(), kPollTimer, kPollMilliseconds, nullptr) != 0;
   }
   HFONT font() const { return font_.get(); }
 
@@ -36,6 +45,10 @@ class TooltipPopup : public WindowBase {
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_ERASEBKGND) return 1;
     if (message == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
+    if (message == WM_TIMER && wParam == kPollTimer) {
+      manager_.poll();
+      return 0;
+    }
     return WindowBase::handleMessage(message, wParam, lParam);
   }
   void onPaint(HDC dc, const RECT&) override {
@@ -56,23 +69,21 @@ class TooltipPopup : public WindowBase {
   }
 
  private:
+  TooltipManager& manager_;
   UniqueFont font_;
 };
 
-}  // namespace
-
 TooltipManager::TooltipManager(HWND owner, DWORD delayMilliseconds)
-    : owner_(owner), delay_(delayMilliseconds), restStart_(::GetTickCount()) {
-  thread_ = std::thread([this] { run(); });
+    : owner_(owner), delay_(delayMilliseconds), restStart_(::GetTickCount()), popup_(std::make_unique<Popup>(*this)) {
+  if (!popup_->make()) popup_->destroyWindow();
 }
 
-TooltipManager::~TooltipManager() {
-  stop_ = true;
-  if (thread_.joinable()) thread_.join();
-}
+// The pop-up goes with its timer (a window's timers end with it).
+TooltipManager::~TooltipManager() = default;
+
+HWND TooltipManager::popup() const { return popup_->hwnd(); }
 
 void TooltipManager::addTool(HWND control, const std::string& text) {
-  std::lock_guard<std::mutex> guard(lock_);
   for (auto& t : tools_) {
     if (t.control == control && control != nullptr) {
       t.text = text;
@@ -83,7 +94,6 @@ void TooltipManager::addTool(HWND control, const std::string& text) {
 }
 
 int TooltipManager::addRect(const RECT& area, const std::string& text) {
-  std::lock_guard<std::mutex> guard(lock_);
   int id = nextRectId_++;
   tools_.push_back({nullptr, area, id, text});
   return id;
@@ -92,7 +102,6 @@ int TooltipManager::addRect(const RECT& area, const std::string& text) {
 void TooltipManager::setText(HWND control, const std::string& text) { addTool(control, text); }
 
 void TooltipManager::removeTool(HWND control) {
-  std::lock_guard<std::mutex> guard(lock_);
   auto it = std::find_if(tools_.begin(), tools_.end(), [&](const Tool& t) { return t.control == control; });
   if (it == tools_.end()) return;
   int index = static_cast<int>(it - tools_.begin());
@@ -102,7 +111,6 @@ void TooltipManager::removeTool(HWND control) {
 }
 
 void TooltipManager::removeRect(int id) {
-  std::lock_guard<std::mutex> guard(lock_);
   auto it = std::find_if(tools_.begin(), tools_.end(), [&](const Tool& t) { return t.control == nullptr && t.id == id; });
   if (it == tools_.end()) return;
   int index = static_cast<int>(it - tools_.begin());
@@ -112,25 +120,22 @@ void TooltipManager::removeRect(int id) {
 }
 
 void TooltipManager::removeAll() {
-  std::lock_guard<std::mutex> guard(lock_);
   tools_.clear();
   if (shownTool_ >= 0) hideRequested_ = true;
   currentTool_ = shownTool_ = -1;
 }
 
 void TooltipManager::hide() {
-  std::lock_guard<std::mutex> guard(lock_);
   if (shownTool_ >= 0) hideRequested_ = true;
   shownTool_ = -1;
   currentTool_ = -1;
   restStart_ = ::GetTickCount();
-  // Never waits for the tooltip thread, which may be waiting for this lock.
-  if (HWND popup = popup_.load()) ::ShowWindowAsync(popup, SW_HIDE);
+  hidePopup();
 }
 
 bool TooltipManager::isShowing() const {
-  HWND popup = popup_.load();
-  return popup != nullptr && ::IsWindowVisible(popup);
+  HWND shown = popup();
+  return shown != nullptr && ::IsWindowVisible(shown);
 }
 
 POINT TooltipManager::placement(POINT cursor, SIZE popupSize, int textHeight, const RECT& desktop) {
@@ -145,11 +150,11 @@ POINT TooltipManager::placement(POINT cursor, SIZE popupSize, int textHeight, co
 }
 
 void TooltipManager::hidePopup() {
-  if (HWND popup = popup_.load()) ::ShowWindow(popup, SW_HIDE);
+  if (HWND shown = popup()) ::ShowWindow(shown, SW_HIDE);
 }
 
 void TooltipManager::showTool(const std::string& text, POINT cursor) {
-  HWND popup = popup_.load();
+  HWND popup = this->popup();
   if (popup == nullptr) return;
   ::SetWindowTextA(popup, text.c_str());
   SIZE extent{0, 0};
@@ -182,8 +187,7 @@ void TooltipManager::poll() {
   bool showNow = false;
   std::string text;
   {
-    std::lock_guard<std::mutex> guard(lock_);
-    DWORD now = ::GetTickCount();
+    const DWORD now = ::GetTickCount();
     if (hideRequested_) {
       hideNow = true;
       hideRequested_ = false;
@@ -215,8 +219,10 @@ void TooltipManager::poll() {
         restStart_ = now;
       } else if (now - restStart_ > delay_) {
         const Tool& t = tools_[under];
-        bool ready = t.control == nullptr ||
-                     (::IsWindowVisible(t.control) && ::WindowFromPoint(cursor) == t.control);
+        // Nothing stands over the control. The skin's controls pass the mouse to the owner, so
+        // on the owner's thread the point finds the owner itself.
+        const HWND top = ::WindowFromPoint(cursor);
+        bool ready = t.control == nullptr || (::IsWindowVisible(t.control) && (top == t.control || top == owner_));
         if (ready) {
           shownTool_ = under;
           shownControl_ = t.control;
@@ -230,22 +236,6 @@ void TooltipManager::poll() {
   }
   if (hideNow) hidePopup();
   if (showNow) showTool(text, cursor);
-}
-
-void TooltipManager::run() {
-  TooltipPopup popup;
-  if (popup.make()) popup_ = popup.hwnd();
-  while (!stop_) {
-    poll();
-    MSG message;
-    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&message);
-      ::DispatchMessageA(&message);
-    }
-    ::Sleep(kPollMilliseconds);
-  }
-  popup_ = nullptr;
-  popup.destroyWindow();
 }
 
 }  // namespace orvane

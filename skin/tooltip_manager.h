@@ -1,14 +1,13 @@
 #pragma once
-// Tooltips of a skinned window. A thread of the manager looks at the cursor every 50 ms and shows
-// a pale yellow pop-up of class "TTWindow" with the text of the control or rectangle under it once
-// the cursor has rested there for longer than the delay. The pop-up belongs to that thread.
+// Tooltips of a skinned window. A timer of the manager's pop-up looks at the cursor every 50 ms and
+// shows the pale yellow pop-up of class "TTWindow" with the text of the control or rectangle under
+// it once the cursor has rested there for longer than the delay. The pop-up and its timer belong
+// to the thread that made the manager (the owner's), so the manager is used from that thread.
 
 #include <windows.h>
 
-#include <atomic>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace orvane {
@@ -18,7 +17,7 @@ class TooltipManager {
   static constexpr int kPollMilliseconds = 50;
 
   TooltipManager(HWND owner, DWORD delayMilliseconds);
-  ~TooltipManager();  // stops the thread, which destroys the pop-up
+  ~TooltipManager();
   TooltipManager(const TooltipManager&) = delete;
   TooltipManager& operator=(const TooltipManager&) = delete;
 
@@ -31,10 +30,10 @@ class TooltipManager {
   void removeRect(int id);
   void removeAll();
 
-  // Hides a shown tooltip; safe from any thread.
+  // Hides a shown tooltip.
   void hide();
 
-  HWND popup() const { return popup_.load(); }
+  HWND popup() const;
   bool isShowing() const;
 
   // Where a pop-up of the given size goes for a cursor position on a desktop.
@@ -49,14 +48,14 @@ class TooltipManager {
     std::string text;
   };
 
-  void run();
+  class Popup;
+
   void poll();
   void showTool(const std::string& text, POINT cursor);
   void hidePopup();
 
   HWND owner_;
   DWORD delay_;
-  mutable std::mutex lock_;  // guards everything below it
   std::vector<Tool> tools_;
   int nextRectId_ = 1;
   int currentTool_ = -1;  // the tool the cursor rests on (index into tools_)
@@ -66,9 +65,7 @@ class TooltipManager {
   POINT shownAt_{};
   bool hideRequested_ = false;
 
-  std::atomic<HWND> popup_{nullptr};
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
+  std::unique_ptr<Popup> popup_;
 };
 
 }  // namespace orvane

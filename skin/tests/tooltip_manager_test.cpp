@@ -109,6 +109,8 @@ TEST_F(TooltipTest, ShowsOnlyAfterTheCursorRestedForTheDelay) {
   EXPECT_EQ(picture.pixel(0, 0), RGB(0, 0, 0));  // black outline
   EXPECT_EQ(picture.pixel(1, picture.height() - 2), RGB(255, 255, 204));  // pale yellow
   EXPECT_NE(::GetForegroundWindow(), window_.tooltips()->popup());
+  // The pop-up and its timer live on the window's thread: no thread of their own.
+  EXPECT_EQ(::GetWindowThreadProcessId(window_.tooltips()->popup(), nullptr), ::GetCurrentThreadId());
 
   rest(150, 80);  // off the control: hidden at once
   EXPECT_TRUE(testing::pumpUntil([&] { return !showing(); }, 2s));
