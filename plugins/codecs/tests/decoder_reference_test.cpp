@@ -248,6 +248,54 @@ TEST_P(DecoderReference, TwoGigabytesOfJunkEndInBoundedWork) {
   }
 }
 
+// STREAMINFO: 8 bytes after "fLaC" and the block header: sample rate (20 bits), channels - 1 (3),
+// bits - 1 (5), total samples (36) from byte 18. A wrong length gives way to the frames; a rate
+// of 0, which no stream has, is refused (the player then passes the file by).
+TEST(FlacStreamInfo, AWrongOneGivesWayToTheFramesOrIsRefused) {
+  for (const char* tool : {"sox", "flac"}) {
+    if (!haveTool(tool)) GTEST_SKIP() << tool << " is missing";
+  }
+  TempDir dir;
+  const std::string wav = dir.file("source.wav");
+  const std::string file = dir.file("track.flac");
+  ASSERT_TRUE(run("sox -n -r 44100 -c 2 -b 16 " + shellQuoted(wav) + " synth 3 sine 200-6000 sine 300-9000 vol 0.5"));
+  ASSERT_TRUE(run("flac -s -f -o " + shellQuoted(file) + " " + shellQuoted(wav)));
+  const std::vector<std::uint8_t> good = readBytes(file);
+  ASSERT_GT(good.size(), 42u);
+  auto whole = flac::openFlacDecoder(file);
+  ASSERT_NE(whole, nullptr);
+  const std::vector<std::int16_t> all = decodeAll(*whole, kNoBound);
+
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<std::uint8_t>&)> damage;
+    std::uint64_t length;  // what lengthFrames() then tells; 0: not checked
+    bool opens = true;
+  };
+  const Case cases[] = {
+      {"a sample rate of 0", [](auto& b) { b[18] = 0; b[19] = 0; b[20] &= 0x0F; }, 0, false},
+      {"its true length", [](auto&) {}, 3 * 44100},
+      {"a thousand times the samples: the stream still ends at its last frame",
+       [](auto& b) { b[21] = static_cast<std::uint8_t>((b[21] & 0xF0) | 0x0F); }, 0},
+      {"total samples unknown (0)", [](auto& b) { b[21] &= 0xF0; b[22] = b[23] = b[24] = b[25] = 0; }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::uint8_t> bytes = good;
+    c.damage(bytes);
+    auto decoder = flac::openFlacDecoder(std::make_unique<MemorySource>(bytes));
+    if (!c.opens) {
+      EXPECT_EQ(decoder, nullptr);
+      continue;
+    }
+    ASSERT_NE(decoder, nullptr);
+    EXPECT_EQ(decoder->sampleRate(), 44100u);
+    EXPECT_EQ(decoder->channels(), 2u);
+    if (c.length != 0) EXPECT_EQ(decoder->lengthFrames(), c.length);
+    EXPECT_TRUE(decodeAll(*decoder, kNoBound) == all) << "every frame decodes as in the good file";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, DecoderReference, ::testing::ValuesIn(kFormats),
                          [](const auto& info) { return std::string(info.param.name); });
 
