@@ -78,6 +78,12 @@ build_one() {
   local package=$1
   local dsc
   dsc=$(dsc_of "$package")
+  if [[ -z "$dsc" && $(id -u) -eq 0 && -z "${lists_updated:-}" ]]; then
+    # deb-src entries whose package lists were never fetched (or were cleaned away)
+    lists_updated=1
+    apt_get update -q >/dev/null
+    dsc=$(dsc_of "$package")
+  fi
   if [[ -z "$dsc" ]]; then
     # Without the source lists the version cannot be compared: any build of it will do.
     if compgen -G "$prefix/.built-${package}_*" >/dev/null; then
