@@ -69,12 +69,7 @@ bool MenuWindow::open(HINSTANCE instance, ScreenPoint pointer, const ScreenBox& 
   args.movesByBackdrop = false;
   if (!create(args)) return false;
 
-  const std::vector<ColourValue> colours = readSkinColours(
-      "menu\\Colors.txt", {colours_.shadow, colours_.name, colours_.bar, colours_.highlightShadow,
-                           colours_.highlightName});
-  colours_ = {colours[0], colours[1], colours[2], colours[3], colours[4]};
-  arrow_.load("menu\\menu-arrow.bmp", "menu\\menu-arrow-mask.bmp");
-  for (int i = 0; i < kMenuItemCount; ++i) icons_[i].load(kItems[i].icon, kItems[i].mask);
+  onSkinReloaded();
   if (!startEditor) startEditor = [] { orvane::startEditor(); };
 
   redraw();
@@ -83,6 +78,16 @@ bool MenuWindow::open(HINSTANCE instance, ScreenPoint pointer, const ScreenBox& 
   ::SetTimer(hwnd(), kFocusTimer, kFocusMilliseconds, nullptr);
   ::SetCapture(hwnd());
   return true;
+}
+
+void MenuWindow::onSkinReloaded() {
+  // A skin without colours keeps the ones shown so far.
+  const std::vector<ColourValue> colours = readSkinColours(
+      "menu\\Colors.txt", {colours_.shadow, colours_.name, colours_.bar, colours_.highlightShadow,
+                           colours_.highlightName});
+  colours_ = {colours[0], colours[1], colours[2], colours[3], colours[4]};
+  arrow_.load("menu\\menu-arrow.bmp", "menu\\menu-arrow-mask.bmp");
+  for (int i = 0; i < kMenuItemCount; ++i) icons_[i].load(kItems[i].icon, kItems[i].mask);
 }
 
 void MenuWindow::run() {
@@ -185,6 +190,8 @@ LRESULT MenuWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_TIMER:
       if (wParam == kFocusTimer) {
+        // It also ticks while a panel runs: a switch in the Skins panel shows here at once.
+        if (skinWatch_.changed()) reloadSkin();
         if (!panelOpen_ && !closed_ && ::GetForegroundWindow() != hwnd()) close();
         return 0;
       }

@@ -11,6 +11,7 @@
 
 #include "menu/masked_picture.h"
 #include "menu/portable/menu_geometry.h"
+#include "skin/skin_change_watch.h"
 #include "skin/skinned_window.h"
 
 namespace orvane {
@@ -77,6 +78,7 @@ class MenuWindow : public SkinnedWindow {
  protected:
   LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void drawContent(HDC canvas) override;
+  void onSkinReloaded() override;
 
  private:
   void setHover(int item);
@@ -98,6 +100,7 @@ class MenuWindow : public SkinnedWindow {
   UniqueFont productFont_;
   MaskedPicture arrow_;
   MaskedPicture icons_[kMenuItemCount];
+  SkinChangeWatch skinWatch_;
 };
 
 }  // namespace orvane

@@ -64,6 +64,29 @@ bool SkinsPanel::build() {
       {.x = 25, .y = 181, .image = "Menu\\SkinSwitchTo.bmp", .tooltip = "Switches to Selected Skin"});
   switch_->onClick = [this] { switchToSelected(); };
 
+  makeList();
+
+  const auto stored = static_cast<std::int32_t>(settings::readNumber("SkinChangeOpt"));
+  const int mode = mode_ = stored == 1 || stored == 2 ? stored : 0;
+  for (const ModeButton& b : kModeButtons) {
+    // The three make one group of their own, so checking one unchecks only the other two.
+    const DWORD group = &b == &kModeButtons[0] ? WS_GROUP : 0;
+    modes_[b.mode] = ::CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON | group,
+                                       b.x, b.y, 13, 12, hwnd(),
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kModeIdBase + b.mode)),
+                                       instance(), nullptr);
+  }
+  if (modes_[mode] != nullptr) ::SendMessageA(modes_[mode], BM_SETCHECK, BST_CHECKED, 0);
+  takeModeBackground();
+
+  interval_.create(hwnd(), kIntervalId, {265, 181, 265 + 27, 181 + 18}, skinChangeInterval());
+  interval_.onChange = [](std::int32_t value) {
+    settings::writeNumber(static_cast<std::uint32_t>(value == 0 ? kDefaultInterval : value), "SkinRandomLen");
+  };
+  return true;
+}
+
+void SkinsPanel::makeList() {
   const std::vector<ColourValue> colours = readSkinColours("menu\\SkinColors.txt", {0x00FFFFFF, 0x0000FFFF});
   SkinnedListArgs args;
   args.area = {30, 40, 370, 168};
@@ -82,26 +105,23 @@ bool SkinsPanel::build() {
     if (row < 0 || row >= static_cast<int>(names_.size())) return;
     list_->setChecked(row, flipShownFlag(names_[static_cast<std::size_t>(row)].c_str(), settings::kSkinKey));
   };
+}
 
-  const auto stored = static_cast<std::int32_t>(settings::readNumber("SkinChangeOpt"));
-  const int mode = mode_ = stored == 1 || stored == 2 ? stored : 0;
-  for (const ModeButton& b : kModeButtons) {
-    // The three make one group of their own, so checking one unchecks only the other two.
-    const DWORD group = &b == &kModeButtons[0] ? WS_GROUP : 0;
-    modes_[b.mode] = ::CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON | group,
-                                       b.x, b.y, 13, 12, hwnd(),
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kModeIdBase + b.mode)),
-                                       instance(), nullptr);
-  }
-  if (modes_[mode] != nullptr) ::SendMessageA(modes_[mode], BM_SETCHECK, BST_CHECKED, 0);
+// The radio buttons sit on the backdrop: their background is the backdrop's colour beside them.
+void SkinsPanel::takeModeBackground() {
   const COLORREF behind = canvas() != nullptr ? ::GetPixel(canvas(), kModeButtons[0].x - 2, kModeButtons[0].y + 6) : CLR_INVALID;
   if (behind != CLR_INVALID) modeBackground_.reset(::CreateSolidBrush(behind));
+}
 
-  interval_.create(hwnd(), kIntervalId, {265, 181, 265 + 27, 181 + 18}, skinChangeInterval());
-  interval_.onChange = [](std::int32_t value) {
-    settings::writeNumber(static_cast<std::uint32_t>(value == 0 ? kDefaultInterval : value), "SkinRandomLen");
-  };
-  return true;
+void SkinsPanel::onSkinReloaded() {
+  const int selected = list_ ? list_->selectedIndex() : -1;
+  list_.reset();
+  makeList();
+  list_->setSelected(selected);
+  takeModeBackground();
+  for (HWND mode : modes_) {
+    if (mode != nullptr) ::InvalidateRect(mode, nullptr, TRUE);
+  }
 }
 
 void SkinsPanel::onOpened() {
@@ -114,6 +134,8 @@ bool SkinsPanel::switchToSelected() {
   settings::writeText(names_[static_cast<std::size_t>(row)].c_str(), "[SetActive]", HKEY_CURRENT_USER,
                       settings::kSkinKey);
   newSkin_.set();
+  // The panel that switched shows the new skin at once; the menu beside it follows on its timer.
+  reloadSkin();
   return true;
 }
 

@@ -46,9 +46,13 @@ class SkinsPanel : public MenuPanel {
   bool build() override;
   void freeContent() override;
   void onOpened() override;
+  void onSkinReloaded() override;
   LRESULT onPanelMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  void makeList();
+  void takeModeBackground();
+
   std::unique_ptr<SkinnedList> list_;
   std::vector<std::string> names_;
   BitmapButton* switch_ = nullptr;  // owned by the button bar

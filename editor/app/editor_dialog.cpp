@@ -526,6 +526,8 @@ void EditorDialog::reloadSkin() {
   band_ = makeBand();
   buttons_.reloadImages(band_.get());
   searchBrush_.reset(::CreateSolidBrush(colours_[1]));
+  ListView_SetBkColor(list_, colours_[1]);
+  ListView_SetBkColor(queueList_, colours_[1]);
   painter_.loadBitmaps();
   panel_.loadPictures();
   ::InvalidateRect(hwnd(), nullptr, TRUE);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "foundation/named_event.h"
+#include "foundation/settings_store.h"
 #include "suite/player_link.h"
 #include "menu/menu_panel.h"
 #include "testing/win32/test_support.h"
@@ -193,6 +195,32 @@ TEST_F(MenuWindowTest, ClosesWhenAnotherWindowTakesTheForeground) {
   ::SetForegroundWindow(other);
   EXPECT_TRUE(testing::pumpUntil([&] { return menu.isClosed(); }, std::chrono::seconds(2)));
   ::DestroyWindow(other);
+}
+
+// The menu stays up beside an open panel; a switch in the Skins panel shows in it on its timer.
+TEST_F(MenuWindowTest, ASkinSwitchWhileAPanelIsOpenRedrawsTheMenuInTheNewSkin) {
+  NamedEvent newSkin;
+  ASSERT_TRUE(newSkin.create("evtOvNewSkin"));
+  newSkin.reset();
+  openAt({100, 120});
+  const ColourValue darkBar = menu.colours().bar;
+  const testing::WindowPicture before(menu.hwnd());
+  int changed = -1;
+  duringPanel = [&] {
+    orvane::settings::writeText("Daylight", "[SetActive]", HKEY_CURRENT_USER, orvane::settings::kSkinKey);
+    newSkin.set();
+    testing::pumpUntil([&] { return menu.colours().bar != darkBar; }, std::chrono::seconds(2));
+    const testing::WindowPicture after(menu.hwnd());
+    changed = 0;
+    for (int y = 0; y < after.height(); y += 2) {
+      for (int x = 0; x < after.width(); x += 2) changed += after.pixel(x, y) != before.pixel(x, y);
+    }
+  };
+  click(100, rowY(kItemSkins));
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_NE(menu.colours().bar, darkBar) << "the highlight bar of the second skin";
+  EXPECT_GT(changed, 200) << "the icons and the chosen row are drawn anew";
+  newSkin.reset();
 }
 
 }  // namespace

@@ -36,11 +36,12 @@ inline void pressButton(HWND panel, const BitmapButton* button) {
 inline bool makeOwnInstall(const TempFolder& folder) {
   const std::string from = skinnedInstall().path() + "Skins\\";
   const std::string to = folder.file("Skins\\");
-  // The Default skin's panel files and two markers are all the panels read; copying less keeps
-  // each test quick.
+  // The two skins' panel files and markers are all the panels read (the second for switching);
+  // copying less keeps each test quick.
   return ::CreateDirectoryA(to.c_str(), nullptr) && ::CreateDirectoryA((to + "Default").c_str(), nullptr) &&
          ::CreateDirectoryA((to + "Daylight").c_str(), nullptr) &&
          copyFolder(from + "Default\\menu", to + "Default\\menu") &&
+         copyFolder(from + "Daylight\\menu", to + "Daylight\\menu") &&
          ::CopyFileA((from + "Default\\Orvane.ovskin").c_str(), (to + "Default\\Orvane.ovskin").c_str(), FALSE) &&
          ::CopyFileA((from + "Daylight\\Orvane.ovskin").c_str(), (to + "Daylight\\Orvane.ovskin").c_str(), FALSE);
 }

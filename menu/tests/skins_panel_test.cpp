@@ -77,9 +77,19 @@ TEST_F(SkinsPanelTest, SwitchingNeedsASelectedRowAndTellsThePrograms) {
 
   const POINT text = testing::rowText(*panel.list(), rowOf("Daylight"));
   clickAt(panel.hwnd(), text.x, text.y);
+  const COLORREF before = testing::WindowPicture(panel.hwnd()).pixel(200, 100);
   testing::pressButton(panel.hwnd(), panel.switchButton());
   EXPECT_EQ(activeSkin(), "Daylight");
   EXPECT_TRUE(newSkin.test());
+
+  // The panel shows the new skin at once, its list too, still on the chosen row.
+  const COLORREF after = testing::WindowPicture(panel.hwnd()).pixel(200, 100);
+  EXPECT_GT(GetRValue(after) + GetGValue(after) + GetBValue(after),
+            GetRValue(before) + GetGValue(before) + GetBValue(before) + 300)
+      << "the light list well of the second skin";
+  ASSERT_NE(panel.list(), nullptr);
+  EXPECT_EQ(panel.list()->selectedIndex(), rowOf("Daylight"));
+  EXPECT_EQ(panel.list()->count(), static_cast<int>(panel.names().size()));
 }
 
 TEST_F(SkinsPanelTest, ACheckBoxFlipsTheSkinsValue) {

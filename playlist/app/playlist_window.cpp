@@ -90,9 +90,7 @@ bool PlaylistWindow::open(HINSTANCE instance, int x, int y) {
   totalFont_ = makeFont(14, FW_NORMAL);
   nameFont_ = makeFont(14, FW_BOLD);
   loadBackdrop("Playlist\\backdrop.jpg");
-  const std::vector<ColourValue> colours = readSkinColours(
-      "Playlist\\Colors.txt", std::vector<ColourValue>(std::begin(kDefaultColours), std::end(kDefaultColours)));
-  std::copy(colours.begin(), colours.end(), colours_);
+  readColourFile();
   makeButtons();
 
   SkinnedListArgs listArgs;
@@ -108,6 +106,17 @@ bool PlaylistWindow::open(HINSTANCE instance, int x, int y) {
   applySkinRegion("Playlist\\rgn.bin");
   redraw();
   return true;
+}
+
+void PlaylistWindow::readColourFile() {
+  const std::vector<ColourValue> colours = readSkinColours(
+      "Playlist\\Colors.txt", std::vector<ColourValue>(std::begin(kDefaultColours), std::end(kDefaultColours)));
+  std::copy(colours.begin(), colours.end(), colours_);
+}
+
+void PlaylistWindow::onSkinReloaded() {
+  readColourFile();
+  if (list_) list_->setColours(colours_[0], colours_[1]);
 }
 
 void PlaylistWindow::makeButtons() {
@@ -358,6 +367,7 @@ void PlaylistWindow::close(PlaylistClose why) {
 }
 
 void PlaylistWindow::onTimerTick(bool suiteClosing) {
+  if (skinWatch_.changed()) reloadSkin();
   if (suiteClosing) close(PlaylistClose::kBySuite);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "playlist/portable/playlist_model.h"
+#include "skin/skin_change_watch.h"
 #include "skin/skinned_list.h"
 #include "skin/skinned_window.h"
 
@@ -82,7 +83,7 @@ class PlaylistWindow : public SkinnedWindow {
   std::string shownName() const;
   ColourValue colour(int which) const { return colours_[which]; }
 
-  // The 2-second check: close when the suite closes.
+  // The 2-second check: the skin again after a switch; close when the suite closes.
   void onTimerTick(bool suiteClosing);
 
   // Places of the drawn texts, window coordinates.
@@ -95,8 +96,10 @@ class PlaylistWindow : public SkinnedWindow {
  protected:
   LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void drawContent(HDC canvas) override;
+  void onSkinReloaded() override;
 
  private:
+  void readColourFile();
   void makeButtons();
   void showMenu(int row, POINT screen);
   void playEntry(int index);
@@ -110,6 +113,7 @@ class PlaylistWindow : public SkinnedWindow {
   ColourValue colours_[4] = {};
   UniqueFont totalFont_;
   UniqueFont nameFont_;
+  SkinChangeWatch skinWatch_;
 };
 
 }  // namespace orvane

@@ -1184,6 +1184,8 @@ TEST_F(EditorDialogTest, ASkinSwitchReloadsTheRunningEditorsBandAndButtons) {
   timerTick();
   EXPECT_GT(brightness(dialog->hwnd(), band), darkBand + 150) << "the light band of the second skin";
   EXPECT_GT(brightness(findNext, face), darkButton + 150) << "its button faces too";
+  const COLORREF listGround = ListView_GetBkColor(list);
+  EXPECT_GT(GetRValue(listGround) + GetGValue(listGround) + GetBValue(listGround), 600) << "and the list's ground";
   newSkin.reset();
 }
 

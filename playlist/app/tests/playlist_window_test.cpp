@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/file_dialogs.h"
+#include "foundation/named_event.h"
 #include "suite/play_queue.h"
 #include "suite/player_link.h"
 #include "foundation/settings_store.h"
@@ -155,6 +156,23 @@ TEST_F(PlaylistWindowTest, TheNameIsDrawnOverItsShadow) {
   EXPECT_GT(shadow, 5) << "the shadow shows one pixel right and down of the name";
   window.playlist().setCurrentPlaylistPath("");
   EXPECT_EQ(window.shownName(), "[Untitled]");
+}
+
+TEST_F(PlaylistWindowTest, ASkinSwitchReloadsTheOpenWindow) {
+  NamedEvent newSkin;
+  ASSERT_TRUE(newSkin.create("evtOvNewSkin"));
+  newSkin.reset();
+  const ColourValue darkText = window.colour(0);
+  const COLORREF darkWell = testing::WindowPicture(window.hwnd()).pixel(200, 150);
+  orvane::settings::writeText("Daylight", "[SetActive]", HKEY_CURRENT_USER, orvane::settings::kSkinKey);
+  newSkin.set();
+  window.onTimerTick(false);
+  EXPECT_NE(window.colour(0), darkText) << "the list's text colour of the new skin";
+  const COLORREF lightWell = testing::WindowPicture(window.hwnd()).pixel(200, 150);
+  EXPECT_GT(GetRValue(lightWell) + GetGValue(lightWell) + GetBValue(lightWell),
+            GetRValue(darkWell) + GetGValue(darkWell) + GetBValue(darkWell) + 300)
+      << "the list well of the light backdrop";
+  newSkin.reset();
 }
 
 TEST_F(PlaylistWindowTest, DroppingTwoFilesThenAPlaylistEndsWithThePlaylistAlone) {
