@@ -378,13 +378,8 @@ NextTrackChooser::~NextTrackChooser() = default;
 
 bool NextTrackChooser::next(TrackRecord& out, const RandomBelow& random) {
   std::memset(&out, 0, sizeof(out));
-  if (takeTrackThatShouldPlay(out)) return true;
-  // A cut-off block alone is nothing takeNextTrack would give.
-  if ((sizeWithoutOpening(paths::pathFrom(paths::priorityQueueFile).c_str()) >= kQueueBlockSize ||
-       sizeWithoutOpening(paths::pathFrom(paths::queueFile).c_str()) >= kQueueBlockSize) &&
-      takeNextTrack(out))
-    return true;
   if (!candidates_) {
+    if (takeTrackThatShouldPlay(out) || takeNextTrack(out)) return true;
     paths::PathBuffer collection;
     paths::activeCollection(collection);
     candidates_ = std::make_unique<FileCandidates>(collection, paths::pathFrom(paths::selectivePlayCache).c_str());

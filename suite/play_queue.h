@@ -54,9 +54,10 @@ bool nextTrack(TrackRecord& out, const RandomBelow& random = defaultRandomBelow(
 bool pickFromActiveCollection(TrackRecord& out, const RandomBelow& random = defaultRandomBelow(),
                               const PlayedPaths& refused = PlayedPaths{});
 
-// nextTrack for many draws in a row (the Random Selector): the same choice, but the collection
-// file and its active-track list stay open and the ".Previously Played" paths are read once, at
-// the first random pick; the queue files are opened only while they hold a block.
+// nextTrack for many draws in a row (the Random Selector): what is pending is taken first, as
+// nextTrack takes it; from the first random pick on, the collection file and its active-track
+// list stay open, the ".Previously Played" paths are read once, and what other programs queue
+// meanwhile is left for the player.
 class NextTrackChooser {
  public:
   NextTrackChooser();
@@ -66,7 +67,7 @@ class NextTrackChooser {
   bool next(TrackRecord& out, const RandomBelow& random = defaultRandomBelow());
 
  private:
-  std::unique_ptr<CandidateSource> candidates_;
+  std::unique_ptr<CandidateSource> candidates_;  // made at the first random pick
   PlayedPaths played_;
 };
 

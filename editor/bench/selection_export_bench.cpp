@@ -37,6 +37,25 @@ void loadInto(TrackCollection& collection, const std::vector<TrackRecord>& recor
   collection.loadRecords(source);
 }
 
+// The longest run the rules allow: every track marked early, then 32,002 turns of ten draws.
+void randomSelectorLongest(const std::vector<TrackRecord>& records) {
+  std::vector<TrackRecord> few(records.begin(), records.begin() + 20);
+  paths::PathBuffer path;
+  paths::collectionFile(path);
+  testing::writeFileBytes(path, few.data(), few.size() * sizeof(TrackRecord));
+  TrackCollection collection;
+  loadInto(collection, few);
+  for (int run = 0; run < kRuns; ++run) {
+    NextTrackChooser chooser;
+    const Clock::time_point start = Clock::now();
+    const RandomSelectorResult result = selectRandomTracks(collection, {.minutes = 100000000},
+                                                           [&chooser](TrackRecord& out) { return chooser.next(out); });
+    std::printf("random selector, 20 tracks, no length reached  %9.1f ms  (%zu marked, %lld turns)\n", msSince(start),
+                result.marked, static_cast<long long>(result.turns));
+  }
+  testing::writeFileBytes(path, records.data(), records.size() * sizeof(TrackRecord));
+}
+
 void randomSelector(const std::vector<TrackRecord>& records) {
   TrackCollection collection;
   loadInto(collection, records);
@@ -147,6 +166,7 @@ int main() {
                     paths::selectivePlayCache})
     ::DeleteFileA(paths::pathFrom(file).c_str());
   bench::randomSelector(records);
+  bench::randomSelectorLongest(records);
   bench::exportHtml(records, folder.path());
   bench::selectiveDialog(records);
   return 0;

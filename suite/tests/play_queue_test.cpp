@@ -538,8 +538,9 @@ TEST_F(PlayQueueTest, NextTrackTakesWhatIsPendingThenPicksFromTheActiveTracks) {
   EXPECT_EQ(recordPath(out), "C:\\0.mp3");
 }
 
-// The chooser of many draws makes the same choice, with what is queued meanwhile taken first.
-TEST_F(PlayQueueTest, NextTrackChooserTakesWhatIsPendingAtEachDraw) {
+// The chooser of many draws makes the same choice; what is queued after its first random pick
+// stays for the player.
+TEST_F(PlayQueueTest, NextTrackChooserTakesWhatIsPendingThenPicksAtRandom) {
   const TrackRecord should = track("C:\\should.mp3");
   commonSet().OvTrackShouldPlay.set(&should);
   enqueue("C:\\queued.mp3");
@@ -563,13 +564,14 @@ TEST_F(PlayQueueTest, NextTrackChooserTakesWhatIsPendingAtEachDraw) {
   }
   enqueue("C:\\later.mp3");
   ASSERT_TRUE(chooser.next(out, random));
-  EXPECT_EQ(recordPath(out), "C:\\later.mp3");
-  ASSERT_TRUE(chooser.next(out, random));
   EXPECT_EQ(recordPath(out), "C:\\2.mp3");
+  EXPECT_EQ(testing::readFileBytes(queue).size(), kQueueBlockSize) << "left for the player";
 
-  // Nothing to draw: an empty collection gives nothing, and out is left empty.
+  // A new chooser takes what waits first; then an empty collection gives nothing, out left empty.
   writeAll(userPath(paths::collectionFile), std::vector<TrackRecord>{});
   NextTrackChooser empty;
+  ASSERT_TRUE(empty.next(out, random));
+  EXPECT_EQ(recordPath(out), "C:\\later.mp3");
   EXPECT_FALSE(empty.next(out, random));
   EXPECT_TRUE(recordPath(out).empty());
 }
