@@ -1,17 +1,21 @@
 // Arbitrary equalizer blocks, levels, sample formats and sample data through the player's sound
-// shaping, and arbitrary command lines through its option reader.
+// shaping, and arbitrary command lines through its option reader and the lookout's minutes.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
+#include "player/portable/lookout_schedule.h"
 #include "player/portable/player_options.h"
 #include "player/portable/sound_shaping.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace orvane;
-  parsePlayerCommandLine(std::string_view(reinterpret_cast<const char*>(data), size), PlayerOptions{});
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  parsePlayerCommandLine(text, PlayerOptions{});
+  // Whatever the text, the wait it gives fits the clock's count.
+  if (static_cast<std::uint64_t>(lookoutMinutes(text)) * 60000 > 0xFFFFFFFFull) __builtin_trap();
 
   constexpr std::size_t kHead = sizeof(std::int32_t) * kEqWords + 16;
   if (size < kHead) return 0;
