@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "foundation/standard_paths.h"
+#include "menu/message_loop.h"
 #include "skin/skin_picture.h"
 
 namespace orvane {
@@ -79,16 +80,7 @@ bool CreditsWindow::open(HINSTANCE instance, RECT workArea) {
 }
 
 void CreditsWindow::run() {
-  MSG message;
-  while (hwnd() != nullptr) {
-    const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
-    if (got <= 0) {
-      if (got == 0) ::PostQuitMessage(static_cast<int>(message.wParam));
-      break;
-    }
-    ::TranslateMessage(&message);
-    ::DispatchMessageA(&message);
-  }
+  runMessagesWhile([this] { return hwnd() != nullptr; });
 }
 
 void CreditsWindow::step() {

@@ -21,6 +21,7 @@ orvane_test(menu_portable_tests
 orvane_win32_library(menu_windows
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/masked_picture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/message_loop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/menu_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/menu_panel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sound_outputs.cpp
@@ -99,3 +100,11 @@ if(WIN32)
     message(WARNING "sox not found: the credits game's sounds are not made")
   endif()
 endif()
+
+# Speed: the Wine program and the native curve benchmark, run by scripts/menu-bench.sh, never by CI.
+if(WIN32 AND ORVANE_TESTS)
+  add_executable(menu_speed_bench ${CMAKE_CURRENT_LIST_DIR}/bench/menu_speed_bench.cpp)
+  target_link_libraries(menu_speed_bench PRIVATE menu_windows orvane_win32_testing)
+  add_dependencies(menu_speed_bench menu)
+endif()
+orvane_benchmark(menu_eq_curve_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench/eq_curve_bench.cpp DEPS menu_portable)

@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include "menu/message_loop.h"
+
 namespace orvane {
 namespace {
 constexpr UINT_PTR kPanelTimer = 1;
@@ -52,18 +54,7 @@ bool MenuPanel::open(HINSTANCE instance, const PanelAnchor& anchor, const Screen
 }
 
 void MenuPanel::runLoop() {
-  MSG message;
-  while (open_ && hwnd() != nullptr) {
-    const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
-    if (got <= 0) {
-      if (got == 0) ::PostQuitMessage(static_cast<int>(message.wParam));
-      break;
-    }
-    if (!::IsDialogMessageA(hwnd(), &message)) {
-      ::TranslateMessage(&message);
-      ::DispatchMessageA(&message);
-    }
-  }
+  runMessagesWhile([this] { return open_ && hwnd() != nullptr; }, hwnd());
   close();
   freeContent();
   destroy();

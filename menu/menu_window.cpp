@@ -8,6 +8,7 @@
 
 #include "suite/program_starters.h"
 #include "suite/player_link.h"
+#include "menu/message_loop.h"
 
 namespace orvane {
 namespace {
@@ -91,16 +92,7 @@ void MenuWindow::onSkinReloaded() {
 }
 
 void MenuWindow::run() {
-  MSG message;
-  while (!closed_ && hwnd() != nullptr) {
-    const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
-    if (got <= 0) {
-      if (got == 0) ::PostQuitMessage(static_cast<int>(message.wParam));
-      break;
-    }
-    ::TranslateMessage(&message);
-    ::DispatchMessageA(&message);
-  }
+  runMessagesWhile([this] { return !closed_ && hwnd() != nullptr; });
   close();
   destroy();
 }
