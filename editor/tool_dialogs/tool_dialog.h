@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "foundation/message_box.h"
 #include "foundation/window_base.h"
 
 namespace orvane {
@@ -22,6 +23,13 @@ class ToolDialog : public WindowBase {
   virtual void onCommand(int id, int code) {}
 
   HWND item(int id) const { return GetDlgItem(hwnd(), id); }
+
+  // Says why what was typed cannot be taken and puts the caret on the control at fault; false.
+  bool refuse(const char* message, int focusId) {
+    showMessage(hwnd(), message, kCaption, MB_OK | MB_ICONSTOP);
+    SetFocus(item(focusId));
+    return false;
+  }
 };
 
 }  // namespace orvane

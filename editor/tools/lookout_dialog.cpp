@@ -4,7 +4,6 @@
 
 #include "editor/tool_dialogs/tool_dialog_ids.h"
 #include "foundation/file_dialogs.h"
-#include "foundation/message_box.h"
 #include "suite/player_link.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
@@ -53,12 +52,6 @@ class LookoutDialog : public ToolDialog {
       case IDCANCEL: EndDialog(hwnd(), IDCANCEL); break;
       default: break;
     }
-  }
-
-  bool refuse(const char* message, int focus) {
-    showMessage(hwnd(), message, kCaption, MB_OK | MB_ICONSTOP);
-    SetFocus(item(focus));
-    return false;
   }
 
   bool store() {

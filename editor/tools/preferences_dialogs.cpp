@@ -220,12 +220,6 @@ class NewTrackPreferencesDialog : public ToolDialog {
     }
   }
 
-  bool refuse(const char* message, int focus) {
-    showMessage(hwnd(), message, kCaption, MB_OK | MB_ICONSTOP);
-    SetFocus(item(focus));
-    return false;
-  }
-
   bool valid(std::vector<std::uint32_t>& genres, std::string& folder, unsigned& year) {
     BOOL yearRead = FALSE;
     year = GetDlgItemInt(hwnd(), IDC_NTP_YEAR, &yearRead, FALSE);
