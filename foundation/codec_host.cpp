@@ -59,6 +59,7 @@ void CodecRegistry::load() {
     plugin->module.reset(module);
     lookUp(module, "WhatFormats", plugin->whatFormats);
     lookUp(module, "GetTrackInfo", plugin->getTrackInfo);
+    lookUp(module, "GetTrackInfoAndGenre", plugin->getTrackInfoAndGenre);
     lookUp(module, "CreateANewDecoderObject", plugin->createANewDecoderObject);
     lookUp(module, "DeleteADecoderObject", plugin->deleteADecoderObject);
     lookUp(module, "OutputWantsABlockOfData", plugin->outputWantsABlockOfData);
@@ -178,27 +179,62 @@ void trackNamesFromPath(std::string_view path, char (&artist)[kTagChars], char (
   trim(title);
 }
 
-void CodecRegistry::fillTrackInfo(TrackRecord& record, char* errorText) {
+std::string CodecRegistry::genreByElements(const CodecPlugin& plugin, const char* path) {
+  constexpr int kMaxTagElements = 256;  // a damaged tag must not keep the loop going
+  if (plugin.getIDTagElement == nullptr) return {};
+  for (int index = 0; index < kMaxTagElements; ++index) {
+    char name[kCodecElementNameChars] = {};
+    char value[kCodecElementValueChars] = {};
+    plugin.getIDTagElement(path, index, name, value);
+    name[sizeof name - 1] = value[sizeof value - 1] = '\0';
+    if (name[0] == '\0') break;
+    if (equalsNoCase(name, "GENRE")) return std::string(value, std::min<std::size_t>(std::strlen(value), kTagChars - 1));
+  }
+  return {};
+}
+
+void CodecRegistry::fillTrackInfo(TrackRecord& record, char* errorText, std::string* genreName) {
   if (errorText != nullptr) errorText[0] = '\0';
-  if (record.artist[0] != '\0' || record.title[0] != '\0') return;
+  if (genreName != nullptr) genreName->clear();
   char path[kPathChars];
   copyBounded(path, fieldText(record.path));
+  const CodecPlugin* plugin = pluginForPath(path);
+  // With both entries the plug-in reads the file once for the record and its genre.
+  const bool together = genreName != nullptr && plugin != nullptr && plugin->getTrackInfoAndGenre != nullptr;
+  char genre[kCodecTagChars] = {};
+  if (record.artist[0] != '\0' || record.title[0] != '\0') {
+    if (together) {
+      plugin->getTrackInfoAndGenre(path, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr, nullptr, genre);
+      genre[kCodecTagChars - 1] = '\0';
+      genreName->assign(genre);
+    } else if (genreName != nullptr && plugin != nullptr) {
+      *genreName = genreByElements(*plugin, path);
+    }
+    return;
+  }
   std::memset(&record, 0, sizeof record);
   copyBounded(record.path, path);
   FILETIME now;
   GetSystemTimeAsFileTime(&now);
   record.dateAdded = static_cast<std::uint64_t>(now.dwHighDateTime) << 32 | now.dwLowDateTime;
 
-  const CodecPlugin* plugin = pluginForPath(path);
-  if (plugin != nullptr && plugin->getTrackInfo != nullptr) {
+  if (plugin != nullptr && (together || plugin->getTrackInfo != nullptr)) {
     std::int16_t bitrate = 0;
     std::uint32_t sampleRate = 0, lengthMs = 0, fileSize = 0, yearAndTrack = 0;
     std::uint8_t channels = 0, preference = 0;
     // The plug-in writes at most kCodecTagChars into each; the record's fields are that wide.
     static_assert(kCodecTagChars == kTagChars);
     char error[kCodecErrorChars] = {};
-    plugin->getTrackInfo(path, &bitrate, &sampleRate, &channels, &lengthMs, &fileSize, record.artist, record.title,
-                         record.album, &yearAndTrack, &preference, error);
+    if (together) {
+      plugin->getTrackInfoAndGenre(path, &bitrate, &sampleRate, &channels, &lengthMs, &fileSize, record.artist,
+                                   record.title, record.album, &yearAndTrack, &preference, error, genre);
+      genre[kCodecTagChars - 1] = '\0';
+      genreName->assign(genre);
+    } else {
+      plugin->getTrackInfo(path, &bitrate, &sampleRate, &channels, &lengthMs, &fileSize, record.artist, record.title,
+                           record.album, &yearAndTrack, &preference, error);
+    }
     record.artist[kTagChars - 1] = record.title[kTagChars - 1] = record.album[kTagChars - 1] = '\0';
     record.bitrateKbps = bitrate;
     record.sampleRate = sampleRate;
@@ -211,6 +247,7 @@ void CodecRegistry::fillTrackInfo(TrackRecord& record, char* errorText) {
     error[kCodecErrorChars - 1] = '\0';
     if (errorText != nullptr) copyBounded(errorText, kCodecErrorChars, error);
   }
+  if (genreName != nullptr && !together && plugin != nullptr) *genreName = genreByElements(*plugin, path);
   if (record.artist[0] == '\0' && record.title[0] == '\0') trackNamesFromPath(path, record.artist, record.title);
 }
 

@@ -26,6 +26,7 @@ struct CodecPlugin {
   // Each entry is null when the library does not export it.
   CodecWhatFormats whatFormats = nullptr;
   CodecGetTrackInfo getTrackInfo = nullptr;
+  CodecGetTrackInfoAndGenre getTrackInfoAndGenre = nullptr;
   CodecCreateANewDecoderObject createANewDecoderObject = nullptr;
   CodecDeleteADecoderObject deleteADecoderObject = nullptr;
   CodecOutputWantsABlockOfData outputWantsABlockOfData = nullptr;
@@ -76,11 +77,15 @@ class CodecRegistry {
 
   // Unless the record already has an artist or title: clears it but its path, stamps the date
   // added, fills it from the plug-in that reads the path's extension and falls back to the file
-  // name for artist and title. errorText holds kCodecErrorChars when given.
-  void fillTrackInfo(TrackRecord& record, char* errorText = nullptr);
+  // name for artist and title. errorText holds kCodecErrorChars when given. genreName (when
+  // given) receives the file's genre, cut to kTagChars - 1, or empty; with a plug-in that has
+  // "GetTrackInfoAndGenre" the file is read once for both.
+  void fillTrackInfo(TrackRecord& record, char* errorText = nullptr, std::string* genreName = nullptr);
 
  private:
   void load();
+  // The genre alone, element by element, for a plug-in without "GetTrackInfoAndGenre".
+  static std::string genreByElements(const CodecPlugin& plugin, const char* path);
 
   std::string folder_;
   // The Menu's sound threads may be the first users; the registry is built once.

@@ -19,7 +19,6 @@ namespace {
 
 constexpr DWORD kHeldFileWaitMs = 20000;
 constexpr DWORD kHeldFilePollMs = 250;
-constexpr int kMaxTagElements = 256;  // a damaged tag must not keep the loop going
 
 bool canOpenForWriting(const std::string& path) {
   UniqueFile file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -74,24 +73,7 @@ bool createFoldersOnTheWay(const std::string& file) {
 }
 
 void SystemAddingServices::readTrackInfo(TrackRecord& record, std::string* genreName) {
-  codecs_.fillTrackInfo(record);
-  if (genreName == nullptr) return;
-  genreName->clear();
-  const CodecPlugin* plugin = codecs_.pluginForPath(fieldText(record.path));
-  if (plugin == nullptr || plugin->getIDTagElement == nullptr) return;
-  char path[kPathChars];
-  copyBounded(path, fieldText(record.path));
-  for (int index = 0; index < kMaxTagElements; ++index) {
-    char name[kCodecElementNameChars] = {};
-    char value[kCodecElementValueChars] = {};
-    plugin->getIDTagElement(path, index, name, value);
-    name[sizeof name - 1] = value[sizeof value - 1] = '\0';
-    if (name[0] == '\0') break;
-    if (equalsNoCase(name, "GENRE")) {
-      genreName->assign(value, std::min<std::size_t>(std::strlen(value), kTagChars - 1));
-      break;
-    }
-  }
+  codecs_.fillTrackInfo(record, nullptr, genreName);
 }
 
 bool SystemAddingServices::createFoldersFor(const std::string& file) { return createFoldersOnTheWay(file); }

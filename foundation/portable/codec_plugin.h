@@ -71,6 +71,17 @@ typedef int(ORVANE_CODEC_CALL* CodecGetTrackInfo)(const char* path, int16_t* bit
                                                   uint32_t* yearAndTrack, uint8_t* preference,
                                                   char* errorText);
 
+/* int GetTrackInfoAndGenre(const char* path, <the outputs of "GetTrackInfo">, char* genre)
+ *   "GetTrackInfo" with the file's "GENRE" element (as "GetIDTagElement" names it) from one
+ *   reading of the file: genre (kCodecTagChars, may be null) is the genre name, cut to that
+ *   width, or empty. Results and the other outputs are those of "GetTrackInfo". A host that
+ *   adds many files calls this instead of "GetTrackInfo" and "GetIDTagElement" one by one. */
+typedef int(ORVANE_CODEC_CALL* CodecGetTrackInfoAndGenre)(const char* path, int16_t* bitrateKbps,
+                                                          uint32_t* sampleRate, uint8_t* channels,
+                                                          uint32_t* lengthMs, uint32_t* fileSize,
+                                                          char* artist, char* title, char* album,
+                                                          uint32_t* yearAndTrack, uint8_t* preference,
+                                                          char* errorText, char* genre);
 /* int GetIDTagElement(const char* path, int index, char* name, char* value)
  *   The index-th tag element of the file: its name (kCodecElementNameChars) and its value
  *   (kCodecElementValueChars). The common elements come first under the names "ARTIST",

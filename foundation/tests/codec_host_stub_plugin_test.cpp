@@ -1,6 +1,8 @@
 // Stand-in codec plug-ins for the host tests. "alpha" offers ".tst" and ".alp" and reads track
-// information; "beta" offers ".TST" as well (listed second, it must lose) and ".bet"; "bare"
-// exports nothing the host looks for.
+// information and its genre element by element; "beta" offers ".TST" as well (listed second, it
+// must lose) and ".bet", and also reads the genre with the track information in one entry, whose
+// genre differs from its elements' so that a test tells which was asked; "bare" exports nothing
+// the host looks for.
 #include <cstring>
 
 #include "foundation/portable/codec_plugin.h"
@@ -56,6 +58,32 @@ ORVANE_CODEC_EXPORT int ORVANE_CODEC_CALL GetTrackInfo(const char* path, int16_t
   put(errorText, kCodecErrorChars, "");
   return 1;
 }
+
+// ARTIST, then GENRE.
+ORVANE_CODEC_EXPORT int ORVANE_CODEC_CALL GetIDTagElement(const char*, int index, char* name, char* value) {
+  put(name, kCodecElementNameChars, index == 0 ? "ARTIST" : index == 1 ? "Genre" : "");
+  put(value, kCodecElementValueChars, index == 0 ? kName : index == 1 ? "By Elements" : "");
+  return index == 0 || index == 1;
+}
+
+#if defined(TEST_PLUGIN_BETA)
+ORVANE_CODEC_EXPORT int ORVANE_CODEC_CALL GetTrackInfoAndGenre(const char* path, int16_t* bitrateKbps,
+                                                               uint32_t* sampleRate, uint8_t* channels,
+                                                               uint32_t* lengthMs, uint32_t* fileSize, char* artist,
+                                                               char* title, char* album, uint32_t* yearAndTrack,
+                                                               uint8_t* preference, char* errorText, char* genre) {
+  int16_t bitrate;
+  uint32_t rate, length, size, yearTrack;
+  uint8_t ch, pref;
+  char a[kCodecTagChars], t[kCodecTagChars], al[kCodecTagChars], e[kCodecErrorChars];
+  GetTrackInfo(path, bitrateKbps ? bitrateKbps : &bitrate, sampleRate ? sampleRate : &rate, channels ? channels : &ch,
+               lengthMs ? lengthMs : &length, fileSize ? fileSize : &size, artist ? artist : a, title ? title : t,
+               album ? album : al, yearAndTrack ? yearAndTrack : &yearTrack, preference ? preference : &pref,
+               errorText ? errorText : e);
+  if (genre) put(genre, kCodecTagChars, "In One Pass");
+  return 1;
+}
+#endif
 
 }  // extern "C"
 

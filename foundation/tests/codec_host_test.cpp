@@ -58,7 +58,9 @@ TEST_F(CodecHost, LoadsWhatLoadsAndKeepsLibrariesWithoutEntries) {
   ASSERT_NE(alpha, nullptr);
   EXPECT_NE(alpha->whatFormats, nullptr);
   EXPECT_NE(alpha->getTrackInfo, nullptr);
-  EXPECT_EQ(alpha->getIDTagElement, nullptr);
+  EXPECT_NE(alpha->getIDTagElement, nullptr);
+  EXPECT_EQ(alpha->getTrackInfoAndGenre, nullptr);
+  EXPECT_NE(pluginNamed("codec_host_test_beta.dll")->getTrackInfoAndGenre, nullptr);
   for (const auto& format : registry_->formats()) {
     EXPECT_NE(std::string(format.pluginFile), input_ + "codec_host_test_bare.dll");
   }
@@ -135,6 +137,35 @@ TEST_F(CodecHost, FillTrackInfoFromThePlugin) {
   std::uint64_t start = static_cast<std::uint64_t>(before.dwHighDateTime) << 32 | before.dwLowDateTime;
   EXPECT_GE(record.dateAdded, start);
   EXPECT_LT(record.dateAdded, start + 10ull * 10000000);  // within ten seconds
+}
+
+// The genre comes with the track information: in one pass from a plug-in that has the entry for
+// it, element by element from one that has not; also for a record already named, whose fields stay.
+TEST_F(CodecHost, FillTrackInfoReadsTheGenreWhenAsked) {
+  struct Case {
+    const char* path;
+    const char* title;  // already in the record
+    const char* genre;
+    const char* artist;
+  } cases[] = {
+      {"C:\\Music\\a.alp", "", "By Elements", "Alpha"},
+      {"C:\\Music\\b.bet", "", "In One Pass", "Beta"},
+      {"C:\\Music\\a.alp", "Kept", "By Elements", ""},
+      {"C:\\Music\\b.bet", "Kept", "In One Pass", ""},
+      {"C:\\Music\\Some - Name.xyz", "", "", "Some"},  // no plug-in
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " " + c.title);
+    TrackRecord record{};
+    copyBounded(record.path, c.path);
+    copyBounded(record.title, c.title);
+    std::string genre = "old";
+    registry_->fillTrackInfo(record, nullptr, &genre);
+    EXPECT_EQ(genre, c.genre);
+    EXPECT_STREQ(record.artist, c.artist);
+    if (*c.title) EXPECT_STREQ(record.title, c.title);
+    else if (std::string(c.artist) != "Some") EXPECT_EQ(record.sampleRate, 48000u);
+  }
 }
 
 TEST_F(CodecHost, NameRuleWhenNoPluginGivesNames) {

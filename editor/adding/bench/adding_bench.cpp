@@ -1,12 +1,15 @@
-// Adding a folder of generated tracks through the whole way of adding (search, plug-in fill, defaults,
-// duplicate rule, sort, save) beside the codec plug-ins' own reading of the same files, and the
-// longest stretch without a message pump (what Cancel waits for at most).
+// Adding a folder of generated tracks through the whole way of adding (search, plug-in fill with
+// the genre, defaults, duplicate rule, sort, save) into a collection with a genre table, as the
+// Editor always has, beside a plain open + 16 KB read + close loop over the same files, the
+// plug-ins' reading in one pass and element by element; and the longest stretch without a
+// message pump (what Cancel waits for at most).
 //   adding_bench [count]   (run under Wine from the build folder, after installing)
 #include <windows.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "editor/adding/ways_of_adding.h"
@@ -51,11 +54,45 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The floor of reading a file at all: open, the first 16 KB, close.
+double plainReadSeconds(const std::vector<std::string>& files) {
+  std::vector<char> buffer(16 * 1024);
+  const auto start = Clock::now();
+  for (const auto& path : files) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) continue;
+    DWORD got = 0;
+    ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr);
+    CloseHandle(file);
+  }
+  return secondsSince(start);
+}
+
+// What the genre cost before the plug-ins read it with the track information: "GetTrackInfo",
+// then "GetIDTagElement" index by index up to "GENRE", each call a reading of the file.
+double elementByElementSeconds(orvane::CodecRegistry& codecs, const std::vector<std::string>& files) {
+  const auto start = Clock::now();
+  for (const auto& path : files) {
+    const orvane::CodecPlugin* plugin = codecs.pluginForPath(path);
+    if (plugin == nullptr || plugin->getTrackInfo == nullptr || plugin->getIDTagElement == nullptr) continue;
+    std::int16_t bitrate;
+    std::uint32_t rate, length, size, yearAndTrack;
+    std::uint8_t channels, preference;
+    char artist[kCodecTagChars], title[kCodecTagChars], album[kCodecTagChars], error[kCodecErrorChars];
+    plugin->getTrackInfo(path.c_str(), &bitrate, &rate, &channels, &length, &size, artist, title, album, &yearAndTrack,
+                         &preference, error);
+    char name[kCodecElementNameChars], value[kCodecElementValueChars];
+    for (int i = 0; plugin->getIDTagElement(path.c_str(), i, name, value) && std::strcmp(name, "GENRE") != 0; ++i) {
+    }
+  }
+  return secondsSince(start);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace orvane;
-  const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
+  const int count = argc > 1 ? std::atoi(argv[1]) : 5000;
   testing::CleanSettings settings(testing::installDir());
   testing::TempFolder temp;
   std::string folder = temp.file("music\\");
@@ -72,15 +109,22 @@ int main(int argc, char** argv) {
   commonSet().evtOvPlay.set();  // keeps the player from being started
 
   CodecRegistry& codecs = CodecRegistry::instance();
+  codecs.ensureLoaded();
+  const double plainSeconds = plainReadSeconds(files);
+  const double byElementsSeconds = elementByElementSeconds(codecs, files);
   auto start = Clock::now();
+  std::size_t genres = 0;
   for (const auto& path : files) {
     TrackRecord record{};
     copyBounded(record.path, path);
-    codecs.fillTrackInfo(record);
+    std::string genre;
+    codecs.fillTrackInfo(record, nullptr, &genre);
+    genres += !genre.empty();
   }
   double readSeconds = secondsSince(start);
 
   TrackCollection collection;
+  collection.genres().findGenre("Jazz", true);  // the Editor always has a genre table
   collection.view().saved = [] { buildActiveList(); };
   testing::TestHost host;
   start = Clock::now();
@@ -115,10 +159,18 @@ int main(int argc, char** argv) {
     std::printf("loop without reading: %.3f s\n", secondsSince(start));
   }
 
-  std::printf("files: %d, added: %zu\n", count, added);
-  std::printf("plug-in reading: %.0f files/s\n", count / readSeconds);
-  std::printf("whole adding:    %.0f files/s (%.2fx the reading time)\n", count / wholeSeconds,
-              wholeSeconds / readSeconds);
+  std::size_t tagged = 0;
+  for (const auto& entry : collection.entries()) tagged += entry->record.genreIds[0] != 0;
+  const double plainAfterSeconds = plainReadSeconds(files);  // the floor again, after the work
+  const double floorSeconds = (plainSeconds + plainAfterSeconds) / 2;
+
+  std::printf("files: %d, added: %zu, with the tag's genre: %zu (read in one pass: %zu)\n", count, added, tagged, genres);
+  std::printf("plain open + 16 KB read + close:  %6.0f files/s (%.0f before, %.0f after)\n", count / floorSeconds,
+              count / plainSeconds, count / plainAfterSeconds);
+  std::printf("plug-ins, info and genre element by element: %6.0f files/s\n", count / byElementsSeconds);
+  std::printf("plug-ins, info and genre in one pass:        %6.0f files/s\n", count / readSeconds);
+  std::printf("whole adding, with a genre table: %6.0f files/s (%.2fx the plain loop's time)\n", count / wholeSeconds,
+              wholeSeconds / floorSeconds);
   std::printf("longest stretch without pumping: %.1f ms\n", longestMs);
-  return added == static_cast<std::size_t>(count) ? 0 : 1;
+  return added == static_cast<std::size_t>(count) && tagged == added ? 0 : 1;
 }

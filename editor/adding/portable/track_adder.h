@@ -27,7 +27,7 @@ class AddingServices {
  public:
   virtual ~AddingServices() = default;
   // Fills record (whose path is set) through the codec plug-ins; genreName, when asked for, gets
-  // the tag's genre (reading it costs the plug-in another pass over the file).
+  // the tag's genre (in the same reading of the file where the plug-in offers it).
   virtual void readTrackInfo(TrackRecord& record, std::string* genreName) = 0;
   virtual bool createFoldersFor(const std::string& file) = 0;
   // Leaves the file whole at from or at to, whatever happens.

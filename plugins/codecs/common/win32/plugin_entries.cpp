@@ -46,13 +46,15 @@ ORVANE_CODEC_EXPORT int ORVANE_CODEC_CALL WhatFormats(int index, char* extension
   return 0;
 }
 
-ORVANE_CODEC_EXPORT int ORVANE_CODEC_CALL GetTrackInfo(const char* path, int16_t* bitrateKbps, uint32_t* sampleRate,
-                                                       uint8_t* channels, uint32_t* lengthMs, uint32_t* fileSize,
-                                                       char* artist, char* title, char* album,
-                                                       uint32_t* yearAndTrack, uint8_t* preference, char* errorText) {
+ORVANE_CODEC_EXPORT int ORVANE_CODEC_CALL GetTrackInfoAndGenre(const char* path, int16_t* bitrateKbps,
+                                                               uint32_t* sampleRate, uint8_t* channels,
+                                                               uint32_t* lengthMs, uint32_t* fileSize, char* artist,
+                                                               char* title, char* album, uint32_t* yearAndTrack,
+                                                               uint8_t* preference, char* errorText, char* genre) {
   const TrackInfoOutputs out{bitrateKbps, sampleRate, channels,     lengthMs,   fileSize, artist,
                              title,       album,      yearAndTrack, preference, errorText};
   clearTrackInfo(out);
+  copyText(genre, kCodecTagChars, "");
   try {
     const TagPlugin& plugin = thisTagPlugin();
     TechnicalInfo info;
@@ -60,6 +62,7 @@ ORVANE_CODEC_EXPORT int ORVANE_CODEC_CALL GetTrackInfo(const char* path, int16_t
     std::string file = boundedPath(path);
     bool ok = !file.empty() && plugin.read(file, info, tags);
     writeTrackInfo(out, info, tags);
+    copyText(genre, kCodecTagChars, tags.value("GENRE"));
     if (!ok && info.fileSize == 0 && !file.empty()) copyText(errorText, kCodecErrorChars, plugin.unreadableText);
     return ok ? 1 : 0;
   } catch (const std::bad_alloc&) {
@@ -68,6 +71,14 @@ ORVANE_CODEC_EXPORT int ORVANE_CODEC_CALL GetTrackInfo(const char* path, int16_t
   } catch (...) {
     return 0;
   }
+}
+
+ORVANE_CODEC_EXPORT int ORVANE_CODEC_CALL GetTrackInfo(const char* path, int16_t* bitrateKbps, uint32_t* sampleRate,
+                                                       uint8_t* channels, uint32_t* lengthMs, uint32_t* fileSize,
+                                                       char* artist, char* title, char* album,
+                                                       uint32_t* yearAndTrack, uint8_t* preference, char* errorText) {
+  return GetTrackInfoAndGenre(path, bitrateKbps, sampleRate, channels, lengthMs, fileSize, artist, title, album,
+                              yearAndTrack, preference, errorText, nullptr);
 }
 
 ORVANE_CODEC_EXPORT int ORVANE_CODEC_CALL GetIDTagElement(const char* path, int index, char* name, char* value) {

@@ -1,6 +1,6 @@
 #pragma once
-// The tag entries every codec plug-in exports ("WhatFormats", "GetTrackInfo", "GetIDTagElement",
-// "SetIDTagElement", "GetStringInfo", "ShowAboutOptionsPage"), written once in
+// The tag entries every codec plug-in exports ("WhatFormats", "GetTrackInfo", "GetTrackInfoAndGenre",
+// "GetIDTagElement", "SetIDTagElement", "GetStringInfo", "ShowAboutOptionsPage"), written once in
 // plugin_entries.cpp over what each DLL tells about its format through thisTagPlugin().
 
 #include <cstring>

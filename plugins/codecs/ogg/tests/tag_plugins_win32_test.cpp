@@ -371,6 +371,50 @@ TEST(TagPlugins, FlacAndOggEntriesReadAndWrite) {
   }
 }
 
+// "GetTrackInfoAndGenre" gives what "GetTrackInfo" gives, and the genre "GetIDTagElement" names,
+// cut to the tag width, from one reading.
+TEST(TagPlugins, TrackInfoAndGenreComeFromOneEntry) {
+  Folder folder;
+  const std::vector<std::uint8_t> bases[] = {metadataFlac(), readFile(windowsPath(ORVANE_OGG_HEADERS)), toneWav(441)};
+  const std::string longGenre(150, 'g');
+  struct GenreCase {
+    std::string stored;
+    std::string read;
+  } genres[] = {{"", ""}, {"Trip Hop", "Trip Hop"}, {longGenre, longGenre.substr(0, kCodecTagChars - 1)}};
+  for (std::size_t p = 0; p < std::size(kPlugins); ++p) {
+    Library library(kPlugins[p].dll);
+    ASSERT_TRUE(library) << kPlugins[p].dll;
+    auto together = library.entry<CodecGetTrackInfoAndGenre>("GetTrackInfoAndGenre");
+    auto getTrackInfo = library.entry<CodecGetTrackInfo>("GetTrackInfo");
+    ASSERT_NE(together, nullptr) << kPlugins[p].dll;
+    for (const GenreCase& c : genres) {
+      SCOPED_TRACE(std::string(kPlugins[p].extension) + " genre of " + std::to_string(c.stored.size()));
+      const std::string path = folder.file(std::string("genre") + kPlugins[p].extension);
+      ASSERT_TRUE(writeFile(path, bases[p]));
+      auto setElement = library.entry<CodecSetIDTagElement>("SetIDTagElement");
+      ASSERT_EQ(setElement(path.c_str(), "ARTIST", "Tallow Bay"), 1);
+      if (!c.stored.empty()) ASSERT_EQ(setElement(path.c_str(), "GENRE", c.stored.c_str()), 1);
+
+      std::uint32_t rate = 0, lengthMs = 0, rate2 = 0, lengthMs2 = 0;
+      char artist[kCodecTagChars] = "x", artist2[kCodecTagChars] = "y", genre[kCodecTagChars] = "old";
+      ASSERT_EQ(getTrackInfo(path.c_str(), nullptr, &rate, nullptr, &lengthMs, nullptr, artist, nullptr, nullptr,
+                             nullptr, nullptr, nullptr), 1);
+      ASSERT_EQ(together(path.c_str(), nullptr, &rate2, nullptr, &lengthMs2, nullptr, artist2, nullptr, nullptr,
+                         nullptr, nullptr, nullptr, genre), 1);
+      EXPECT_EQ(rate2, rate);
+      EXPECT_EQ(lengthMs2, lengthMs);
+      EXPECT_STREQ(artist2, artist);
+      EXPECT_STREQ(artist2, "Tallow Bay");
+      EXPECT_EQ(std::string(genre), c.read);
+    }
+    // A file it cannot read: the genre is empty and the result is that of "GetTrackInfo".
+    char genre[kCodecTagChars] = "old";
+    EXPECT_EQ(together(folder.file("missing.x").c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                       nullptr, nullptr, nullptr, nullptr, genre), 0);
+    EXPECT_STREQ(genre, "");
+  }
+}
+
 TEST(TagPlugins, AboutDialogShowsTheLibraryAndClosesOnOk) {
   for (const PluginCase& p : kPlugins) {
     Library library(p.dll);
