@@ -7,6 +7,7 @@
 #include "foundation/file_helpers.h"
 #include "foundation/portable/text.h"
 #include "foundation/portable/track_record.h"
+#include "foundation/portable/track_record_ops.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "suite/held_file.h"
@@ -42,6 +43,28 @@ bool writeSeen(const std::string& path, const std::vector<std::string>& paths) {
 bool beingWritten(const std::string& path) {
   UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
   return !file && GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+// A file the collection holds already is no new music: it is remembered, not handed over.
+void leaveOutCollected(std::vector<std::string>& fresh) {
+  if (fresh.empty()) return;
+  std::unordered_set<std::string> wanted;
+  for (const std::string& path : fresh) wanted.insert(upperCased(path));
+  paths::PathBuffer collection;
+  paths::activeCollection(collection);
+  File file;
+  if (!openForReading(file, collection)) return;  // none yet, or held: the Editor's duplicate rule still holds
+  std::unordered_set<std::string> collected;
+  std::vector<TrackRecord> block(256);
+  for (;;) {
+    const std::uint32_t bytes = file.read(block.data(), static_cast<std::uint32_t>(block.size() * kTrackRecordSize));
+    for (std::uint32_t at = 0; at + kTrackRecordSize <= bytes; at += kTrackRecordSize) {
+      std::string key = upperCased(recordPath(block[at / kTrackRecordSize]));
+      if (wanted.count(key) != 0) collected.insert(std::move(key));
+    }
+    if (bytes < block.size() * kTrackRecordSize) break;
+  }
+  std::erase_if(fresh, [&](const std::string& path) { return collected.count(upperCased(path)) != 0; });
 }
 
 }  // namespace
@@ -118,7 +141,9 @@ std::vector<std::string> FolderLookout::searchOnce() {
   const std::vector<std::string> seen = readSeen(seenFile);
   std::vector<std::string> handed;
   std::unordered_set<std::string> notHanded;
-  for (const std::string& path : newLookoutFiles(found, seen)) {
+  std::vector<std::string> fresh = newLookoutFiles(found, seen);
+  leaveOutCollected(fresh);
+  for (const std::string& path : fresh) {
     if (!beingWritten(path) && addToEditor(path.c_str(), false))
       handed.push_back(path);
     else

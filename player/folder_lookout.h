@@ -1,8 +1,8 @@
 #pragma once
 // The New Track Lookout as the player runs it: a thread that searches the watched folder
 // ("FWFolderToWatch", with its sub-folders when "FWRecurse" is set) when the schedule says or
-// "evtOvTriggerFolderWatch" asks, and hands the music files it has not handed before to the
-// Editor through ".AddToEditor" and "evtOvFileToAdd". The settings are read again before each
+// "evtOvTriggerFolderWatch" asks, and hands the music files it has not handed before and the
+// collection does not hold to the Editor through ".AddToEditor" and "evtOvFileToAdd". The settings are read again before each
 // look, so the Editor's lookout dialog takes effect without restarting the player.
 
 #include <windows.h>

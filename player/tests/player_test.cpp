@@ -834,6 +834,9 @@ TEST_F(PlayerTest, LookoutHandsEachMusicFileOfTheWatchedFolderOverOnce) {
   writeWav(a, 1);
   writeWav(b, 1);
   ASSERT_TRUE(writeFileBytes(watched + "\\notes.txt", "x", 1));
+  const std::string known = watched + "\\KNOWN.wav";  // the collection holds it already
+  writeWav(known, 1);
+  writeCollection({recordFor(watched + "\\known.wav")});
   settings::writeText(watched.c_str(), "FWFolderToWatch");
   settings::writeNumber(1, "FWRecurse");
   settings::writeNumber(1, "FWSchedule");  // each time the suite starts
@@ -842,7 +845,7 @@ TEST_F(PlayerTest, LookoutHandsEachMusicFileOfTheWatchedFolderOverOnce) {
 
   startPlayer();
   ASSERT_TRUE(pumpUntil([] { return handedOver().size() == 2; }, 10s)) << "searched at start";
-  EXPECT_EQ(handedOver(), (std::vector<std::string>{a, b})) << "music files only, sub-folders too";
+  EXPECT_EQ(handedOver(), (std::vector<std::string>{a, b})) << "new music files only, sub-folders too";
   EXPECT_TRUE(commonSet().evtOvFileToAdd.test());
 
   // Started again, and asked again: nothing is new.
