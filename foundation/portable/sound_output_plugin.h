@@ -32,11 +32,12 @@ typedef void(ORVANE_CODEC_CALL* SoundOutDeleteASoundOutObject)(void* output);
  *   more blocks "ANewDataBlockArrived" would take now. */
 typedef int(ORVANE_CODEC_CALL* SoundOutServiceCall)(void* output);
 
-/* int ANewDataBlockArrived(void* output, const void* data, uint32_t bytes)
- *   Copies up to one block of wave data (whole frames) and queues it. Returns 0 when no block
- *   is free (call "ServiceCall" and try again) or the data is empty, 1 when it was queued. */
-typedef int(ORVANE_CODEC_CALL* SoundOutANewDataBlockArrived)(void* output, const void* data,
-                                                              uint32_t bytes);
+/* uint32_t ANewDataBlockArrived(void* output, const void* data, uint32_t bytes)
+ *   Copies up to one block of wave data, in whole frames, and queues it. Returns how many bytes
+ *   it took: 0 when no block is free (call "ServiceCall" and try again) or less than a frame
+ *   came; the caller sends the rest again. */
+typedef uint32_t(ORVANE_CODEC_CALL* SoundOutANewDataBlockArrived)(void* output, const void* data,
+                                                                   uint32_t bytes);
 
 /* void ShowAboutOptionsPage(void)  -- the library's modal options dialog. */
 typedef void(ORVANE_CODEC_CALL* SoundOutShowAboutOptionsPage)(void);

@@ -107,8 +107,8 @@ TEST_F(WaveOutPluginTest, PlaysWhatItIsGivenAndHandsTheSlotsBack) {
   ASSERT_NE(output, nullptr);
   EXPECT_EQ(library.service(output), 5) << "five free blocks to begin with";
   const std::vector<std::uint8_t> tenth(4410, 0);  // 100 ms
-  for (int i = 0; i < 5; ++i) ASSERT_EQ(library.write(output, tenth.data(), 4410), 1) << i;
-  EXPECT_EQ(library.write(output, tenth.data(), 4410), 0) << "all five are queued until a service call";
+  for (int i = 0; i < 5; ++i) ASSERT_EQ(library.write(output, tenth.data(), 4410), 4410u) << i;
+  EXPECT_EQ(library.write(output, tenth.data(), 4410), 0u) << "all five are queued until a service call";
   EXPECT_TRUE(library.setVolume(output, 50, 100));
   ASSERT_TRUE(playedReaches(output, 5 * 4410));
   EXPECT_EQ(library.played(output), 5u * 4410);
@@ -120,16 +120,17 @@ TEST_F(WaveOutPluginTest, DataIsCutToWholeFramesAndOneBlock) {
   void* output = open();
   ASSERT_NE(output, nullptr);
   const std::uint8_t odd[3] = {};
-  ASSERT_EQ(library.write(output, odd, 3), 1) << "one whole frame of two bytes";
+  ASSERT_EQ(library.write(output, odd, 3), 2u) << "one whole frame of two bytes";
   ASSERT_TRUE(playedReaches(output, 2));
   EXPECT_EQ(library.played(output), 2u);
-  EXPECT_EQ(library.write(output, odd, 1), 0) << "less than a frame queues nothing";
-  EXPECT_EQ(library.write(output, nullptr, 100), 0);
+  EXPECT_EQ(library.write(output, odd, 1), 0u) << "less than a frame queues nothing";
+  EXPECT_EQ(library.write(output, nullptr, 100), 0u);
 
   const std::vector<std::uint8_t> second(44100, 0);
-  ASSERT_EQ(library.write(output, second.data(), 44100), 1);
+  ASSERT_EQ(library.write(output, second.data(), 44100), 26460u)
+      << "a block holds 600 ms; the rest is the caller's to send again";
   ASSERT_TRUE(playedReaches(output, 2 + 26460));
-  EXPECT_EQ(library.played(output), 2u + 26460) << "a block holds 600 ms; the rest is the caller's to send again";
+  EXPECT_EQ(library.played(output), 2u + 26460);
   library.destroy(output);
 }
 
@@ -138,12 +139,12 @@ TEST_F(WaveOutPluginTest, SkipDropsTheQueueAndCountsFromThePosition) {
   ASSERT_NE(output, nullptr);
   ASSERT_TRUE(library.pause(output));
   const std::vector<std::uint8_t> tenth(4410, 0);
-  for (int i = 0; i < 5; ++i) ASSERT_EQ(library.write(output, tenth.data(), 4410), 1);
+  for (int i = 0; i < 5; ++i) ASSERT_EQ(library.write(output, tenth.data(), 4410), 4410u);
   ASSERT_TRUE(library.skipTo(output, 1500));
   EXPECT_EQ(library.service(output), 5) << "the queued blocks were dropped";
   EXPECT_EQ(library.played(output), 66150u) << "1.5 s of 22,050 frames of two bytes";
   ASSERT_TRUE(library.unpause(output));
-  ASSERT_EQ(library.write(output, tenth.data(), 4410), 1);
+  ASSERT_EQ(library.write(output, tenth.data(), 4410), 4410u);
   ASSERT_TRUE(playedReaches(output, 66150 + 4410));
   library.destroy(output);
 }
@@ -166,7 +167,7 @@ TEST_F(WaveOutPluginTest, AFormatTheDeviceRefusesGivesNoOutput) {
   EXPECT_EQ(library.create(nullptr, &error), nullptr);
   EXPECT_EQ(error, 1);
   EXPECT_EQ(library.service(nullptr), 0) << "every entry takes a null output";
-  EXPECT_EQ(library.write(nullptr, "ab", 2), 0);
+  EXPECT_EQ(library.write(nullptr, "ab", 2), 0u);
   library.destroy(nullptr);
 }
 
@@ -215,7 +216,7 @@ TEST_F(WaveOutPluginTest, TheOptionsPageSetsTheBlockLengthANewOutputUses) {
   void* output = open();
   ASSERT_NE(output, nullptr);
   const std::vector<std::uint8_t> second(44100, 0);
-  ASSERT_EQ(library.write(output, second.data(), 44100), 1);
+  ASSERT_EQ(library.write(output, second.data(), 44100), 11024u);
   ASSERT_TRUE(playedReaches(output, 11024));
   EXPECT_EQ(library.played(output), 11024u) << "a block now holds the whole frames of 250 ms";
   library.destroy(output);

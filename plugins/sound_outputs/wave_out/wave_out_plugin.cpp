@@ -43,8 +43,8 @@ ORVANE_CODEC_EXPORT int ORVANE_CODEC_CALL ServiceCall(void* output) {
   return output == nullptr ? 0 : streamOf(output)->service();
 }
 
-ORVANE_CODEC_EXPORT int ORVANE_CODEC_CALL ANewDataBlockArrived(void* output, const void* data, uint32_t bytes) {
-  return output != nullptr && streamOf(output)->write(data, bytes) ? 1 : 0;
+ORVANE_CODEC_EXPORT uint32_t ORVANE_CODEC_CALL ANewDataBlockArrived(void* output, const void* data, uint32_t bytes) {
+  return output == nullptr ? 0 : streamOf(output)->write(data, bytes);
 }
 
 ORVANE_CODEC_EXPORT void ORVANE_CODEC_CALL ShowAboutOptionsPage(void) {

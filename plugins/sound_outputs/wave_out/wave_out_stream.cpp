@@ -57,28 +57,28 @@ int WaveOutStream::service() {
   return free;
 }
 
-bool WaveOutStream::write(const void* data, std::uint32_t bytes) {
-  if (device_ == nullptr || data == nullptr || bytes == 0) return false;
+std::uint32_t WaveOutStream::write(const void* data, std::uint32_t bytes) {
+  if (device_ == nullptr || data == nullptr || bytes == 0) return 0;
   const std::uint32_t align = format_.blockAlign == 0 ? 4 : format_.blockAlign;
   // Whole frames only: a cut frame would shift every later sample.
   bytes = std::min(bytes, blockBytes_);
   bytes -= bytes % align;
-  if (bytes == 0) return false;
+  if (bytes == 0) return 0;
   for (Slot& slot : slots_) {
     if (slot.queued || !slot.data) continue;
     std::memcpy(slot.data.get(), data, bytes);
     slot.header = WAVEHDR{};
     slot.header.lpData = reinterpret_cast<LPSTR>(slot.data.get());
     slot.header.dwBufferLength = bytes;
-    if (::waveOutPrepareHeader(device_, &slot.header, sizeof(slot.header)) != MMSYSERR_NOERROR) return false;
+    if (::waveOutPrepareHeader(device_, &slot.header, sizeof(slot.header)) != MMSYSERR_NOERROR) return 0;
     if (::waveOutWrite(device_, &slot.header, sizeof(slot.header)) != MMSYSERR_NOERROR) {
       ::waveOutUnprepareHeader(device_, &slot.header, sizeof(slot.header));
-      return false;
+      return 0;
     }
     slot.queued = true;
-    return true;
+    return bytes;
   }
-  return false;
+  return 0;
 }
 
 std::uint32_t WaveOutStream::bytesPlayed() const {

@@ -31,8 +31,9 @@ class WaveOutStream {
   OpenResult open(const CodecWaveFormat& format, const StreamOptions& options);
   // Slots free for new data, after taking back those the device has played.
   int service();
-  // Copies at most one block and queues it; false when no slot is free or nothing came.
-  bool write(const void* data, std::uint32_t bytes);
+  // Copies at most one block of whole frames and queues it; the bytes taken, 0 when no slot is
+  // free or less than a frame came.
+  std::uint32_t write(const void* data, std::uint32_t bytes);
   // Bytes played, counted from the start or from the last skip's position.
   std::uint32_t bytesPlayed() const;
   // Drops the queued data and counts from that position on.
