@@ -10,6 +10,7 @@
 
 #include "editor/app/band_picture.h"
 #include "editor/app/resource_ids.h"
+#include "editor/app/window_place.h"
 #include "editor/collection/collection_files.h"
 #include "editor/commands/collection_commands.h"
 #include "editor/selective_dialog/selective_play_dialog.h"
@@ -147,7 +148,7 @@ void EditorDialog::onInit() {
                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
   bandFont_.reset(::CreateFontA(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
-  searchBrush_.reset(::CreateSolidBrush(colours_[1]));
+  searchBrush_.reset(::CreateSolidBrush(colours_.listBackground));
   painter_.loadBitmaps();
 
   RECT client{};
@@ -203,7 +204,7 @@ void EditorDialog::onInit() {
     ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd(), nullptr);
   };
   panel_.create(window, buttons_, queueList_, client.right);
-  ListView_SetBkColor(queueList_, colours_[1]);
+  ListView_SetBkColor(queueList_, colours_.listBackground);
   panel_.setLocked(locked_);
   removeMissingPrograms(::GetMenu(window));
   makeMenuBitmaps();
@@ -214,7 +215,7 @@ void EditorDialog::onInit() {
   ::SetWindowSubclass(ListView_GetHeader(list_), &EditorDialog::headerSubclass, kHeaderSubclassId,
                       reinterpret_cast<DWORD_PTR>(this));
   ::SendMessageA(search_, CB_LIMITTEXT, kTagChars - 1, 0);
-  if (!options_.selectiveOnly) placeWindow();
+  if (!options_.selectiveOnly) placeEditorWindow(hwnd());
   layout();
 
   CollectionView& view = collection_.view();
@@ -261,32 +262,6 @@ void EditorDialog::openSelectivePlay() {
   scrollToRow(0);
 }
 
-void EditorDialog::placeWindow() {
-  HWND window = hwnd();
-  if (settings::readNumber("MMC-Iconic") != 0) {
-    ::ShowWindow(window, SW_SHOWMAXIMIZED);
-    ::ShowWindow(window, SW_MINIMIZE);
-  } else if (settings::valueExists("MMC-X")) {
-    const auto value = [](const char* name) { return static_cast<int>(settings::readNumber(name)); };
-    ::MoveWindow(window, value("MMC-X"), value("MMC-Y"), value("MMC-W"), value("MMC-H"), FALSE);
-    ::ShowWindow(window, SW_SHOWNORMAL);
-  } else {
-    // Maximised, with a restored size that still holds a useful list: four fifths of the work
-    // area, centred in it (the dialog's own size shows about seven rows).
-    RECT work{};
-    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    const int width = (work.right - work.left) * 4 / 5, height = (work.bottom - work.top) * 4 / 5;
-    WINDOWPLACEMENT place{};
-    place.length = sizeof(place);
-    ::GetWindowPlacement(window, &place);
-    // The normal position counts from the work area's corner.
-    const int left = (work.right - work.left - width) / 2, top = (work.bottom - work.top - height) / 2;
-    place.rcNormalPosition = RECT{left, top, left + width, top + height};
-    place.showCmd = SW_SHOWMAXIMIZED;
-    ::SetWindowPlacement(window, &place);
-  }
-}
-
 void EditorDialog::readListSettings() {
   noInfoTips_ = settings::readNumber("MMCNoPopupInfoTips") != 0;
   collection_.sortState().secondarySortColumn = static_cast<int>(settings::readNumber("MMC2ndSortOn")) - 1;
@@ -331,7 +306,7 @@ void EditorDialog::setupColumns() {
   // Shared with the shell: the list must not destroy it.
   ::SetWindowLongPtrA(list_, GWL_STYLE, ::GetWindowLongPtrA(list_, GWL_STYLE) | LVS_SHAREIMAGELISTS);
   if (icons) ListView_SetImageList(list_, icons, LVSIL_SMALL);
-  ListView_SetBkColor(list_, colours_[1]);
+  ListView_SetBkColor(list_, colours_.listBackground);
   ListView_SetExtendedListViewStyle(list_, LVS_EX_INFOTIP | LVS_EX_HEADERDRAGDROP | LVS_EX_FULLROWSELECT);
   if (HWND tips = ListView_GetToolTips(list_)) {
     ::SendMessageA(tips, TTM_SETDELAYTIME, TTDT_INITIAL, 2000);
@@ -392,10 +367,10 @@ void EditorDialog::paintBand(HDC dc) {
   RECT rest{0, kBandHeight, client.right, client.bottom};
   ::FillRect(dc, &rest, static_cast<HBRUSH>(searchBrush_.get()));
   panel_.drawSliders(dc);
-  drawShadowText(dc, "Play Control", RECT{6, 12, 86, 30}, DT_LEFT, bandFont_.get(), colours_[7], colours_[8]);
-  drawShadowText(dc, "Search", RECT{6, 40, 50, 58}, DT_LEFT, bandFont_.get(), colours_[7], colours_[8]);
+  drawShadowText(dc, "Play Control", RECT{6, 12, 86, 30}, DT_LEFT, bandFont_.get(), colours_.statusShadow, colours_.statusFace);
+  drawShadowText(dc, "Search", RECT{6, 40, 50, 58}, DT_LEFT, bandFont_.get(), colours_.statusShadow, colours_.statusFace);
   drawShadowText(dc, statusText(), RECT{client.right - 400, 40, client.right - 33, 58}, DT_RIGHT, bandFont_.get(),
-                 colours_[7], colours_[8]);
+                 colours_.statusShadow, colours_.statusFace);
   RECT bandFrame{0, 0, client.right, kBandHeight};
   ::DrawEdge(dc, &bandFrame, BDR_RAISEDINNER, BF_RECT);
   RECT listFrame{};
@@ -525,9 +500,9 @@ void EditorDialog::reloadSkin() {
   colours_ = readEditorColours();
   band_ = makeBand();
   buttons_.reloadImages(band_.get());
-  searchBrush_.reset(::CreateSolidBrush(colours_[1]));
-  ListView_SetBkColor(list_, colours_[1]);
-  ListView_SetBkColor(queueList_, colours_[1]);
+  searchBrush_.reset(::CreateSolidBrush(colours_.listBackground));
+  ListView_SetBkColor(list_, colours_.listBackground);
+  ListView_SetBkColor(queueList_, colours_.listBackground);
   painter_.loadBitmaps();
   panel_.loadPictures();
   ::InvalidateRect(hwnd(), nullptr, TRUE);
@@ -630,19 +605,7 @@ void EditorDialog::saveSettings() {
 void EditorDialog::shutdownEditor(bool userClosed) {
   if (ended_) return;
   settings::writeNumber(userClosed ? 0 : 1, "MMC-Start");
-  if (!options_.selectiveOnly) {
-    for (const char* name : {"MMC-X", "MMC-Y", "MMC-W", "MMC-H", "MMC-Iconic"}) settings::deleteValue(name);
-    if (::IsIconic(hwnd())) {
-      settings::writeNumber(1, "MMC-Iconic");
-    } else if (!::IsZoomed(hwnd())) {
-      RECT place{};
-      ::GetWindowRect(hwnd(), &place);
-      settings::writeNumber(static_cast<std::uint32_t>(place.left), "MMC-X");
-      settings::writeNumber(static_cast<std::uint32_t>(place.top), "MMC-Y");
-      settings::writeNumber(static_cast<std::uint32_t>(place.right - place.left), "MMC-W");
-      settings::writeNumber(static_cast<std::uint32_t>(place.bottom - place.top), "MMC-H");
-    }
-  }
+  if (!options_.selectiveOnly) storeEditorWindowPlace(hwnd());
   saveCollection(collection_, true);
   saveSettings();
   endDialog(0);

@@ -67,7 +67,6 @@ class EditorDialog : public WindowBase, public EditorHost {
 
  private:
   void onInit();
-  void placeWindow();
   // The play panel's Selective Play button: the dialog, then active tracks sorted first.
   void openSelectivePlay();
   void setupColumns();

@@ -212,7 +212,7 @@ void PlayPanel::drawQueueRow(const DRAWITEMSTRUCT& item, const EditorColours& co
   HDC dc = item.hDC;
   const bool selected = (item.itemState & ODS_SELECTED) != 0;
   {
-    UniqueGdiObject brush(::CreateSolidBrush(selected ? colours[4] : colours[1]));
+    UniqueGdiObject brush(::CreateSolidBrush(selected ? colours.selectedBackground : colours.listBackground));
     ::FillRect(dc, &item.rcItem, static_cast<HBRUSH>(brush.get()));
   }
   int indent = 20;
@@ -229,7 +229,7 @@ void PlayPanel::drawQueueRow(const DRAWITEMSTRUCT& item, const EditorColours& co
   }
   HGDIOBJ oldFont = ::SelectObject(dc, font);
   const int oldMode = ::SetBkMode(dc, TRANSPARENT);
-  const COLORREF oldText = ::SetTextColor(dc, selected ? colours[5] : colours[2]);
+  const COLORREF oldText = ::SetTextColor(dc, selected ? colours.selectedText : colours.listText);
   RECT text = item.rcItem;
   text.left += indent;
   const std::string shown = lineText(item.itemID);

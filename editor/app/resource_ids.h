@@ -2,7 +2,6 @@
 // Resource and control ids of the Editor, shared by editor.rc and the code.
 
 #define IDD_EDITOR 101
-#define IDD_ADDING_PROGRESS 103
 #define IDR_MAIN_MENU 100
 #define IDR_TRACK_MENU 105
 #define IDR_PLAYING_MENU 106
@@ -18,10 +17,6 @@
 #define IDC_SEPARATOR 1004
 #define IDC_PLAY_PANEL 1014
 #define IDC_FIND_DEFAULT 1097
-#define IDC_PROGRESS_BAR 1005
-#define IDC_PROGRESS_PHASE 1006
-#define IDC_PROGRESS_DETAIL 1007
-#define IDC_PROGRESS_CANCEL 1086
 
 #define CMD_ENQUEUE 40004
 #define CMD_PLAY 40006

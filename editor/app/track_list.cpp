@@ -6,26 +6,18 @@
 #include <string>
 
 #include "editor/app/portable/list_cells.h"
-#include "foundation/portable/text.h"
 #include "editor/tags/track_details.h"
+#include "foundation/portable/text.h"
+#include "playlist/portable/playlist_paths.h"
 #include "skin/skin_picture.h"
 
 namespace orvane {
-namespace {
-
-bool isPlaylistPath(std::string_view path) {
-  const std::string_view ext = extensionOf(path);
-  return equalsNoCase(ext, ".m3u") || equalsNoCase(ext, ".pls");
-}
-
-}  // namespace
 
 EditorColours readEditorColours() {
-  const std::vector<ColourValue> c = readColours(skinFilePath("Editor\\Colors.txt").c_str(), 12, 0);
+  constexpr std::size_t kCount = std::size(kEditorColourRoles);
+  const std::vector<ColourValue> c = readColours(skinFilePath("Editor\\Colors.txt").c_str(), kCount, 0);
   EditorColours colours{};
-  for (int i = 0; i < 10; ++i) colours.role[i] = c[static_cast<std::size_t>(i)];
-  colours.gradientStart = c[10];
-  colours.gradientEnd = c[11];
+  for (std::size_t i = 0; i < kCount && i < c.size(); ++i) colours.*kEditorColourRoles[i] = c[i];
   return colours;
 }
 
@@ -104,15 +96,15 @@ void TrackListPainter::drawRow(const DRAWITEMSTRUCT& item, const TrackCollection
   const bool selected = (item.itemState & ODS_SELECTED) != 0;
   const bool focused = (item.itemState & ODS_FOCUS) != 0;
 
-  ColourValue text = colours[2];
+  ColourValue text = colours.listText;
   if (selected) {
-    text = colours[5];
+    text = colours.selectedText;
   } else if (r.flags & TRACK_INACTIVE) {
-    text = colours[10];
+    text = colours.inactiveText;
   } else if (isPlaylistPath(fieldText(r.path))) {
-    text = colours[9];
+    text = colours.playlistText;
   }
-  ::FillRect(dc, &item.rcItem, brushFor(selected ? colours[4] : colours[1]));
+  ::FillRect(dc, &item.rcItem, brushFor(selected ? colours.selectedBackground : colours.listBackground));
 
   RECT client{};
   ::GetClientRect(item.hwndItem, &client);

@@ -17,12 +17,27 @@
 namespace orvane {
 
 // Ten colours by role (1 list background ... 10 inactive text) and the band's gradient.
+// The Editor's colours by role, in the order of the skin's "Editor\\Colors.txt".
 struct EditorColours {
-  ColourValue role[10];
-  ColourValue gradientStart;
+  ColourValue listBackground;
+  ColourValue listText;
+  ColourValue panelText;
+  ColourValue selectedBackground;
+  ColourValue selectedText;
+  ColourValue panelHighlight;
+  ColourValue statusShadow;
+  ColourValue statusFace;
+  ColourValue playlistText;
+  ColourValue inactiveText;
+  ColourValue gradientStart;  // the band's gradient, when the skin has no backdrop picture
   ColourValue gradientEnd;
-  ColourValue operator[](int n) const { return role[n - 1]; }
 };
+// Every colour of the file, in its order.
+inline constexpr ColourValue EditorColours::*kEditorColourRoles[] = {
+    &EditorColours::listBackground,     &EditorColours::listText,     &EditorColours::panelText,
+    &EditorColours::selectedBackground, &EditorColours::selectedText, &EditorColours::panelHighlight,
+    &EditorColours::statusShadow,       &EditorColours::statusFace,   &EditorColours::playlistText,
+    &EditorColours::inactiveText,       &EditorColours::gradientStart, &EditorColours::gradientEnd};
 EditorColours readEditorColours();
 
 struct RowLook {

@@ -203,7 +203,7 @@ TEST_F(EditorDialogTest, StatusTextFollowsSelectionAndActiveTracks) {
   ::GetClientRect(dialog->hwnd(), &client);
   int face = 0;
   for (int y = 40; y < 58; ++y)
-    for (int x = client.right - 200; x < client.right - 33; ++x) face += picture.pixel(x, y) == colours[8];
+    for (int x = client.right - 200; x < client.right - 33; ++x) face += picture.pixel(x, y) == colours.statusFace;
   EXPECT_GT(face, 10);
 }
 
@@ -924,12 +924,18 @@ TEST_F(TrackDrawingTest, RowColoursBySelectionPlaylistAndInactiveState) {
                                       track("C", "Off")};
   open(records);
   dialog->collection().record(2).flags |= TRACK_INACTIVE;  // as selective play leaves it
-  struct Case { int row; UINT state; int background; int text; } cases[] = {
-      {0, 0, 1, 2}, {0, ODS_SELECTED, 4, 5}, {1, 0, 1, 9}, {2, 0, 1, 10}, {2, ODS_SELECTED, 4, 5}};
+  using Role = ColourValue EditorColours::*;
+  constexpr Role kList = &EditorColours::listBackground, kSelected = &EditorColours::selectedBackground;
+  struct Case { int row; UINT state; Role background; Role text; const char* what; } cases[] = {
+      {0, 0, kList, &EditorColours::listText, "plain"},
+      {0, ODS_SELECTED, kSelected, &EditorColours::selectedText, "selected"},
+      {1, 0, kList, &EditorColours::playlistText, "playlist"},
+      {2, 0, kList, &EditorColours::inactiveText, "inactive"},
+      {2, ODS_SELECTED, kSelected, &EditorColours::selectedText, "inactive and selected"}};
   for (const auto& c : cases) {
     RowPicture picture(dialog->hwnd(), list, c.row, c.state);
-    EXPECT_EQ(picture.pixel(150, 0), colours[c.background]) << c.row << " " << c.state;
-    EXPECT_GT(picture.countOf(colours[c.text]), 5) << "text of row " << c.row << " in colour " << c.text;
+    EXPECT_EQ(picture.pixel(150, 0), colours.*c.background) << c.what;
+    EXPECT_GT(picture.countOf(colours.*c.text), 5) << "text of the " << c.what << " row";
   }
 }
 
@@ -939,16 +945,16 @@ TEST_F(TrackDrawingTest, LongTextEndsInsideItsCellAndZeroKbpsIsEmpty) {
   records[1].bitrateKbps = 192;
   open(records);
   const RowPicture cut(dialog->hwnd(), list, 0, 0);
-  EXPECT_GT(cut.inkBetween(20, 270, colours[1]), 50);
-  EXPECT_EQ(cut.inkBetween(272, 374, colours[1]), 0) << "nothing spills into the empty Genre cell";
-  EXPECT_EQ(cut.inkBetween(374, 424, colours[1]), 0) << "0 kbps is an empty cell";
+  EXPECT_GT(cut.inkBetween(20, 270, colours.listBackground), 50);
+  EXPECT_EQ(cut.inkBetween(272, 374, colours.listBackground), 0) << "nothing spills into the empty Genre cell";
+  EXPECT_EQ(cut.inkBetween(374, 424, colours.listBackground), 0) << "0 kbps is an empty cell";
   const RowPicture shown(dialog->hwnd(), list, 1, 0);
-  EXPECT_GT(shown.inkBetween(374, 424, colours[1]), 5);
+  EXPECT_GT(shown.inkBetween(374, 424, colours.listBackground), 5);
 
   // A wider Track column is drawn wider at once.
   ListView_SetColumnWidth(list, 1, 600);
   const RowPicture wide(dialog->hwnd(), list, 0, 0);
-  EXPECT_GT(wide.inkBetween(280, 600, colours[1]), 50);
+  EXPECT_GT(wide.inkBetween(280, 600, colours.listBackground), 50);
 }
 
 // Relative luminance contrast of two colours, 1 (none) to 21 (black on white).

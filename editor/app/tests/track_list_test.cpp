@@ -105,7 +105,7 @@ class TrackListTest : public ::testing::Test {
       ids.push_back(id);
       widths.push_back(layout.width[id]);
     }
-    for (int i = 0; i < 10; ++i) colours.role[i] = RGB(20 * i, 255 - 20 * i, 100 + 10 * i);
+    for (int i = 0; i < 10; ++i) colours.*kEditorColourRoles[i] = RGB(20 * i, 255 - 20 * i, 100 + 10 * i);
     collection.addRecord(longRecord("Someone With A Very Long Name Indeed", std::string(99, 'W').c_str(),
                                     "C:\\Music\\A folder\\Someone With A Very Long Name Indeed - WWWW.mp3"));
     collection.addRecord(longRecord("Short", "Tiny", "C:\\Lists\\mix.M3U"));
@@ -140,20 +140,24 @@ class TrackListTest : public ::testing::Test {
 
 TEST_F(TrackListTest, TextCellsMatchAOneLineDrawTextAtTheSamePlace) {
   const int rowWidth = 1200;  // the Filename column runs past the list's right edge
-  struct Case { int row; UINT state; int background; int text; } cases[] = {
-      {0, 0, 1, 2}, {0, ODS_SELECTED, 4, 5}, {1, 0, 1, 9}, {1, ODS_SELECTED, 4, 5}};
+  using Role = ColourValue EditorColours::*;
+  struct Case { int row; UINT state; Role background; Role text; } cases[] = {
+      {0, 0, &EditorColours::listBackground, &EditorColours::listText},
+      {0, ODS_SELECTED, &EditorColours::selectedBackground, &EditorColours::selectedText},
+      {1, 0, &EditorColours::listBackground, &EditorColours::playlistText},
+      {1, ODS_SELECTED, &EditorColours::selectedBackground, &EditorColours::selectedText}};
   for (const auto& c : cases) {
     Canvas drawn(rowWidth, kRowHeight), reference(rowWidth, kRowHeight);
     const DRAWITEMSTRUCT item = rowItem(c.row, c.state, drawn.dc(), rowWidth);
     painter.drawRow(item, collection, look());
 
     // The reference: the same background, then each text as DrawText places it.
-    UniqueGdiObject brush(::CreateSolidBrush(colours[c.background]));
+    UniqueGdiObject brush(::CreateSolidBrush(colours.*c.background));
     const RECT all{0, 0, rowWidth, kRowHeight};
     ::FillRect(reference.dc(), &all, static_cast<HBRUSH>(brush.get()));
     HGDIOBJ oldFont = ::SelectObject(reference.dc(), font.get());
     ::SetBkMode(reference.dc(), TRANSPARENT);
-    ::SetTextColor(reference.dc(), colours[c.text]);
+    ::SetTextColor(reference.dc(), colours.*c.text);
     auto measure = [&](std::string_view s) {
       SIZE size{};
       ::GetTextExtentPoint32A(reference.dc(), s.data(), static_cast<int>(s.size()), &size);
@@ -175,7 +179,7 @@ TEST_F(TrackListTest, TextCellsMatchAOneLineDrawTextAtTheSamePlace) {
       const RECT compared{cell.left, cell.top, std::min<LONG>(cell.right, rowWidth), cell.bottom};
       EXPECT_EQ(drawn.differences(reference, compared), 0)
           << "column " << id << " of row " << c.row << " state " << c.state << ": \"" << shown << "\"";
-      EXPECT_GT(drawn.inkIn(compared, asPixel(colours[c.background])), 0) << "column " << id;
+      EXPECT_GT(drawn.inkIn(compared, asPixel(colours.*c.background)), 0) << "column " << id;
       ++textCells;
       cutCells += shown != value;
     }
@@ -197,8 +201,8 @@ TEST_F(TrackListTest, AFocusedRowIsFramedAndItsTextStaysInItsCells) {
   EXPECT_GT(focused.differences(plain, RECT{0, 0, rowWidth, 1}), 100);
   // The Track column (163..417) is cut with dots: nothing of it reaches its last two pixels or the
   // Genre cell (417..517), which is empty without a genre table.
-  EXPECT_GT(plain.inkIn(RECT{163, 0, 415, kRowHeight}, asPixel(colours[1])), 50);
-  EXPECT_EQ(plain.inkIn(RECT{415, 0, 517, kRowHeight}, asPixel(colours[1])), 0);
+  EXPECT_GT(plain.inkIn(RECT{163, 0, 415, kRowHeight}, asPixel(colours.listBackground)), 50);
+  EXPECT_EQ(plain.inkIn(RECT{415, 0, 517, kRowHeight}, asPixel(colours.listBackground)), 0);
 }
 
 }  // namespace
