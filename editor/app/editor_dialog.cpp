@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "editor/app/band_picture.h"
+#include "editor/app/list_columns.h"
 #include "editor/app/resource_ids.h"
 #include "editor/app/window_place.h"
 #include "editor/collection/collection_files.h"
@@ -33,14 +34,7 @@ namespace orvane {
 namespace {
 
 constexpr UINT_PTR kListSubclassId = 1;
-constexpr UINT_PTR kHeaderSubclassId = 2;
 constexpr int kQueueListHeight = 60;
-
-std::string columnValueName(const char* pattern, int n) {
-  char name[32];
-  std::snprintf(name, sizeof(name), pattern, n);
-  return name;
-}
 
 TrackRecord readPlaying() {
   TrackRecord playing{};
@@ -210,10 +204,9 @@ void EditorDialog::onInit() {
   makeMenuBitmaps();
 
   ::SendMessageA(list_, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()), FALSE);
+  columns_.attach(list_, collection_);
   setupColumns();
   ::SetWindowSubclass(list_, &EditorDialog::listSubclass, kListSubclassId, reinterpret_cast<DWORD_PTR>(this));
-  ::SetWindowSubclass(ListView_GetHeader(list_), &EditorDialog::headerSubclass, kHeaderSubclassId,
-                      reinterpret_cast<DWORD_PTR>(this));
   ::SendMessageA(search_, CB_LIMITTEXT, kTagChars - 1, 0);
   if (!options_.selectiveOnly) placeEditorWindow(hwnd());
   layout();
@@ -265,41 +258,18 @@ void EditorDialog::openSelectivePlay() {
 void EditorDialog::readListSettings() {
   noInfoTips_ = settings::readNumber("MMCNoPopupInfoTips") != 0;
   collection_.sortState().secondarySortColumn = static_cast<int>(settings::readNumber("MMC2ndSortOn")) - 1;
-  std::uint32_t order[kColumnCount], widths[kColumnCount];
-  for (int i = 0; i < kColumnCount; ++i) {
-    order[i] = settings::readNumber(columnValueName("MMC-ColumnOdr%d", i).c_str());
-    widths[i] = settings::readNumber(columnValueName("MMC-ColumnW%d", i).c_str());
-  }
-  layout_ = columnLayoutFrom(order, widths);
+  columns_.readSettings();
 }
 
 // After the preferences: the stored list settings replace the live ones.
 void EditorDialog::reloadListSettings() {
   readListSettings();
   setupColumns();
-  columnsStale_ = true;
   ::InvalidateRect(list_, nullptr, TRUE);
 }
 
 void EditorDialog::setupColumns() {
-  while (ListView_DeleteColumn(list_, 0)) {
-  }
-  listColumnIds_.clear();
-  for (int position = 0; position < kColumnCount; ++position) {
-    const int id = layout_.order[position];
-    if (id < 0) continue;
-    const ColumnInfo& info = columnInfo(id);
-    LVCOLUMNA column{};
-    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
-    column.fmt = info.rightAligned ? LVCFMT_RIGHT : LVCFMT_LEFT;
-    column.cx = layout_.width[id];
-    column.pszText = const_cast<char*>(info.header);
-    const int index = static_cast<int>(listColumnIds_.size());
-    // The first column of a list view is always left-aligned; column 0 is the state icon anyway.
-    ListView_InsertColumn(list_, index, &column);
-    listColumnIds_.push_back(id);
-  }
-  showSortMark();
+  columns_.insertColumns();
   SHFILEINFOA info{};
   const auto icons = reinterpret_cast<HIMAGELIST>(
       ::SHGetFileInfoA("x.mp3", FILE_ATTRIBUTE_NORMAL, &info, sizeof(info), SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES));
@@ -314,30 +284,7 @@ void EditorDialog::setupColumns() {
   }
 }
 
-void EditorDialog::refreshShownColumns() {
-  // Asking the header for its order and widths is slow; rows are drawn from a copy that header
-  // changes mark as stale.
-  if (!columnsStale_) return;
-  shownIds_ = displayedColumns();
-  shownWidths_.clear();
-  const int count = static_cast<int>(listColumnIds_.size());
-  std::vector<int> order(static_cast<std::size_t>(count));
-  if (count > 0) ListView_GetColumnOrderArray(list_, count, order.data());
-  for (int index : order) shownWidths_.push_back(ListView_GetColumnWidth(list_, index));
-  shownWidths_.resize(shownIds_.size(), 0);
-  columnsStale_ = false;
-}
-
-std::vector<int> EditorDialog::displayedColumns() const {
-  const int count = static_cast<int>(listColumnIds_.size());
-  std::vector<int> order(static_cast<std::size_t>(count));
-  if (count == 0 || !ListView_GetColumnOrderArray(list_, count, order.data())) return listColumnIds_;
-  std::vector<int> ids;
-  for (int index : order) {
-    if (index >= 0 && index < count) ids.push_back(listColumnIds_[static_cast<std::size_t>(index)]);
-  }
-  return ids;
-}
+std::vector<int> EditorDialog::displayedColumns() const { return columns_.displayed(); }
 
 void EditorDialog::layout() {
   RECT client{};
@@ -587,19 +534,7 @@ void EditorDialog::saveSettings() {
   settings::writeNumber(fields_.title ? 0 : 1, "SearchNoTitle");
   settings::writeNumber(fields_.artist ? 0 : 1, "SearchNoArtist");
   settings::writeNumber(fields_.album ? 0 : 1, "SearchNoAlbum");
-  const std::vector<int> shown = displayedColumns();
-  for (int position = 0; position < kColumnCount; ++position) {
-    const int id = static_cast<std::size_t>(position) < shown.size() ? shown[static_cast<std::size_t>(position)] : -1;
-    settings::writeNumber(static_cast<std::uint32_t>(id), columnValueName("MMC-ColumnOdr%d", position).c_str());
-  }
-  int widths[kColumnCount];
-  std::copy(std::begin(layout_.width), std::end(layout_.width), widths);
-  for (std::size_t index = 0; index < listColumnIds_.size(); ++index) {
-    widths[listColumnIds_[index]] = ListView_GetColumnWidth(list_, static_cast<int>(index));
-  }
-  for (int id = 0; id < kColumnCount; ++id) {
-    settings::writeNumber(static_cast<std::uint32_t>(widths[id]), columnValueName("MMC-ColumnW%d", id).c_str());
-  }
+  columns_.storeSettings();
 }
 
 void EditorDialog::shutdownEditor(bool userClosed) {
@@ -613,78 +548,20 @@ void EditorDialog::shutdownEditor(bool userClosed) {
 
 void EditorDialog::onHeaderClick(int listColumn) {
   if (addingInProgress()) return;
-  if (listColumn < 0 || static_cast<std::size_t>(listColumn) >= listColumnIds_.size()) return;
-  const int column = listColumnIds_[static_cast<std::size_t>(listColumn)];
+  const int column = columns_.idOf(listColumn);
+  if (column < 0) return;
   SortState& state = collection_.sortState();
   state.sortDescending = column == lastClickedColumn_ ? !state.sortDescending : false;
   state.sortColumn = column;
   collection_.sortCollection(-1, -1, true, true);
   lastClickedColumn_ = column;
-  showSortMark();
-}
-
-void EditorDialog::showSortMark() { ::InvalidateRect(ListView_GetHeader(list_), nullptr, FALSE); }
-
-void EditorDialog::drawSortMark(HWND header, HDC dc) {
-  const SortState& state = collection_.sortState();
-  for (std::size_t index = 0; index < listColumnIds_.size(); ++index) {
-    if (listColumnIds_[index] != state.sortColumn) continue;
-    RECT cell{};
-    if (!Header_GetItemRect(header, static_cast<int>(index), &cell)) return;
-    // A small triangle at the cell's right end: pointing up for A to Z, down for Z to A.
-    const int x = cell.right - 13, middle = (cell.top + cell.bottom) / 2;
-    if (x < cell.left + 4) return;
-    const int tip = state.sortDescending ? middle + 2 : middle - 2, base = state.sortDescending ? middle - 2 : middle + 2;
-    const POINT triangle[3] = {{x, base}, {x + 8, base}, {x + 4, tip}};
-    UniqueGdiObject brush(::CreateSolidBrush(::GetSysColor(COLOR_BTNSHADOW)));
-    UniqueGdiObject pen(::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNSHADOW)));
-    ScopedSelectObject useBrush(dc, brush.get());
-    ScopedSelectObject usePen(dc, pen.get());
-    ::Polygon(dc, triangle, 3);
-    return;
-  }
-}
-
-// The header draws itself first; the sort mark goes on top, on the screen and in a print alike.
-LRESULT CALLBACK EditorDialog::headerSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                              DWORD_PTR data) {
-  auto* self = reinterpret_cast<EditorDialog*>(data);
-  if (message == WM_PAINT || message == WM_PRINTCLIENT) {
-    const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
-    if (message == WM_PRINTCLIENT || wParam != 0) {
-      self->drawSortMark(window, reinterpret_cast<HDC>(wParam));
-    } else if (HDC dc = ::GetDC(window)) {
-      self->drawSortMark(window, dc);
-      ::ReleaseDC(window, dc);
-    }
-    return result;
-  }
-  if (message == WM_NCDESTROY) ::RemoveWindowSubclass(window, &EditorDialog::headerSubclass, kHeaderSubclassId);
-  return ::DefSubclassProc(window, message, wParam, lParam);
-}
-
-int EditorDialog::columnIdAt(int row, POINT client, int* offset) const {
-  RECT rowRect{};
-  if (!ListView_GetItemRect(list_, row, &rowRect, LVIR_BOUNDS)) return -1;
-  const int count = static_cast<int>(listColumnIds_.size());
-  std::vector<int> order(static_cast<std::size_t>(count));
-  if (count == 0 || !ListView_GetColumnOrderArray(list_, count, order.data())) return -1;
-  int left = rowRect.left;
-  for (int index : order) {
-    const int width = ListView_GetColumnWidth(list_, index);
-    if (client.x >= left && client.x < left + width) {
-      *offset = client.x - left;
-      return listColumnIds_[static_cast<std::size_t>(index)];
-    }
-    left += width;
-  }
-  return -1;
+  columns_.showSortMark();
 }
 
 void EditorDialog::onListClick(int row, POINT client) {
   if (locked_ || row < 0 || row != focusAtPress_ || static_cast<std::size_t>(row) >= collection_.size()) return;
   int offset = 0;
-  const int column = columnIdAt(row, client, &offset);
+  const int column = columns_.idAt(row, client, &offset);
   if (column == kColumnPreference) {
     const std::uint8_t preference = preferenceFromClick(offset, painter_.preferenceWidth());
     for (std::size_t r : selectedRows()) {
@@ -709,7 +586,7 @@ void EditorDialog::onListClick(int row, POINT client) {
 void EditorDialog::onListDoubleClick(int row, POINT client) {
   if (row < 0) return;
   int offset = 0;
-  const int column = columnIdAt(row, client, &offset);
+  const int column = columns_.idAt(row, client, &offset);
   if (column == kColumnPreference || column == kColumnVolumeBoost) return;
   playSelected();
 }
@@ -753,7 +630,7 @@ void EditorDialog::selectAlbum() {
   state.secondarySortColumn = -1;
   collection_.sortCollection(-1, -1, false, false);
   state.secondarySortColumn = secondary;
-  showSortMark();
+  columns_.showSortMark();
   ListView_SetItemState(list_, -1, 0, LVIS_SELECTED);
   bool first = true;
   for (std::size_t i = 0; i < collection_.size(); ++i) {
@@ -1096,7 +973,7 @@ LRESULT CALLBACK EditorDialog::listSubclass(HWND window, UINT message, WPARAM wP
     case WM_NOTIFY:
       if (auto* note = reinterpret_cast<NMHDR*>(lParam); note->hwndFrom == ListView_GetHeader(window)) {
         // The header's own drawing notices change no column.
-        if (note->code != NM_CUSTOMDRAW) self->columnsStale_ = true;
+        if (note->code != NM_CUSTOMDRAW) self->columns_.markStale();
       }
       break;
     case LVM_SETCOLUMNWIDTH:
@@ -1106,7 +983,7 @@ LRESULT CALLBACK EditorDialog::listSubclass(HWND window, UINT message, WPARAM wP
     case LVM_DELETECOLUMN:
     case LVM_SETCOLUMNA:
     case LVM_SETCOLUMNW:
-      self->columnsStale_ = true;
+      self->columns_.markStale();
       break;
     default:
       break;
@@ -1151,9 +1028,10 @@ LRESULT EditorDialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (buttons_.drawItem(*item)) return TRUE;
       if (item->hwndItem == list_) {
-        refreshShownColumns();
-        RowLook look{&colours_, shownPlaying_, locked_, listFont_.get(), shownIds_.data(), shownWidths_.data(),
-                     static_cast<int>(shownIds_.size())};
+        columns_.refreshShown();
+        const std::vector<int>& ids = columns_.shownIds();
+        RowLook look{&colours_, shownPlaying_, locked_, listFont_.get(), ids.data(), columns_.shownWidths().data(),
+                     static_cast<int>(ids.size())};
         painter_.drawRow(*item, collection_, look);
       } else if (item->hwndItem == queueList_) {
         panel_.drawQueueRow(*item, colours_, listFont_.get());

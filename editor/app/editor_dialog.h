@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "editor/app/list_columns.h"
 #include "editor/app/play_panel.h"
 #include "editor/app/portable/list_cells.h"
 #include "editor/app/track_list.h"
@@ -94,12 +95,7 @@ class EditorDialog : public WindowBase, public EditorHost {
   void prepareMenu(HMENU popup) const;
   void onListClick(int row, POINT client);
   void onListDoubleClick(int row, POINT client);
-  // The header's arrow on the column the list is sorted by, pointing the way it is sorted.
-  void showSortMark();
-  void drawSortMark(HWND header, HDC dc);
-  static LRESULT CALLBACK headerSubclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   void onHeaderClick(int listColumn);
-  int columnIdAt(int row, POINT client, int* offset) const;
   void scrollToRow(std::size_t row);
   // Moving the focus to a far row makes the list scroll and paint the new page at once; during
   // scrollToRow its update region is kept instead and handed back for the message loop.
@@ -133,15 +129,10 @@ class EditorDialog : public WindowBase, public EditorHost {
   HWND separator_ = nullptr;
   TrackCollection collection_;
   TrackListPainter painter_;
+  ListColumns columns_;
   EditorColours colours_{};
-  ColumnLayout layout_{};
-  std::vector<int> listColumnIds_;
   bool shownPaused_ = false;
-  std::string shownPlaying_;
-  void refreshShownColumns();
-  bool columnsStale_ = true;
-  std::vector<int> shownIds_;     // column id by display position, as last read from the header
-  std::vector<int> shownWidths_;  // and their widths  // "OvTrackPlaying" as of the last tick; rows are drawn from it  // column id of each list column index
+  std::string shownPlaying_;  // "OvTrackPlaying" as of the last tick; rows are drawn from it
   int lastClickedColumn_ = -1;
   long long focusAtPress_ = -1;
   bool locked_ = false;

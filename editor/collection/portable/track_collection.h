@@ -49,6 +49,7 @@ class TrackCollection {
   GenreTable& genres() { return genres_; }
   const GenreTable& genres() const { return genres_; }
   SortState& sortState() { return sortState_; }
+  const SortState& sortState() const { return sortState_; }
   CollectionView& view() { return view_; }
   TypeTextCache& typeTexts() { return typeTexts_; }
 
