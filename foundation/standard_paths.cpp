@@ -185,6 +185,14 @@ void skinFile(PathBuffer& out, const char* fileName) {
   copyBounded(out, fallback);
 }
 
+std::string installedProgram(const char* fileName) {
+  PathBuffer folder;
+  installFolder(folder);
+  if (folder[0] == '\0') return {};
+  std::string path = std::string(folder) + fileName;
+  return fileExists(path.c_str()) ? path : std::string();
+}
+
 std::string pathFrom(void (*builder)(PathBuffer&, bool)) {
   PathBuffer path;
   builder(path, true);

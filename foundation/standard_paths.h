@@ -35,6 +35,9 @@ void albumsFile(PathBuffer& out, bool fromSettings = true);
 void albumAddToEditorFile(PathBuffer& out, bool fromSettings = true);
 // What one of the builders above makes, as a string (the install folder from "InstalledTo").
 std::string pathFrom(void (*builder)(PathBuffer&, bool));
+// A program of the suite in the install folder ("Playlist.exe"): its full path when the file is
+// there, else "".
+std::string installedProgram(const char* fileName);
 
 // These resolve the install folder from the program's own location.
 void compressionFolder(PathBuffer& out);

@@ -55,15 +55,6 @@ void runWithDialog(EditorHost& host, TrackCollection& collection, const PathList
   addTracks(host, collection, paths, dialog);
 }
 
-std::string playlistFilter() {
-  std::string filter = "Playlists (M3U, PLS)";
-  filter += '\0';
-  filter += "*.m3u;*.pls";
-  filter += '\0';
-  filter += '\0';
-  return filter;
-}
-
 PathList chooseFiles(EditorHost& host, const char* title, const std::string& filter) {
   FileDialogRequest request;
   request.owner = host.owner();
@@ -249,7 +240,7 @@ void addPlaylistEntries(EditorHost& host, TrackCollection& collection) {
   ScopedAdding adding;
   if (!adding.entered()) return;
   CodecRegistry& codecs = CodecRegistry::instance();
-  PathList chosen = chooseFiles(host, "Select Playlist(s)", playlistFilter());
+  PathList chosen = chooseFiles(host, "Select Playlist(s)", playlistOpenFilter());
   if (chosen.empty()) return;
   runWithDialog(host, collection, expandPlaylists(chosen, codecs));
 }
@@ -257,7 +248,7 @@ void addPlaylistEntries(EditorHost& host, TrackCollection& collection) {
 void addPlaylistsAsItems(EditorHost& host, TrackCollection& collection) {
   ScopedAdding adding;
   if (!adding.entered()) return;
-  PathList chosen = chooseFiles(host, "Select Playlist(s)", playlistFilter());
+  PathList chosen = chooseFiles(host, "Select Playlist(s)", playlistOpenFilter());
   if (chosen.empty()) return;
   runWithDialog(host, collection, chosen);
 }

@@ -17,6 +17,7 @@
 #include "editor/selective_dialog/selective_play_dialog.h"
 #include "editor/selective_play/active_list.h"
 #include "editor/tools/tool_commands.h"
+#include "editor/tools/track_actions.h"
 #include "editor/tags/tag_commands.h"
 #include "editor/tags/track_details.h"
 #include "foundation/file_helpers.h"
@@ -843,7 +844,7 @@ void EditorDialog::makeMenuBitmaps() {
 }
 
 void EditorDialog::removeMissingPrograms(HMENU menu) const {
-  if (menu && !fileExists(installFile(kPlaylistProgram).c_str())) ::DeleteMenu(menu, CMD_PLAYLIST_CREATOR, MF_BYCOMMAND);
+  if (menu && paths::installedProgram(tools::kPlaylistProgramFile).empty()) ::DeleteMenu(menu, CMD_PLAYLIST_CREATOR, MF_BYCOMMAND);
 }
 
 bool EditorDialog::collectionCommand(int id) {
@@ -949,7 +950,7 @@ void EditorDialog::onCommand(int id, int code, HWND control) {
       link.evtOvMyMusicRandom.toggle();
       bumpChangeCounter();
       break;
-    case CMD_PLAYLIST_CREATOR: startProgram(installFile(kPlaylistProgram).c_str()); break;
+    case CMD_PLAYLIST_CREATOR: startProgram(paths::installedProgram(tools::kPlaylistProgramFile).c_str()); break;
     case CMD_ENQUE_PLAYLIST: choosePlaylist(false); break;
     case CMD_PLAY_PLAYLIST: choosePlaylist(true); break;
     case CMD_HIGHLIGHT_CLEAR: setHighlight(0); break;

@@ -13,12 +13,6 @@
 
 namespace orvane {
 
-std::string installFile(const char* name) {
-  paths::PathBuffer folder;
-  paths::installFolder(folder);
-  return std::string(folder) + name;
-}
-
 namespace {
 
 bool inSliderBand(POINT p, int left, int right) {
@@ -79,9 +73,9 @@ void PlayPanel::create(HWND window, ButtonBar& buttons, HWND queueList, int clie
   };
   BitmapButton& amp = buttons.addButton({.x = 582, .y = 9, .image = "Editor\\AmpButton.bmp", .tooltip = "Orvane"});
   amp.onClick = [this] { showAmp_.set(); };
-  if (fileExists(installFile(kMenuProgram).c_str())) {
+  if (!paths::installedProgram(kMenuProgram).empty()) {
     BitmapButton& menu = buttons.addButton({.x = 609, .y = 9, .image = "Editor\\MenuButton.bmp", .tooltip = "Options Menu"});
-    menu.onClick = [] { startProgram(installFile(kMenuProgram).c_str()); };
+    menu.onClick = [] { startProgram(paths::installedProgram(kMenuProgram).c_str()); };
   }
   BitmapButton& playlist = buttons.addButton({.x = 636, .y = 9, .image = "Editor\\Playlist.bmp", .tooltip = "Playlist"});
   playlist.onClick = [this] {

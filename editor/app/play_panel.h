@@ -14,8 +14,6 @@ namespace orvane {
 
 // The suite's other programs in the install folder.
 inline constexpr const char* kMenuProgram = "Menu.exe";
-inline constexpr const char* kPlaylistProgram = "Playlist.exe";
-std::string installFile(const char* name);
 
 class PlayPanel {
  public:

@@ -12,6 +12,7 @@
 #include "editor/tools/lookout_dialog.h"
 #include "editor/tools/preferences_dialogs.h"
 #include "editor/tools/track_actions.h"
+#include "foundation/standard_paths.h"
 
 namespace orvane::tools {
 namespace {
@@ -83,10 +84,10 @@ void prepareToolItems(HMENU popup, const EditorHost& host, const TrackCollection
                  CMD_NEW_TRACK_PREFERENCES})
     enable(popup, id, !busy);
   const std::size_t selected = host.selectedRows().size();
-  enable(popup, CMD_CONVERT_TO, selected > 0 && !installedProgram(kConverterProgramFile).empty());
+  enable(popup, CMD_CONVERT_TO, selected > 0 && !paths::installedProgram(kConverterProgramFile).empty());
   enable(popup, CMD_ARTIST_WEB_PAGE, selected == 1);
   enable(popup, CMD_EXPLORE_TO_TRACK, selected > 0);
-  showWithReason(popup, CMD_CREATE_PLAYLIST, !installedProgram(kPlaylistProgramFile).empty(), kCreatePlaylistText,
+  showWithReason(popup, CMD_CREATE_PLAYLIST, !paths::installedProgram(kPlaylistProgramFile).empty(), kCreatePlaylistText,
                  "Playlist.exe is not installed");
   for (int id : {CMD_EDIT_TAG, CMD_REFRESH_FROM_ID_TAG, CMD_REWRITE_ID_TAG}) enable(popup, id, !busy && selected > 0);
   (void)collection;

@@ -81,16 +81,8 @@ ShellOpener& shellOpener() {
 
 void useSystemShellOpener() { shellOpener() = systemShellOpen; }
 
-std::string installedProgram(const char* fileName) {
-  paths::PathBuffer folder;
-  paths::installFolder(folder);
-  if (folder[0] == '\0') return {};
-  std::string path = std::string(folder) + fileName;
-  return fileExists(path.c_str()) ? path : std::string();
-}
-
 bool createPlaylistFromSelection(EditorHost& host, const TrackCollection& collection) {
-  const std::string program = installedProgram(kPlaylistProgramFile);
+  const std::string program = paths::installedProgram(kPlaylistProgramFile);
   std::vector<char> records = pathRecords(host, collection);
   if (program.empty() || records.empty()) return false;
   char passed[kPathChars] = {};
@@ -197,7 +189,7 @@ std::size_t combineCollection(EditorHost& host, TrackCollection& collection) {
 }
 
 bool convertSelection(EditorHost& host, const TrackCollection& collection) {
-  const std::string program = installedProgram(kConverterProgramFile);
+  const std::string program = paths::installedProgram(kConverterProgramFile);
   std::vector<char> records = pathRecords(host, collection);
   if (program.empty() || records.empty()) return false;
   char setting[40];

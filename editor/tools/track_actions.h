@@ -25,9 +25,6 @@ using ShellOpener = std::function<bool(const std::string& file, const std::strin
 ShellOpener& shellOpener();
 void useSystemShellOpener();
 
-// The program's full path in the install folder, or "" when it is not there.
-std::string installedProgram(const char* fileName);
-
 // Writes the selected paths as 260-byte records to a new file in the temporary folder and starts
 // Playlist.exe with "<passfiles>" and that file, which the Playlist program deletes once read.
 bool createPlaylistFromSelection(EditorHost& host, const TrackCollection& collection);

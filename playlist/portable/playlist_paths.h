@@ -14,6 +14,13 @@ enum class PlaylistFormat { kM3u, kPls };
 std::optional<PlaylistFormat> playlistFormatOf(std::string_view path);
 inline bool isPlaylistPath(std::string_view path) { return playlistFormatOf(path).has_value(); }
 
+// The open dialogs' filter for playlists, "Playlists (M3U, PLS)" over "*.m3u;*.pls", as the
+// system's file dialog takes it (NUL-ended texts, one more NUL at the end).
+inline const std::string& playlistOpenFilter() {
+  static const std::string filter("Playlists (M3U, PLS)\0*.m3u;*.pls\0", 34);
+  return filter;
+}
+
 // What LoadPlaylist and SavePlaylist use: ".m3u" (any case) is M3U, every other file PLS.
 PlaylistFormat formatForLoadAndSave(std::string_view playlistPath);
 // What the queue's entry look-up uses: ".pls" (any case) is PLS, every other file M3U.
