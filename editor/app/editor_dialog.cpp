@@ -10,6 +10,8 @@
 
 #include "editor/app/band_picture.h"
 #include "editor/app/list_columns.h"
+#include "editor/app/play_commands.h"
+#include "editor/app/search_box.h"
 #include "editor/app/resource_ids.h"
 #include "editor/app/window_place.h"
 #include "editor/collection/collection_files.h"
@@ -123,16 +125,15 @@ void EditorDialog::onInit() {
   setFocus_.create("evtOvMMCSetFocus");
 
   locked_ = settings::readNumber("EditorLocked") != 0;
-  fields_.artist = settings::readNumber("SearchNoArtist") == 0;
-  fields_.title = settings::readNumber("SearchNoTitle") == 0;
-  fields_.album = settings::readNumber("SearchNoAlbum") == 0;
+  search_.readSettings();
   readListSettings();
 
   colours_ = readEditorColours();
 
   // The frame: the band picture that the buttons are composed over, the buttons and tooltips.
   list_ = ::GetDlgItem(window, IDC_TRACK_LIST);
-  search_ = ::GetDlgItem(window, IDC_SEARCH);
+  search_.attach(::GetDlgItem(window, IDC_SEARCH), collection_, [this](std::size_t row) { scrollToRow(row); },
+                 [this] { followPlaying_ = false; });
   queueList_ = ::GetDlgItem(window, IDC_PLAY_PANEL);
   separator_ = ::GetDlgItem(window, IDC_SEPARATOR);
   band_ = makeBand();
@@ -150,7 +151,7 @@ void EditorDialog::onInit() {
   ::GetClientRect(window, &client);
   BitmapButton& findNextButton =
       buttons_.addButton({.x = 258, .y = 38, .image = "Editor\\FindNext.bmp", .tooltip = "Find Next Matching Track"});
-  findNextButton.onClick = [this] { findNext(); };
+  findNextButton.onClick = [this] { search_.findNext(ListView_GetNextItem(list_, -1, LVNI_SELECTED)); };
   BitmapButton& fieldsButton =
       buttons_.addButton({.x = 284, .y = 38, .image = "Editor\\FindSelection.bmp", .tooltip = "Exclude Fields From Search"});
   fieldsButton.onClick = [this] {
@@ -164,11 +165,7 @@ void EditorDialog::onInit() {
   };
   BitmapButton& quickFindButton =
       buttons_.addButton({.x = 310, .y = 38, .image = "Editor\\QuickFind.bmp", .tooltip = kQuickFindTooltip});
-  // Typing then replaces the old words and searches at once.
-  quickFindButton.onClick = [this] {
-    ::SetFocus(search_);
-    ::SendMessageA(search_, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
-  };
+  quickFindButton.onClick = [this] { search_.quickFind(); };
   buttons_.addButton({.x = 340, .y = 38, .image = "Editor\\Selected-Tracks.bmp", .tooltip = "Selected Tracks Menu",
                       .menuId = IDR_TRACK_MENU});
   buttons_.addButton({.x = 400, .y = 38, .image = "Editor\\Collection.bmp", .tooltip = "Music Collection Menu",
@@ -208,7 +205,6 @@ void EditorDialog::onInit() {
   columns_.attach(list_, collection_);
   setupColumns();
   ::SetWindowSubclass(list_, &EditorDialog::listSubclass, kListSubclassId, reinterpret_cast<DWORD_PTR>(this));
-  ::SendMessageA(search_, CB_LIMITTEXT, kTagChars - 1, 0);
   if (!options_.selectiveOnly) placeEditorWindow(hwnd());
   layout();
 
@@ -292,7 +288,7 @@ void EditorDialog::layout() {
   ::GetClientRect(hwnd(), &client);
   const int width = client.right, height = client.bottom;
   const int listBottom = std::max(kBandHeight + 20, height - kQueueListHeight - 8);
-  ::MoveWindow(search_, 52, 39, 200, 200, TRUE);
+  ::MoveWindow(search_.box(), 52, 39, 200, 200, TRUE);
   ::MoveWindow(list_, 2, kBandHeight, std::max(width - 4, 10), listBottom - kBandHeight, TRUE);
   ::MoveWindow(separator_, 0, listBottom + 2, width, 2, TRUE);
   ::MoveWindow(queueList_, 2, listBottom + 6, std::max(width - 4, 10), kQueueListHeight, TRUE);
@@ -456,7 +452,7 @@ void EditorDialog::reloadSkin() {
   ::InvalidateRect(hwnd(), nullptr, TRUE);
   ::InvalidateRect(list_, nullptr, TRUE);
   ::InvalidateRect(queueList_, nullptr, TRUE);
-  ::InvalidateRect(search_, nullptr, TRUE);
+  ::InvalidateRect(search_.box(), nullptr, TRUE);
 }
 
 void EditorDialog::onTimer() {
@@ -532,9 +528,7 @@ void EditorDialog::applyLiveUpdate() {
 
 void EditorDialog::saveSettings() {
   settings::writeNumber(locked_ ? 1 : 0, "EditorLocked");
-  settings::writeNumber(fields_.title ? 0 : 1, "SearchNoTitle");
-  settings::writeNumber(fields_.artist ? 0 : 1, "SearchNoArtist");
-  settings::writeNumber(fields_.album ? 0 : 1, "SearchNoAlbum");
+  search_.storeSettings();
   columns_.storeSettings();
 }
 
@@ -589,34 +583,7 @@ void EditorDialog::onListDoubleClick(int row, POINT client) {
   int offset = 0;
   const int column = columns_.idAt(row, client, &offset);
   if (column == kColumnPreference || column == kColumnVolumeBoost) return;
-  playSelected();
-}
-
-void EditorDialog::playSelected() {
-  const std::vector<std::size_t> rows = selectedRows();
-  if (rows.empty()) return;
-  resetPlayNowClock();
-  for (std::size_t r : rows) playNow(collection_.record(r));
-}
-
-void EditorDialog::playAlbum() {
-  const long long focused = focusedRow();
-  if (focused < 0 || static_cast<std::size_t>(focused) >= collection_.size()) return;
-  const std::string_view album = fieldText(collection_.record(static_cast<std::size_t>(focused)).album);
-  if (album.empty()) return;
-  std::vector<const TrackRecord*> tracks;
-  for (const auto& entry : collection_.entries()) {
-    if (fieldText(entry->record.album) == album) tracks.push_back(&entry->record);
-  }
-  std::stable_sort(tracks.begin(), tracks.end(),
-                   [](const TrackRecord* a, const TrackRecord* b) { return a->trackNumber < b->trackNumber; });
-  for (const TrackRecord* track : tracks) playNow(*track);
-}
-
-void EditorDialog::enqueueSelected() {
-  paths::PathBuffer queue;
-  paths::queueFile(queue);
-  for (std::size_t r : selectedRows()) appendQueueBlock(queue, blockFromRecord(collection_.record(r)));
+  playRows(collection_, selectedRows());
 }
 
 void EditorDialog::selectAlbum() {
@@ -653,61 +620,6 @@ void EditorDialog::setHighlight(std::uint32_t flag) {
     record.flags = (record.flags & ~TRACK_SPECIAL_MASK) | flag;
   }
   invalidateRows();
-}
-
-void EditorDialog::choosePlaylist(bool playIt) {
-  char file[kPathChars] = "";
-  char folder[kPathChars] = "";
-  settings::readText(folder, sizeof(folder), "LastAccessedFolder");
-  OPENFILENAMEA dialog{};
-  dialog.lStructSize = sizeof(dialog);
-  dialog.hwndOwner = hwnd();
-  dialog.lpstrFilter = "Playlists (M3U, PLS)\0*.m3u;*.pls\0";
-  dialog.lpstrFile = file;
-  dialog.nMaxFile = sizeof(file);
-  dialog.lpstrInitialDir = folder[0] ? folder : nullptr;
-  dialog.lpstrTitle = "Select Playlist";
-  dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-  if (!::GetOpenFileNameA(&dialog)) return;
-  std::string chosen(file);
-  const std::size_t slash = chosen.find_last_of('\\');
-  if (slash != std::string::npos) settings::writeText(chosen.substr(0, slash + 1).c_str(), "LastAccessedFolder");
-  if (playIt) {
-    playNow(file);
-  } else {
-    enqueue(file);
-  }
-}
-
-std::string EditorDialog::searchText() const {
-  char text[kTagChars * 4] = "";
-  ::GetWindowTextA(search_, text, sizeof(text));
-  return text;
-}
-
-void EditorDialog::searchFrom(const std::string& text, std::size_t startRow) {
-  followPlaying_ = false;
-  const search::SearchQuery query(text, fields_);
-  const std::size_t count = collection_.size();
-  if (count == 0 || !fields_.any()) return;
-  if (startRow >= count) startRow = 0;
-  const std::optional<std::size_t> row = search::findMatchingRowOf(
-      count, query, startRow, [this](std::size_t r) { return &collection_.record(r); });
-  if (row) scrollToRow(*row);
-}
-
-void EditorDialog::findNext() {
-  const int first = ListView_GetNextItem(list_, -1, LVNI_SELECTED);
-  searchFrom(searchText(), search::findNextStartRow(first >= 0 ? std::optional<std::size_t>(first) : std::nullopt));
-}
-
-void EditorDialog::refillSearchList() {
-  const std::string typed = searchText();
-  ::SendMessageA(search_, CB_RESETCONTENT, 0, 0);
-  for (const std::string& name : collection_.artistNames()) {
-    if (!name.empty()) ::SendMessageA(search_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-  }
-  ::SetWindowTextA(search_, typed.c_str());
 }
 
 std::string EditorDialog::infoTipText(int row) const {
@@ -800,9 +712,9 @@ void EditorDialog::prepareMenu(HMENU popup) const {
   ::CheckMenuItem(popup, CMD_FOLLOW_PLAYING, MF_BYCOMMAND | (followPlaying_ ? MF_CHECKED : MF_UNCHECKED));
   ::CheckMenuItem(popup, CMD_RANDOM_PLAY,
                   MF_BYCOMMAND | (commonSet().evtOvMyMusicRandom.test() ? MF_CHECKED : MF_UNCHECKED));
-  ::CheckMenuItem(popup, CMD_SEARCH_TITLE, MF_BYCOMMAND | (fields_.title ? MF_CHECKED : MF_UNCHECKED));
-  ::CheckMenuItem(popup, CMD_SEARCH_ARTIST, MF_BYCOMMAND | (fields_.artist ? MF_CHECKED : MF_UNCHECKED));
-  ::CheckMenuItem(popup, CMD_SEARCH_ALBUM, MF_BYCOMMAND | (fields_.album ? MF_CHECKED : MF_UNCHECKED));
+  ::CheckMenuItem(popup, CMD_SEARCH_TITLE, MF_BYCOMMAND | (search_.fields().title ? MF_CHECKED : MF_UNCHECKED));
+  ::CheckMenuItem(popup, CMD_SEARCH_ARTIST, MF_BYCOMMAND | (search_.fields().artist ? MF_CHECKED : MF_UNCHECKED));
+  ::CheckMenuItem(popup, CMD_SEARCH_ALBUM, MF_BYCOMMAND | (search_.fields().album ? MF_CHECKED : MF_UNCHECKED));
   const bool adding = addingInProgress();
   ::EnableMenuItem(popup, CMD_PASTE_SHORTCUT,
                    MF_BYCOMMAND | (!adding && ::IsClipboardFormatAvailable(CF_HDROP) ? MF_ENABLED : MF_GRAYED));
@@ -893,74 +805,29 @@ bool EditorDialog::collectionCommand(int id) {
 }
 
 void EditorDialog::onCommand(int id, int code, HWND control) {
-  CommonSet& link = commonSet();
-  if (control == search_) {
-    if (code == CBN_EDITCHANGE) {
-      searchFrom(searchText(), 0);
-    } else if (code == CBN_SELCHANGE) {
-      const int picked = static_cast<int>(::SendMessageA(search_, CB_GETCURSEL, 0, 0));
-      if (picked >= 0) {
-        const int length = static_cast<int>(::SendMessageA(search_, CB_GETLBTEXTLEN, picked, 0));
-        if (length >= 0) {
-          std::string text(static_cast<std::size_t>(length) + 1, '\0');
-          ::SendMessageA(search_, CB_GETLBTEXT, picked, reinterpret_cast<LPARAM>(text.data()));
-          text.resize(static_cast<std::size_t>(length));
-          searchFrom(text, 0);
-        }
-      }
-    } else if (code == CBN_DROPDOWN) {
-      refillSearchList();
-    }
-    return;
-  }
-  if (collectionCommand(id)) return;
+  if (search_.onCommand(control, code)) return;
+  if (collectionCommand(id) || runPlayerCommand(id, hwnd())) return;
   switch (id) {
     case IDC_FIND_DEFAULT:
-    case IDOK: findNext(); break;
+    case IDOK: search_.findNext(ListView_GetNextItem(list_, -1, LVNI_SELECTED)); break;
     case IDCANCEL: break;  // Escape must not close the collection
-    case CMD_PLAY: playSelected(); break;
+    case CMD_PLAY: playRows(collection_, selectedRows()); break;
     case CMD_PLAY_AND_CLOSE:
-      playSelected();
+      playRows(collection_, selectedRows());
       endDialog(0);
       break;
-    case CMD_PLAY_ALBUM: playAlbum(); break;
-    case CMD_ENQUEUE: enqueueSelected(); break;
+    case CMD_PLAY_ALBUM: playAlbumOf(collection_, focusedRow()); break;
+    case CMD_ENQUEUE: enqueueRows(collection_, selectedRows()); break;
     case CMD_SELECT_ALBUM: selectAlbum(); break;
-    case CMD_SKIP: link.evtOvSkip.set(); break;
-    case CMD_STOP: link.evtOvPlay.reset(); break;
-    case CMD_ENQUEUE_CURRENT: {
-      const TrackRecord playing = readPlaying();
-      if (playing.path[0] != '\0') {
-        paths::PathBuffer queue;
-        paths::queueFile(queue);
-        appendQueueBlock(queue, blockFromRecord(playing));
-      }
-      break;
-    }
-    case CMD_CLEAR_QUEUE: clearQueue(); break;
-    case CMD_RANDOMIZE_QUEUE: shuffleQueue(); break;
-    case CMD_RANDOM_PLAY_STOPPED:
-      link.evtOvMyMusicRandom.set();
-      if (!link.evtOvPlay.test()) play();
-      break;
-    case CMD_PLAY_STOPPED:
-      if (!link.evtOvPlay.test()) play();
-      break;
-    case CMD_RANDOM_PLAY:
-      link.evtOvMyMusicRandom.toggle();
-      bumpChangeCounter();
-      break;
     case CMD_PLAYLIST_CREATOR: startProgram(paths::installedProgram(tools::kPlaylistProgramFile).c_str()); break;
-    case CMD_ENQUE_PLAYLIST: choosePlaylist(false); break;
-    case CMD_PLAY_PLAYLIST: choosePlaylist(true); break;
     case CMD_HIGHLIGHT_CLEAR: setHighlight(0); break;
     case CMD_HIGHLIGHT_1: setHighlight(TRACK_SPECIAL1); break;
     case CMD_HIGHLIGHT_2: setHighlight(TRACK_SPECIAL2); break;
     case CMD_HIGHLIGHT_3: setHighlight(TRACK_SPECIAL3); break;
     case CMD_HIGHLIGHT_4: setHighlight(TRACK_SPECIAL4); break;
-    case CMD_SEARCH_TITLE: fields_.title = !fields_.title; break;
-    case CMD_SEARCH_ARTIST: fields_.artist = !fields_.artist; break;
-    case CMD_SEARCH_ALBUM: fields_.album = !fields_.album; break;
+    case CMD_SEARCH_TITLE: search_.fields().title = !search_.fields().title; break;
+    case CMD_SEARCH_ARTIST: search_.fields().artist = !search_.fields().artist; break;
+    case CMD_SEARCH_ALBUM: search_.fields().album = !search_.fields().album; break;
     case CMD_FOLLOW_PLAYING: followPlaying_ = !followPlaying_; break;
     case CMD_SHOW_TRACK_PLAYING: scrollToPlaying(); break;
     default: break;

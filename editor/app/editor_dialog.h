@@ -7,6 +7,7 @@
 #include <vector>
 #include "editor/app/list_columns.h"
 #include "editor/app/play_panel.h"
+#include "editor/app/search_box.h"
 #include "editor/app/portable/list_cells.h"
 #include "editor/app/track_list.h"
 #include "editor/adding/ways_of_adding.h"
@@ -43,11 +44,11 @@ class EditorDialog : public WindowBase, public EditorHost {
 
   TrackCollection& collection() { return collection_; }
   HWND trackList() const { return list_; }
-  HWND searchBox() const { return search_; }
+  HWND searchBox() const { return search_.box(); }
   HWND queueList() const { return queueList_; }
   bool followPlaying() const { return followPlaying_; }
   bool locked() const { return locked_; }
-  const search::SearchFields& searchFields() const { return fields_; }
+  const search::SearchFields& searchFields() const { return search_.fields(); }
   std::string statusText() const;
   PlayPanel& playPanel() { return panel_; }
   // The display position's column id, as the list shows it now.
@@ -103,16 +104,8 @@ class EditorDialog : public WindowBase, public EditorHost {
   void scrollToPlaying();
   long long focusedRow() const;
   std::string playingPath() const;
-  void playSelected();
-  void playAlbum();
-  void enqueueSelected();
   void selectAlbum();
   void setHighlight(std::uint32_t flag);
-  void choosePlaylist(bool playIt);
-  void searchFrom(const std::string& text, std::size_t startRow);
-  void findNext();
-  std::string searchText() const;
-  void refillSearchList();
   std::string infoTipText(int row) const;
   void endDialog(INT_PTR result);
   void saveSettings();
@@ -124,7 +117,6 @@ class EditorDialog : public WindowBase, public EditorHost {
   bool ended_ = false;
   bool initialising_ = false;
   HWND list_ = nullptr;
-  HWND search_ = nullptr;
   HWND queueList_ = nullptr;
   HWND separator_ = nullptr;
   TrackCollection collection_;
@@ -140,7 +132,7 @@ class EditorDialog : public WindowBase, public EditorHost {
   bool noInfoTips_ = false;
   bool listPaintHeld_ = false;
   UniqueRegion heldListRegion_;
-  search::SearchFields fields_;
+  SearchBox search_;
   unsigned timerTicks_ = 0;
   std::int32_t lastChangeCount_ = -1;
   std::unique_ptr<TooltipManager> tooltips_;
