@@ -15,8 +15,10 @@
 #include "editor/selective_dialog/selective_play_ids.h"
 #include "editor/selective_play/portable/selective_rule.h"
 #include "editor/tags/track_details.h"
+#include "playlist/portable/playlist_paths.h"
 #include "suite/play_queue.h"
 #include "suite/player_link.h"
+#include "foundation/file_dialogs.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
@@ -805,6 +807,41 @@ TEST_F(EditorDialogTest, PlayControlCommands) {
   EXPECT_STREQ(queued[2].record.title, "2");
   command(CMD_CLEAR_QUEUE);
   EXPECT_TRUE(readQueueFile(queue).empty());
+}
+
+TEST_F(EditorDialogTest, EnquePlaylistAsksThroughTheFileDialogsAndQueuesTheChosenList) {
+  open({track("A", "1")});
+  testing::TempFolder folder;
+  const std::string playlist = folder.file("mix.m3u");
+  ASSERT_TRUE(testing::writeFileBytes(playlist, "a.mp3\r\n", 7));
+  settings::writeText("C:\\Before\\", "LastAccessedFolder");
+  FileDialogRequest asked;
+  std::vector<std::string> answer;
+  struct SystemDialogsAfter {
+    ~SystemDialogsAfter() { useSystemFileDialogs(); }
+  } restore;
+  fileDialogs().openFiles = [&](const FileDialogRequest& request) {
+    asked = request;
+    return answer;
+  };
+  paths::PathBuffer queue;
+  paths::queueFile(queue);
+
+  command(CMD_ENQUE_PLAYLIST);  // cancelled
+  EXPECT_EQ(asked.title, "Select Playlist");
+  EXPECT_EQ(asked.filter, playlistOpenFilter());
+  EXPECT_EQ(asked.initialFolder, "C:\\Before\\");
+  EXPECT_EQ(asked.owner, dialog->hwnd());
+  EXPECT_FALSE(asked.multiSelect);
+  EXPECT_TRUE(readQueueFile(queue).empty());
+  EXPECT_EQ(settings::readText("LastAccessedFolder"), "C:\\Before\\");
+
+  answer = {playlist};
+  command(CMD_ENQUE_PLAYLIST);
+  const std::vector<QueueBlock> queued = readQueueFile(queue);
+  ASSERT_EQ(queued.size(), 1u);
+  EXPECT_STREQ(queued[0].record.path, playlist.c_str());
+  EXPECT_EQ(settings::readText("LastAccessedFolder"), folder.file(""));
 }
 
 TEST_F(EditorDialogTest, FollowPlayingSelectsThePlayingTrackAboutEveryTwoSeconds) {
