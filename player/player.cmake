@@ -64,7 +64,7 @@ if(WIN32 AND TARGET player_win32_tests)
     target_compile_definitions(player_win32_tests PRIVATE PLAYER_DECODED_FIXTURES="${decoded_windows}\\\\")
   endif()
   set_tests_properties(player_win32_tests PROPERTIES
-    ENVIRONMENT "ALSA_CONFIG_PATH=${CMAKE_CURRENT_LIST_DIR}/tests/testdata/asound-null.conf")
+    ENVIRONMENT "ALSA_CONFIG_PATH=/usr/share/alsa/alsa.conf:${ORVANE_SOURCE_ROOT}/testing/null_sound.asoundrc")
 endif()
 
 orvane_fuzzer(player_sound_fuzzer

@@ -27,7 +27,7 @@ orvane_wine_start >/dev/null
 trap 'orvane_wine_stop; rm -rf "$out"' EXIT
 track=$(winepath -w "$out/track.mp3" 2>/dev/null)
 bench=build/windows/player/player_cpu_bench.exe
-ALSA_CONFIG_PATH=$PWD/player/tests/testdata/asound-null.conf wine "$bench" "$track" "$seconds" "$runs" | tr -d '\r' >"$out/sound.txt"
+ALSA_CONFIG_PATH=/usr/share/alsa/alsa.conf:$PWD/testing/null_sound.asoundrc wine "$bench" "$track" "$seconds" "$runs" | tr -d '\r' >"$out/sound.txt"
 ALSA_CONFIG_PATH=$out/none.conf wine "$bench" "$track" "$seconds" "$runs" | tr -d '\r' >"$out/clock.txt"
 show() { awk -v what="$1" '$1 == "figure" { printf "%-34s %5.2f%% (%.2f-%.2f) of one core\n", what, $3, $4, $5 }' "$2"; }
 echo "the player under Wine, ${seconds} s of a track, ${runs} runs: median (min-max)"
