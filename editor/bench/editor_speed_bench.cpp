@@ -239,6 +239,42 @@ class SpeedRun {
     return true;
   }
 
+  // Selecting the last 5,000 rows, as adding does, and deselecting them, each until painted,
+  // through the dialog's own calls; beside them the same rows one at a time through the list.
+  bool selectAddedRows(EditorDialog& dialog) {
+    constexpr std::size_t kAdded = 5000;
+    HWND list = dialog.trackList();
+    const std::size_t last = records_.size() - 1, first = records_.size() - kAdded;
+    ListView_EnsureVisible(list, static_cast<int>(last), FALSE);
+    ::UpdateWindow(list);
+    std::vector<double> select, deselect, byRow;
+    for (int i = 0; i < options_.runs; ++i) {
+      auto start = Clock::now();
+      dialog.selectRows(first, last);
+      ::UpdateWindow(list);
+      select.push_back(msSince(start));
+      if (ListView_GetSelectedCount(list) != kAdded) {
+        std::fprintf(stderr, "selectRows left %u rows selected\n", ListView_GetSelectedCount(list));
+        return false;
+      }
+      start = Clock::now();
+      dialog.clearSelection();
+      ::UpdateWindow(list);
+      deselect.push_back(msSince(start));
+      start = Clock::now();
+      for (std::size_t row = first; row <= last; ++row)
+        ListView_SetItemState(list, static_cast<int>(row), LVIS_SELECTED, LVIS_SELECTED);
+      ::UpdateWindow(list);
+      byRow.push_back(msSince(start));
+      ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
+      ::UpdateWindow(list);
+    }
+    note("select_added", select);
+    note("deselect_added", deselect);
+    note("select_row_by_row", byRow);
+    return true;
+  }
+
   // The text measures of one page, as many as the native run counts, on the list's font.
   void measureTexts(HWND list, int count) {
     HDC dc = ::GetDC(list);
@@ -458,7 +494,7 @@ int run(const Options& options) {
   std::unique_ptr<EditorDialog> dialog = speed.openDialogs();
   const bool inProcess = dialog && speed.sortByHeader(*dialog) && speed.typeIntoSearch(*dialog) &&
                          speed.splitSearch(*dialog) &&
-                         (options.searchOnly || (speed.paintPages(*dialog) && speed.splitCosts(*dialog)));
+                         (options.searchOnly || (speed.paintPages(*dialog) && speed.splitCosts(*dialog) && speed.selectAddedRows(*dialog)));
   if (inProcess && options.searchOnly) {
     speed.closeDialog(std::move(dialog));
     for (const SpeedFigure& f : speed.figures()) std::fputs(figureLine(f).c_str(), stdout);

@@ -50,10 +50,13 @@ const std::vector<SpeedAction>& speedActions() {
       {"search_late_painted", "Search keystroke, match far down", "search_late", 20},
       {"search_none_painted", "Search keystroke, no match (full scan)", "search_none", 20},
       {"paint_page", "Painting a full page of rows", "paint_page", 16},
+      {"select_added", "Selecting 5,000 added rows", "", 30},
+      {"deselect_added", "Deselecting them", "", 30},
       // Where the time goes; no targets of their own.
       {"load_only", "  part: loading the collection file", "start", 0},
       {"load_no_type_names", "  part: the same without type names", "start", 0},
       {"deselect_all", "  part: deselecting every row", "", 0},
+      {"select_row_by_row", "  part: 5,000 rows one at a time", "", 0},
       {"ensure_visible", "  part: scrolling a far row into view", "", 0},
       {"search_scan", "  part: the search's scan alone", "search_none", 0},
       {"search_box_only", "  part: a keystroke with no field searched", "", 0},

@@ -1,0 +1,122 @@
+// Selection changes over a real owner-data list view under Wine: the rows selected afterwards,
+// the focus kept, and the list painting the new selection once it is let go.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <vector>
+
+#include "skin/list_view_selection.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kRows = 1000;
+
+LRESULT CALLBACK ownerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_GETDISPINFOA) {
+    auto* info = reinterpret_cast<NMLVDISPINFOA*>(lParam);
+    if (info->item.mask & LVIF_TEXT) lstrcpynA(info->item.pszText, "row", info->item.cchTextMax);
+    return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+class ListViewSelection : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&controls);
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = ownerProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "ListViewSelectionTest";
+    RegisterClassA(&windowClass);
+    owner_ = CreateWindowA("ListViewSelectionTest", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 400, nullptr, nullptr,
+                           windowClass.hInstance, nullptr);
+    ASSERT_NE(owner_, nullptr);
+    list_ = CreateWindowA(WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS |
+                          LVS_NOCOLUMNHEADER, 0, 0, 300, 400, owner_, nullptr, windowClass.hInstance, nullptr);
+    ASSERT_NE(list_, nullptr);
+    LVCOLUMNA column{};
+    column.mask = LVCF_WIDTH;
+    column.cx = 280;
+    ListView_InsertColumn(list_, 0, &column);
+    ListView_SetExtendedListViewStyle(list_, LVS_EX_FULLROWSELECT);
+    ListView_SetItemCountEx(list_, kRows, LVSICF_NOINVALIDATEALL);
+    SetFocus(list_);
+    UpdateWindow(owner_);
+  }
+  void TearDown() override { DestroyWindow(owner_); }
+
+  std::vector<std::size_t> selected() const {
+    std::vector<std::size_t> rows;
+    for (int row = ListView_GetNextItem(list_, -1, LVNI_SELECTED); row >= 0; row = ListView_GetNextItem(list_, row, LVNI_SELECTED))
+      rows.push_back(static_cast<std::size_t>(row));
+    return rows;
+  }
+  std::vector<std::size_t> range(std::size_t first, std::size_t last) const {
+    std::vector<std::size_t> rows;
+    for (std::size_t row = first; row <= last; ++row) rows.push_back(row);
+    return rows;
+  }
+  COLORREF rowColour(int row) const {
+    RECT item{};
+    ListView_GetItemRect(list_, row, &item, LVIR_BOUNDS);
+    HDC dc = GetDC(list_);
+    const COLORREF colour = GetPixel(dc, item.left + 200, (item.top + item.bottom) / 2);
+    ReleaseDC(list_, dc);
+    return colour;
+  }
+
+  HWND owner_ = nullptr;
+  HWND list_ = nullptr;
+};
+
+// From few and from many selected rows (the two ways of clearing), to rows, a range, and none.
+TEST_F(ListViewSelection, LeavesExactlyTheAskedRowsSelected) {
+  struct Case {
+    const char* what;
+    std::size_t beforeFirst, beforeLast;  // selected first
+    int change;                           // 0: rows, 1: range, 2: clear
+    std::vector<std::size_t> rows;        // for 0; for 1 its first and last
+    std::vector<std::size_t> expected;
+  } cases[] = {
+      {"few to rows", 40, 42, 0, {3, 5, 999, 1000, 5000}, {3, 5, 999}},
+      {"many to rows", 0, 899, 0, {1, 41}, {1, 41}},
+      {"few to a range cut at the end", 7, 7, 1, {990, 5000}, range(990, 999)},
+      {"many to a range", 100, 999, 1, {10, 12}, {10, 11, 12}},
+      {"to every row", 5, 5, 1, {0, 999}, range(0, 999)},
+      {"to a range past the end", 5, 9, 1, {1000, 2000}, {}},
+      {"few cleared", 1, 3, 2, {}, {}},
+      {"many cleared", 0, 999, 2, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    selectListViewRange(list_, c.beforeFirst, c.beforeLast);
+    ASSERT_EQ(selected(), range(c.beforeFirst, c.beforeLast));
+    if (c.change == 0) setListViewSelection(list_, c.rows);
+    if (c.change == 1) selectListViewRange(list_, c.rows[0], c.rows[1]);
+    if (c.change == 2) clearListViewSelection(list_);
+    EXPECT_EQ(selected(), c.expected);
+    EXPECT_EQ(ListView_GetSelectedCount(list_), c.expected.size());
+  }
+}
+
+TEST_F(ListViewSelection, KeepsTheFocusAndPaintsTheNewSelection) {
+  ListView_SetItemState(list_, 2, LVIS_FOCUSED, LVIS_FOCUSED);
+  UpdateWindow(list_);
+  const COLORREF plain = rowColour(1);
+  setListViewSelection(list_, {1, 3});
+  EXPECT_EQ(ListView_GetNextItem(list_, -1, LVNI_FOCUSED), 2);
+  UpdateWindow(list_);  // one invalidation once the list is let go
+  EXPECT_NE(rowColour(1), plain) << "a selected row is drawn as selected";
+  EXPECT_EQ(rowColour(2), plain) << "the focused row was not selected";
+  clearListViewSelection(list_);
+  UpdateWindow(list_);
+  EXPECT_EQ(rowColour(1), plain);
+}
+
+}  // namespace
+}  // namespace orvane
