@@ -51,6 +51,13 @@ void setListViewSelection(HWND list, const std::vector<std::size_t>& rows) {
     if (row < count) selectHeld(list, row);
 }
 
+void addListViewSelection(HWND list, const std::vector<std::size_t>& rows) {
+  const std::size_t count = static_cast<std::size_t>(ListView_GetItemCount(list));
+  HeldRedraw held(list);
+  for (std::size_t row : rows)
+    if (row < count) selectHeld(list, row);
+}
+
 void selectListViewRange(HWND list, std::size_t first, std::size_t last) {
   const std::size_t count = static_cast<std::size_t>(ListView_GetItemCount(list));
   HeldRedraw held(list);

@@ -13,6 +13,8 @@ namespace orvane {
 // Afterwards exactly the given rows are selected (rows past the list's end are ignored); the
 // focus and the selection mark stay where they were.
 void setListViewSelection(HWND list, const std::vector<std::size_t>& rows);
+// Selects rows as well as those selected already.
+void addListViewSelection(HWND list, const std::vector<std::size_t>& rows);
 // Selects first..last inclusive, cut to the list, and nothing else.
 void selectListViewRange(HWND list, std::size_t first, std::size_t last);
 void clearListViewSelection(HWND list);

@@ -27,6 +27,7 @@
 #include "foundation/process.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
+#include "skin/list_view_selection.h"
 #include "skin/skin_picture.h"
 #include "suite/play_queue.h"
 #include "suite/player_link.h"
@@ -364,23 +365,18 @@ std::vector<std::size_t> EditorDialog::selectedRows() const {
 }
 
 void EditorDialog::selectRows(std::size_t first, std::size_t last) {
-  ListView_SetItemState(list_, -1, 0, LVIS_SELECTED);
-  const std::size_t count = collection_.size();
-  for (std::size_t row = first; row <= last && row < count; ++row) {
-    ListView_SetItemState(list_, static_cast<int>(row), LVIS_SELECTED, LVIS_SELECTED);
-  }
+  if (first <= last) selectListViewRange(list_, first, last);
+  else clearListViewSelection(list_);
   invalidateStatus();
 }
 
 void EditorDialog::selectRowList(const std::vector<std::size_t>& rows) {
-  ListView_SetItemState(list_, -1, 0, LVIS_SELECTED);
-  for (std::size_t row : rows)
-    if (row < collection_.size()) ListView_SetItemState(list_, static_cast<int>(row), LVIS_SELECTED, LVIS_SELECTED);
+  setListViewSelection(list_, rows);
   invalidateStatus();
 }
 
 void EditorDialog::clearSelection() {
-  ListView_SetItemState(list_, -1, 0, LVIS_SELECTED);
+  clearListViewSelection(list_);
   invalidateStatus();
 }
 
@@ -398,7 +394,7 @@ void EditorDialog::scrollToRow(std::size_t row) {
   if (selected == 1 && focused >= 0 && ListView_GetItemState(list_, focused, LVIS_SELECTED)) {
     ListView_SetItemState(list_, focused, 0, LVIS_SELECTED);
   } else if (selected != 0) {
-    ListView_SetItemState(list_, -1, 0, LVIS_SELECTED);
+    clearListViewSelection(list_);
   }
   // The page the list scrolls to is painted once the keystroke is handled: keystrokes typed in
   // a row then show only the last one's page, and the search box echoes each at once.
@@ -599,16 +595,13 @@ void EditorDialog::selectAlbum() {
   collection_.sortCollection(-1, -1, false, false);
   state.secondarySortColumn = secondary;
   columns_.showSortMark();
-  ListView_SetItemState(list_, -1, 0, LVIS_SELECTED);
-  bool first = true;
-  for (std::size_t i = 0; i < collection_.size(); ++i) {
-    if (fieldText(collection_.record(i).album) != album) continue;
-    if (first) {
-      scrollToRow(i);
-      first = false;
-    } else {
-      ListView_SetItemState(list_, static_cast<int>(i), LVIS_SELECTED, LVIS_SELECTED);
-    }
+  std::vector<std::size_t> rows;
+  for (std::size_t i = 0; i < collection_.size(); ++i)
+    if (fieldText(collection_.record(i).album) == album) rows.push_back(i);
+  clearListViewSelection(list_);
+  if (!rows.empty()) {
+    scrollToRow(rows.front());  // the first row focused and in view
+    addListViewSelection(list_, rows);
   }
   invalidateRows();
   invalidateStatus();

@@ -79,7 +79,7 @@ TEST_F(ListViewSelection, LeavesExactlyTheAskedRowsSelected) {
   struct Case {
     const char* what;
     std::size_t beforeFirst, beforeLast;  // selected first
-    int change;                           // 0: rows, 1: range, 2: clear
+    int change;                           // 0: rows, 1: range, 2: clear, 3: added rows
     std::vector<std::size_t> rows;        // for 0; for 1 its first and last
     std::vector<std::size_t> expected;
   } cases[] = {
@@ -91,6 +91,7 @@ TEST_F(ListViewSelection, LeavesExactlyTheAskedRowsSelected) {
       {"to a range past the end", 5, 9, 1, {1000, 2000}, {}},
       {"few cleared", 1, 3, 2, {}, {}},
       {"many cleared", 0, 999, 2, {}, {}},
+      {"rows added to a range", 4, 6, 3, {2, 5, 8, 1000}, {2, 4, 5, 6, 8}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -99,6 +100,7 @@ TEST_F(ListViewSelection, LeavesExactlyTheAskedRowsSelected) {
     if (c.change == 0) setListViewSelection(list_, c.rows);
     if (c.change == 1) selectListViewRange(list_, c.rows[0], c.rows[1]);
     if (c.change == 2) clearListViewSelection(list_);
+    if (c.change == 3) addListViewSelection(list_, c.rows);
     EXPECT_EQ(selected(), c.expected);
     EXPECT_EQ(ListView_GetSelectedCount(list_), c.expected.size());
   }
