@@ -209,6 +209,37 @@ TEST_F(EditorDialogTest, StatusTextFollowsSelectionAndActiveTracks) {
   EXPECT_GT(face, 10);
 }
 
+// Select Album: after the sort by album exactly the rows of the focused row's album (its exact
+// text) are selected, the first of them focused; the status counts them.
+TEST_F(EditorDialogTest, SelectAlbumSelectsTheFocusedAlbumsRows) {
+  open({track("A", "1", "Sea"), track("B", "2", "Hills"), track("C", "3", "Sea"), track("D", "4", "sea"),
+        track("E", "5", "Sea"), track("F", "6", "Hills")});
+  select({2});
+  command(CMD_SELECT_ALBUM);
+  std::vector<int> expected;
+  for (std::size_t i = 0; i < dialog->collection().size(); ++i)
+    if (std::string(dialog->collection().record(i).album) == "Sea") expected.push_back(static_cast<int>(i));
+  ASSERT_EQ(expected.size(), 3u);
+  EXPECT_EQ(selectedRows(), expected);
+  EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_FOCUSED), expected.front());
+  EXPECT_EQ(dialog->statusText(), "3 Tracks Selected");
+}
+
+// What adding, the commands and the Random Selector ask of the window.
+TEST_F(EditorDialogTest, HostSelectionCallsLeaveExactlyTheirRows) {
+  open({track("A", "1"), track("B", "2"), track("C", "3"), track("D", "4"), track("E", "5")});
+  select({0, 4});
+  dialog->selectRows(1, 3);
+  EXPECT_EQ(selectedRows(), (std::vector<int>{1, 2, 3}));
+  dialog->selectRows(3, 99);
+  EXPECT_EQ(selectedRows(), (std::vector<int>{3, 4}));
+  dialog->selectRowList({4, 0, 99});
+  EXPECT_EQ(selectedRows(), (std::vector<int>{0, 4}));
+  EXPECT_EQ(dialog->statusText(), "2 Tracks Selected");
+  dialog->clearSelection();
+  EXPECT_TRUE(selectedRows().empty());
+}
+
 TEST_F(EditorDialogTest, StatusTextCountsActiveTracksFromTheActiveList) {
   paths::PathBuffer dpc;
   paths::selectivePlayCache(dpc);
