@@ -63,6 +63,7 @@ bool AmpPanel::build() {
   listArgs.downArrow = "Menu\\DownArrow.bmp";
   listArgs.textColour = colours[0];
   listArgs.highlightColour = colours[1];
+  listArgs.tipsForCutRows = true;
   list_ = std::make_unique<SkinnedList>(*this, listArgs);
   std::vector<std::string> names;
   for (const auto& output : outputs_) names.emplace_back(output->displayName);

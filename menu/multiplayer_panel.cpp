@@ -7,6 +7,7 @@
 
 #include "foundation/codec_host.h"
 #include "foundation/file_dialogs.h"
+#include "foundation/portable/text.h"
 #include "suite/play_queue.h"
 #include "suite/program_starters.h"
 #include "suite/player_link.h"
@@ -133,19 +134,29 @@ bool MultiplayerPanel::build() {
   args.downArrow = "Menu\\DownArrow.bmp";
   args.textColour = colours[0];
   args.highlightColour = colours[1];
+  args.tipsForCutRows = true;
   codecList_ = std::make_unique<SkinnedList>(*this, args);
   codecs_.ensureLoaded();
-  for (const auto& plugin : codecs_.plugins()) {
+  codecRows_.clear();
+  const auto& plugins = codecs_.plugins();
+  for (std::size_t i = 0; i < plugins.size(); ++i) {
+    // A library without "WhatFormats" is no codec (the decoder library an MP3 plug-in loads sits
+    // in the same folder): it gets no row.
+    if (plugins[i]->whatFormats == nullptr) continue;
     char name[kCodecExtensionChars] = {};
     char description[kCodecDescriptionChars] = {};
-    if (plugin->whatFormats != nullptr) plugin->whatFormats(kCodecQueryLibrary, name, description);
+    plugins[i]->whatFormats(kCodecQueryLibrary, name, description);
     name[sizeof(name) - 1] = '\0';  // a plug-in that fills the whole width still ends here
-    codecList_->addRow(name);
+    // A plug-in that gives no name is shown by its file title rather than as an empty row.
+    codecList_->addRow(name[0] != '\0' ? std::string(name) : fileTitle(plugins[i]->file));
+    codecRows_.push_back(i);
   }
   codecList_->onSelect = [this](int row) {
+    if (row < 0 || row >= static_cast<int>(codecRows_.size())) return;
     const auto& plugins = codecs_.plugins();
-    if (row < 0 || row >= static_cast<int>(plugins.size())) return;
-    const CodecShowAboutOptionsPage show = plugins[static_cast<std::size_t>(row)]->showAboutOptionsPage;
+    const std::size_t plugin = codecRows_[static_cast<std::size_t>(row)];
+    if (plugin >= plugins.size()) return;
+    const CodecShowAboutOptionsPage show = plugins[plugin]->showAboutOptionsPage;
     if (show != nullptr) withoutCapture([show] { show(); });
   };
 

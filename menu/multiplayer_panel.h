@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/portable/track_record.h"
 #include "foundation/portable/player_values.h"
@@ -68,6 +69,7 @@ class MultiplayerPanel : public MenuPanel {
   CodecRegistry& codecs_;
   BitmapButton* buttons_[kButtonCount] = {};  // owned by the button bar
   std::unique_ptr<SkinnedList> codecList_;
+  std::vector<std::size_t> codecRows_;  // per row: its plug-in's index in the registry
   NumberBox crossFadeBox_;
   NumberBox latencyBox_;
   MaskedPicture marker_;

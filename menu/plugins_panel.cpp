@@ -58,6 +58,7 @@ bool PluginsPanel::build() {
   args.checkedBox = "Menu\\ListChecked.bmp";
   args.textColour = colours[0];
   args.highlightColour = colours[1];
+  args.tipsForCutRows = true;
   list_ = std::make_unique<SkinnedList>(*this, args);
 
   paths::PathBuffer folder;

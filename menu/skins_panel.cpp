@@ -96,6 +96,7 @@ void SkinsPanel::makeList() {
   args.checkedBox = "Menu\\ListChecked.bmp";
   args.textColour = colours[0];
   args.highlightColour = colours[1];
+  args.tipsForCutRows = true;
   list_ = std::make_unique<SkinnedList>(*this, args);
   paths::PathBuffer folder;
   paths::skinsFolder(folder);

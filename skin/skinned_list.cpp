@@ -7,6 +7,7 @@
 #include "skin/portable/list_scroll.h"
 #include "skin/skin_picture.h"
 #include "skin/skinned_window.h"
+#include "skin/tooltip_manager.h"
 
 namespace orvane {
 
@@ -22,7 +23,8 @@ SkinnedList::SkinnedList(SkinnedWindow& owner, const SkinnedListArgs& args)
       repeatTicksPerRow_(std::max(args.repeatTicksPerRow, 1)),
       activateMilliseconds_(args.activateMilliseconds),
       textColour_(args.textColour),
-      highlightColour_(args.highlightColour) {
+      highlightColour_(args.highlightColour),
+      tipsForCutRows_(args.tipsForCutRows) {
   font_.reset(::CreateFontA(args.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
                             args.fontName != nullptr ? args.fontName : "MS Sans Serif"));
@@ -60,6 +62,7 @@ SkinnedList::SkinnedList(SkinnedWindow& owner, const SkinnedListArgs& args)
 }
 
 SkinnedList::~SkinnedList() {
+  removeCutRowTips();
   owner_.removePart(this);
   if (up_ != nullptr) owner_.buttons().removeButton(up_);
   if (down_ != nullptr) owner_.buttons().removeButton(down_);
@@ -71,25 +74,25 @@ void SkinnedList::setRows(const std::vector<std::string>& texts) {
   if (selected_ >= count()) selected_ = -1;
   hover_ = -1;
   first_ = limitFirstRow(first_, count(), visibleRows());
-  changed();
+  rowsChanged();
 }
 
 void SkinnedList::addRow(const std::string& text, bool checked) {
   rows_.push_back({text, checked});
-  changed();
+  rowsChanged();
 }
 
 void SkinnedList::clear() {
   rows_.clear();
   first_ = 0;
   selected_ = hover_ = -1;
-  changed();
+  rowsChanged();
 }
 
 void SkinnedList::setRowText(int index, const std::string& text) {
   if (index < 0 || index >= count()) return;
   rows_[index].text = text;
-  changed();
+  rowsChanged();
 }
 
 void SkinnedList::setChecked(int index, bool checked) {
@@ -108,6 +111,18 @@ RECT SkinnedList::textArea() const {
   RECT r = area_;
   if (hasColumn()) r.right -= columnWidth_ + 2;
   return r;
+}
+
+RECT SkinnedList::rowRect(int visibleRow) const {
+  RECT text = textArea();
+  return {text.left, text.top + visibleRow * rowHeight_, text.right, text.top + (visibleRow + 1) * rowHeight_};
+}
+
+RECT SkinnedList::labelRect(const RECT& row) const {
+  RECT label = row;
+  if (boxSize_.cx > 0) label.left += boxSize_.cx + 3;
+  label.left += 1;
+  return label;
 }
 
 RECT SkinnedList::trackRect() const {
@@ -132,7 +147,7 @@ bool SkinnedList::scrollTo(int first) {
   if (limited == first_) return false;
   first_ = limited;
   hover_ = -1;
-  changed();
+  rowsChanged();
   return true;
 }
 
@@ -168,11 +183,60 @@ bool SkinnedList::inCheckBox(POINT client, int row) const {
 
 void SkinnedList::setHover(int index) {
   if (index == hover_) return;
+  // A row's tooltip stays only while its row is under the pointer, even when the pointer moved
+  // straight up or down.
+  if (tipsForCutRows_ && tipsOwner_ != nullptr && tipsOwner_->isShowing()) tipsOwner_->hide();
   hover_ = index;
   changed();
 }
 
 void SkinnedList::changed() { owner_.redraw(&area_); }
+
+void SkinnedList::rowsChanged() {
+  tipsStale_ = true;
+  changed();
+}
+
+void SkinnedList::removeCutRowTips() {
+  if (tipsOwner_ != nullptr && tipsOwner_ == owner_.tooltips()) {
+    for (int id : tipIds_) {
+      if (id != 0) tipsOwner_->removeRect(id);
+    }
+  }
+  tipsOwner_ = nullptr;
+  tipIds_.clear();
+  tipTexts_.clear();
+}
+
+// Only rows whose text changed get a new rectangle, so a tooltip the cursor rests on survives the
+// owner's redrawing.
+void SkinnedList::refreshCutRowTips(HDC canvas) {
+  TooltipManager* tips = owner_.tooltips();
+  if (tips != tipsOwner_) removeCutRowTips();
+  tipsStale_ = false;
+  if (tips == nullptr) return;
+  tipsOwner_ = tips;
+  const int visible = visibleRows();
+  tipIds_.resize(static_cast<std::size_t>(visible), 0);
+  tipTexts_.resize(static_cast<std::size_t>(visible));
+  for (int r = 0; r < visible; ++r) {
+    const int index = first_ + r;
+    const RECT row = rowRect(r);
+    const RECT label = labelRect(row);
+    std::string wanted;
+    if (index < count() && row.bottom <= textArea().bottom) {
+      const std::string& text = rows_[index].text;
+      SIZE extent{0, 0};
+      ::GetTextExtentPoint32A(canvas, text.c_str(), static_cast<int>(text.size()), &extent);
+      if (extent.cx > label.right - label.left) wanted = text;
+    }
+    auto slot = static_cast<std::size_t>(r);
+    if (wanted == tipTexts_[slot]) continue;
+    if (tipIds_[slot] != 0) tips->removeRect(tipIds_[slot]);
+    tipIds_[slot] = wanted.empty() ? 0 : tips->addRect(row, wanted);
+    tipTexts_[slot] = std::move(wanted);
+  }
+}
 
 void SkinnedList::arrowRepeat(int direction) {
   if (++repeatTicks_ % repeatTicksPerRow_ == 0) scrollBy(direction);
@@ -284,10 +348,10 @@ void SkinnedList::draw(HDC canvas) {
   for (int r = 0; r < visible; ++r) {
     int index = first_ + r;
     if (index >= count()) break;
-    RECT row{text.left, text.top + r * rowHeight_, text.right, text.top + (r + 1) * rowHeight_};
+    RECT row = rowRect(r);
     if (row.bottom > text.bottom) break;
     bool lit = index == hover_ || index == selected_;
-    RECT label = row;
+    RECT label = labelRect(row);
     if (boxSize_.cx > 0) {
       HBITMAP box = rows_[index].checked ? checked_.get() : unchecked_.get();
       if (box != nullptr && boxDc) {
@@ -295,9 +359,7 @@ void SkinnedList::draw(HDC canvas) {
         ScopedSelectObject select(boxDc.get(), box);
         ::BitBlt(canvas, row.left, row.top + (rowHeight_ - size.cy) / 2, size.cx, size.cy, boxDc.get(), 0, 0, SRCCOPY);
       }
-      label.left += boxSize_.cx + 3;
     }
-    label.left += 1;
     ::SetTextColor(canvas, lit ? highlightColour_ : textColour_);
     ::DrawTextA(canvas, rows_[index].text.c_str(), static_cast<int>(rows_[index].text.size()), &label,
                 DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | DT_LEFT);
@@ -306,6 +368,7 @@ void SkinnedList::draw(HDC canvas) {
       ::FrameRect(canvas, &row, static_cast<HBRUSH>(brush.get()));
     }
   }
+  if (tipsForCutRows_ && tipsStale_) refreshCutRowTips(canvas);
   RECT thumb = thumbRect();
   if (thumb.bottom > thumb.top) {
     UniqueGdiObject brush(::CreateSolidBrush(dragging_ ? highlightColour_ : textColour_));

@@ -19,6 +19,7 @@ namespace orvane {
 
 class BitmapButton;
 class SkinnedWindow;
+class TooltipManager;
 
 struct SkinnedListArgs {
   RECT area{};                        // in the owner's client coordinates
@@ -33,6 +34,7 @@ struct SkinnedListArgs {
   ColourValue highlightColour = 0x0000FFFF;
   int repeatTicksPerRow = 2;          // a held arrow scrolls one row per this many 50 ms ticks
   DWORD activateMilliseconds = 1000;  // two releases on one row within this activate it
+  bool tipsForCutRows = false;        // a row drawn cut short shows its whole text as the owner's tooltip
 };
 
 class SkinnedList : public WindowPart {
@@ -83,6 +85,11 @@ class SkinnedList : public WindowPart {
   };
 
   RECT textArea() const;
+  RECT rowRect(int visibleRow) const;
+  RECT labelRect(const RECT& row) const;
+  void rowsChanged();
+  void refreshCutRowTips(HDC canvas);
+  void removeCutRowTips();
   RECT trackRect() const;
   bool hasColumn() const { return columnWidth_ > 0; }
   bool inCheckBox(POINT client, int row) const;
@@ -112,6 +119,12 @@ class SkinnedList : public WindowPart {
   int selected_ = -1;
   int hover_ = -1;
   int repeatTicks_ = 0;
+
+  bool tipsForCutRows_ = false;
+  bool tipsStale_ = true;
+  TooltipManager* tipsOwner_ = nullptr;  // the manager the ids below belong to
+  std::vector<int> tipIds_;              // per visible row: its tooltip rectangle, or 0
+  std::vector<std::string> tipTexts_;
 
   bool dragging_ = false;
   int grabOffset_ = 0;

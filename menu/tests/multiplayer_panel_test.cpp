@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "foundation/codec_host.h"
 #include "foundation/file_dialogs.h"
@@ -84,9 +87,91 @@ TEST_F(MultiplayerPanelTest, OpensWithItsNumbersTheStoredSwitchesAndTheFocusInTh
   EXPECT_STREQ(text, "80") << "nothing stored reads as 80";
   EXPECT_EQ(panel.texts().title, "Not Playing");
 
-  EXPECT_EQ(panel.codecList()->count(), static_cast<int>(codecs.plugins().size()));
   ASSERT_GT(panel.codecList()->count(), 0) << "the built codecs are installed";
   EXPECT_FALSE(panel.codecList()->rowText(0).empty()) << "each row is the library's own name";
+}
+
+// The built codecs, the decoder library the MP3 plug-in loads (no "WhatFormats") and the probe,
+// whose name is too long for a row and whose options page sets kShownEvent.
+TEST_F(MultiplayerPanelTest, CodecListDrawsANameForEveryCodecAndShowsCutNamesWhole) {
+  constexpr const char* kShownEvent = "OrvaneTestOptionsPageShown";
+  constexpr const char* kProbeName = "Options Page Probe With A Name Longer Than Any Row";
+  testing::TempFolder folder;
+  const std::string input = folder.file("Input\\");
+  ASSERT_TRUE(testing::copyFolder(install.path() + "Multiplayer\\Input", folder.file("Input")));
+  ASSERT_NE(::GetFileAttributesA((input + "libmpg123.dll").c_str()), INVALID_FILE_ATTRIBUTES)
+      << "the decoder library lies among the plug-ins";
+  ASSERT_TRUE(::CopyFileA(testing::besideThisProgram("options_page_probe.dll").c_str(),
+                          (input + "zz_probe.dll").c_str(), FALSE));
+  CodecRegistry registry{input};
+  registry.ensureLoaded();
+  std::vector<std::string> names;
+  for (const auto& plugin : registry.plugins()) {
+    if (plugin->whatFormats == nullptr) continue;
+    char name[kCodecExtensionChars] = {}, description[kCodecDescriptionChars] = {};
+    plugin->whatFormats(kCodecQueryLibrary, name, description);
+    names.push_back(name);
+  }
+  ASSERT_LT(names.size(), registry.plugins().size()) << "the decoder library is loaded too";
+
+  MultiplayerPanel p{registry};
+  ASSERT_TRUE(p.open(::GetModuleHandleA(nullptr), {100, 60, 270}, menuWorkArea()));
+  SkinnedList& list = *p.codecList();
+  ASSERT_EQ(list.count(), static_cast<int>(names.size())) << "a row per codec, none for the decoder library";
+  int probeRow = -1;
+  for (int i = 0; i < list.count(); ++i) {
+    EXPECT_EQ(list.rowText(i), names[static_cast<std::size_t>(i)]);
+    if (list.rowText(i) == kProbeName) probeRow = i;
+  }
+  ASSERT_GE(probeRow, 0);
+
+  // Every visible row draws something: blanking its text changes its band of the picture.
+  const int visible = std::min(list.visibleRows(), list.count());
+  const testing::WindowPicture drawn(p.hwnd());
+  for (int i = 0; i < visible; ++i) list.setRowText(list.firstVisibleRow() + i, "");
+  const testing::WindowPicture blank(p.hwnd());
+  for (int i = 0; i < visible; ++i) {
+    int changed = 0;
+    for (int y = list.area().top + i * 14; y < list.area().top + (i + 1) * 14; ++y) {
+      for (int x = list.area().left; x < list.area().right - 20; ++x) changed += drawn.pixel(x, y) != blank.pixel(x, y);
+    }
+    EXPECT_GT(changed, 10) << "row " << list.firstVisibleRow() + i << " is drawn";
+  }
+  for (int i = 0; i < list.count(); ++i) list.setRowText(i, names[static_cast<std::size_t>(i)]);
+
+  // Resting on the cut row shows its whole name; resting on a short one shows nothing.
+  list.scrollTo(probeRow);
+  const int shownAt = probeRow - list.firstVisibleRow();
+  auto restOn = [&](int visibleRow) {
+    const POINT client{list.area().left + 30, list.area().top + visibleRow * 14 + 7};
+    POINT screen = client;
+    ::ClientToScreen(p.hwnd(), &screen);
+    ::SetCursorPos(screen.x, screen.y);
+    ::SendMessageA(p.hwnd(), WM_MOUSEMOVE, 0, at(client.x, client.y));
+  };
+  restOn(shownAt);
+  ASSERT_TRUE(testing::pumpUntil([&] { return p.tooltips()->isShowing(); }, std::chrono::seconds(3)));
+  char tip[128] = {};
+  ::GetWindowTextA(p.tooltips()->popup(), tip, sizeof(tip));
+  EXPECT_STREQ(tip, kProbeName);
+  const int wavRow = static_cast<int>(std::find(names.begin(), names.end(), "Orvane WAV Input") - names.begin());
+  if (wavRow < list.count()) {
+    list.scrollTo(wavRow);
+    restOn(wavRow - list.firstVisibleRow());
+    testing::pumpUntil([] { return false; }, std::chrono::milliseconds(1200));
+    EXPECT_FALSE(p.tooltips()->isShowing()) << "a name that fits has no tooltip";
+  }
+
+  // Choosing the probe's row calls the probe's page, past the row-less decoder library.
+  HANDLE shown = ::CreateEventA(nullptr, TRUE, FALSE, kShownEvent);
+  ASSERT_NE(shown, nullptr);
+  ::ResetEvent(shown);
+  list.scrollTo(probeRow);
+  const POINT row{list.area().left + 30, list.area().top + (probeRow - list.firstVisibleRow()) * 14 + 7};
+  testing::clickAt(p.hwnd(), row.x, row.y);
+  EXPECT_EQ(::WaitForSingleObject(shown, 2000), WAIT_OBJECT_0);
+  ::CloseHandle(shown);
+  p.close();
 }
 
 TEST_F(MultiplayerPanelTest, CrossFadeAndGaplessExcludeEachOther) {
