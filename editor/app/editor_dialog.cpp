@@ -9,7 +9,9 @@
 #include <cstdio>
 
 #include "editor/app/band_picture.h"
+#include "editor/app/editor_menus.h"
 #include "editor/app/list_columns.h"
+#include "editor/app/list_tips.h"
 #include "editor/app/play_commands.h"
 #include "editor/app/search_box.h"
 #include "editor/app/resource_ids.h"
@@ -28,6 +30,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "skin/list_view_selection.h"
+#include "skin/popup_menu.h"
 #include "skin/skin_picture.h"
 #include "suite/play_queue.h"
 #include "suite/player_link.h"
@@ -44,44 +47,6 @@ TrackRecord readPlaying() {
   TrackRecord playing{};
   commonSet().OvTrackPlaying.get(&playing);
   return playing;
-}
-
-UniqueBitmap makeMenuBitmap(bool plus) {
-  const int size = 13;
-  HDC screen = ::GetDC(nullptr);
-  UniqueBitmap bitmap(::CreateCompatibleBitmap(screen, size, size));
-  UniqueMemoryDc dc(::CreateCompatibleDC(screen));
-  ::ReleaseDC(nullptr, screen);
-  HGDIOBJ old = ::SelectObject(dc.get(), bitmap.get());
-  RECT all{0, 0, size, size};
-  ::FillRect(dc.get(), &all, ::GetSysColorBrush(COLOR_MENU));
-  UniqueGdiObject brush(::CreateSolidBrush(RGB(0, 128, 0)));
-  HGDIOBJ oldBrush = ::SelectObject(dc.get(), brush.get());
-  HGDIOBJ oldPen = ::SelectObject(dc.get(), ::GetStockObject(NULL_PEN));
-  if (plus) {
-    RECT bar{5, 1, 8, 12}, cross{1, 5, 12, 8};
-    ::FillRect(dc.get(), &bar, static_cast<HBRUSH>(brush.get()));
-    ::FillRect(dc.get(), &cross, static_cast<HBRUSH>(brush.get()));
-  } else {
-    POINT triangle[3] = {{3, 1}, {11, 6}, {3, 11}};
-    ::Polygon(dc.get(), triangle, 3);
-  }
-  ::SelectObject(dc.get(), oldPen);
-  ::SelectObject(dc.get(), oldBrush);
-  ::SelectObject(dc.get(), old);
-  return bitmap;
-}
-
-template <typename Info>
-void copyTip(Info* info, const std::string& text) {
-  if (info->pszText && info->cchTextMax > 0) copyBounded(info->pszText, static_cast<std::size_t>(info->cchTextMax), text);
-}
-
-void copyTip(NMLVGETINFOTIPW* info, const std::string& text) {
-  if (!info->pszText || info->cchTextMax <= 0) return;
-  const int written = ::MultiByteToWideChar(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), info->pszText,
-                                            info->cchTextMax - 1);
-  info->pszText[std::max(written, 0)] = L'\0';
 }
 
 }  // namespace
@@ -156,13 +121,9 @@ void EditorDialog::onInit() {
   BitmapButton& fieldsButton =
       buttons_.addButton({.x = 284, .y = 38, .image = "Editor\\FindSelection.bmp", .tooltip = "Exclude Fields From Search"});
   fieldsButton.onClick = [this] {
-    UniqueMenu menu(::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_SEARCH_FIELDS_MENU)));
-    HMENU popup = menu ? ::GetSubMenu(menu.get(), 0) : nullptr;
-    if (!popup) return;
-    prepareMenu(popup);
     POINT at{316, 31};
     ::ClientToScreen(hwnd(), &at);
-    ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd(), nullptr);
+    showPopupMenu(::GetModuleHandleA(nullptr), IDR_SEARCH_FIELDS_MENU, hwnd(), at, [this](HMENU m) { prepareMenu(m); });
   };
   BitmapButton& quickFindButton =
       buttons_.addButton({.x = 310, .y = 38, .image = "Editor\\QuickFind.bmp", .tooltip = kQuickFindTooltip});
@@ -188,19 +149,16 @@ void EditorDialog::onInit() {
   };
   panel_.onSelectivePlay = [this] { openSelectivePlay(); };
   panel_.onOpenMenu = [this](int menuId) {
-    UniqueMenu menu(::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(menuId)));
-    HMENU popup = menu ? ::GetSubMenu(menu.get(), 0) : nullptr;
-    if (!popup) return;
-    removeMissingPrograms(popup);
     POINT at{636, 30};
     ::ClientToScreen(hwnd(), &at);
-    ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd(), nullptr);
+    showPopupMenu(::GetModuleHandleA(nullptr), menuId, hwnd(), at, &removeMissingPrograms);
   };
   panel_.create(window, buttons_, queueList_, client.right);
   ListView_SetBkColor(queueList_, colours_.listBackground);
   panel_.setLocked(locked_);
   removeMissingPrograms(::GetMenu(window));
-  makeMenuBitmaps();
+  playMarks_.make();
+  playMarks_.markItems(::GetMenu(window));
 
   ::SendMessageA(list_, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()), FALSE);
   columns_.attach(list_, collection_);
@@ -615,42 +573,13 @@ void EditorDialog::setHighlight(std::uint32_t flag) {
   invalidateRows();
 }
 
-std::string EditorDialog::infoTipText(int row) const {
-  const std::vector<std::size_t> rows = selectedRows();
-  ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
-  std::string text;
-  if (rows.size() > 1) {
-    std::uint64_t seconds = 0, bytes = 0;
-    for (std::size_t r : rows) {
-      seconds += collection_.record(r).lengthMs / 1000;
-      bytes += collection_.record(r).fileSize;
-    }
-    text = selectionSummary(rows.size(), seconds, bytes);
-  } else {
-    std::size_t r = row >= 0 ? static_cast<std::size_t>(row) : (rows.empty() ? collection_.size() : rows[0]);
-    if (r < collection_.size()) {
-      const TrackRecord& record = collection_.record(r);
-      text = trackDetailsText(record, collection_.typeText(r));
-    }
-  }
-  ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
-  return text;
-}
-
 LRESULT EditorDialog::onListNotify(NMHDR* header) {
   switch (header->code) {
     case LVN_GETINFOTIPA:
-    case LVN_GETINFOTIPW: {
-      if (noInfoTips_) return 0;
-      auto* tip = reinterpret_cast<NMLVGETINFOTIPA*>(header);
-      const std::string text = infoTipText(tip->iItem);
-      if (header->code == LVN_GETINFOTIPA) {
-        copyTip(tip, text);
-      } else {
-        copyTip(reinterpret_cast<NMLVGETINFOTIPW*>(header), text);
-      }
+    case LVN_GETINFOTIPW:
+      if (!noInfoTips_)
+        answerInfoTip(header, trackListTip(collection_, selectedRows(), reinterpret_cast<NMLVGETINFOTIPA*>(header)->iItem));
       return 0;
-    }
     case LVN_COLUMNCLICK:
       onHeaderClick(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem);
       return 0;
@@ -678,57 +607,35 @@ LRESULT EditorDialog::onListNotify(NMHDR* header) {
 }
 
 LRESULT EditorDialog::onQueueNotify(NMHDR* header) {
-  if (header->code != LVN_GETINFOTIPA && header->code != LVN_GETINFOTIPW) return 0;
-  auto* tip = reinterpret_cast<NMLVGETINFOTIPA*>(header);
+  if (!isInfoTipRequest(header)) return 0;
+  // Only the playing track's line has a tip.
+  const int line = reinterpret_cast<NMLVGETINFOTIPA*>(header)->iItem;
   const auto& rows = panel_.rows();
-  std::string text;
-  if (tip->iItem >= 0 && static_cast<std::size_t>(tip->iItem) < rows.size() &&
-      rows[static_cast<std::size_t>(tip->iItem)].kind == QueueRowKind::kPlaying) {
-    TrackRecord playing = readPlaying();
-    const long long row = collection_.findPath(fieldText(playing.path));
-    const std::string type = row >= 0 ? collection_.typeText(static_cast<std::size_t>(row)) : std::string();
-    text = trackDetailsText(playing, type);
-  }
-  if (header->code == LVN_GETINFOTIPA) {
-    copyTip(tip, text);
-  } else {
-    copyTip(reinterpret_cast<NMLVGETINFOTIPW*>(header), text);
-  }
+  const bool playingLine = line >= 0 && static_cast<std::size_t>(line) < rows.size() &&
+                           rows[static_cast<std::size_t>(line)].kind == QueueRowKind::kPlaying;
+  answerInfoTip(header, playingLine ? playingTrackTip(collection_, readPlaying()) : std::string());
   return 0;
 }
 
 void EditorDialog::prepareMenu(HMENU popup) const {
   const long long focused = focusedRow();
-  const bool hasAlbum = focused >= 0 && static_cast<std::size_t>(focused) < collection_.size() &&
-                        collection_.record(static_cast<std::size_t>(focused)).album[0] != '\0';
-  ::EnableMenuItem(popup, CMD_PLAY_ALBUM, MF_BYCOMMAND | (hasAlbum ? MF_ENABLED : MF_GRAYED));
-  ::CheckMenuItem(popup, CMD_FOLLOW_PLAYING, MF_BYCOMMAND | (followPlaying_ ? MF_CHECKED : MF_UNCHECKED));
-  ::CheckMenuItem(popup, CMD_RANDOM_PLAY,
-                  MF_BYCOMMAND | (commonSet().evtOvMyMusicRandom.test() ? MF_CHECKED : MF_UNCHECKED));
-  ::CheckMenuItem(popup, CMD_SEARCH_TITLE, MF_BYCOMMAND | (search_.fields().title ? MF_CHECKED : MF_UNCHECKED));
-  ::CheckMenuItem(popup, CMD_SEARCH_ARTIST, MF_BYCOMMAND | (search_.fields().artist ? MF_CHECKED : MF_UNCHECKED));
-  ::CheckMenuItem(popup, CMD_SEARCH_ALBUM, MF_BYCOMMAND | (search_.fields().album ? MF_CHECKED : MF_UNCHECKED));
-  const bool adding = addingInProgress();
-  ::EnableMenuItem(popup, CMD_PASTE_SHORTCUT,
-                   MF_BYCOMMAND | (!adding && ::IsClipboardFormatAvailable(CF_HDROP) ? MF_ENABLED : MF_GRAYED));
-  for (int id : {CMD_ADD_FOLDER, CMD_ADD_FILES, CMD_ADD_PLAYLIST_ENTRIES, CMD_ADD_PLAYLISTS_AS_ITEMS, CMD_NEW_COLLECTION,
-                 CMD_SAVE_COLLECTION_AS, CMD_LOAD_COLLECTION, CMD_CLEAR_ALL_TRACKS, CMD_UNDO_EDITING, CMD_REMOVE,
-                 CMD_DELETE_FILES, CMD_SELECT_ALBUM}) {
-    ::EnableMenuItem(popup, static_cast<UINT>(id), MF_BYCOMMAND | (adding ? MF_GRAYED : MF_ENABLED));
-  }
-  tools::prepareToolItems(popup, *this, collection_, adding);
+  EditorMenuState state{.followPlaying = followPlaying_,
+                        .randomPlay = commonSet().evtOvMyMusicRandom.test(),
+                        .adding = addingInProgress(),
+                        .fields = search_.fields()};
+  state.hasAlbum = focused >= 0 && static_cast<std::size_t>(focused) < collection_.size() &&
+                   collection_.record(static_cast<std::size_t>(focused)).album[0] != '\0';
+  prepareEditorMenu(popup, state);
+  tools::prepareToolItems(popup, *this, collection_, state.adding);
 }
 
 void EditorDialog::onContextMenu(HWND from, POINT screen) {
   if (from == list_) {
-    UniqueMenu menu(::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TRACK_MENU)));
-    HMENU popup = menu ? ::GetSubMenu(menu.get(), 0) : nullptr;
-    if (!popup) return;
-    prepareMenu(popup);
-    ::SetMenuItemBitmaps(popup, CMD_PLAY, MF_BYCOMMAND, playBitmap_.get(), playBitmap_.get());
-    ::SetMenuItemBitmaps(popup, CMD_ENQUEUE, MF_BYCOMMAND, enqueueBitmap_.get(), enqueueBitmap_.get());
     if (screen.x == -1 && screen.y == -1) ::GetCursorPos(&screen);
-    ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, 0, hwnd(), nullptr);
+    showPopupMenu(::GetModuleHandleA(nullptr), IDR_TRACK_MENU, hwnd(), screen, [this](HMENU popup) {
+      prepareMenu(popup);
+      playMarks_.markItems(popup);
+    });
   } else if (from == queueList_) {
     POINT client = screen;
     ::ScreenToClient(queueList_, &client);
@@ -737,19 +644,6 @@ void EditorDialog::onContextMenu(HWND from, POINT screen) {
     const int line = ListView_HitTest(queueList_, &hit);
     panel_.showQueueMenu(hwnd(), screen, line);
   }
-}
-
-void EditorDialog::makeMenuBitmaps() {
-  playBitmap_ = makeMenuBitmap(false);
-  enqueueBitmap_ = makeMenuBitmap(true);
-  if (HMENU bar = ::GetMenu(hwnd())) {
-    ::SetMenuItemBitmaps(bar, CMD_PLAY, MF_BYCOMMAND, playBitmap_.get(), playBitmap_.get());
-    ::SetMenuItemBitmaps(bar, CMD_ENQUEUE, MF_BYCOMMAND, enqueueBitmap_.get(), enqueueBitmap_.get());
-  }
-}
-
-void EditorDialog::removeMissingPrograms(HMENU menu) const {
-  if (menu && paths::installedProgram(tools::kPlaylistProgramFile).empty()) ::DeleteMenu(menu, CMD_PLAYLIST_CREATOR, MF_BYCOMMAND);
 }
 
 bool EditorDialog::collectionCommand(int id) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "editor/app/editor_menus.h"
 #include "editor/app/list_columns.h"
 #include "editor/app/play_panel.h"
 #include "editor/app/search_box.h"
@@ -106,11 +107,8 @@ class EditorDialog : public WindowBase, public EditorHost {
   std::string playingPath() const;
   void selectAlbum();
   void setHighlight(std::uint32_t flag);
-  std::string infoTipText(int row) const;
   void endDialog(INT_PTR result);
   void saveSettings();
-  void makeMenuBitmaps();
-  void removeMissingPrograms(HMENU menu) const;
   static LRESULT CALLBACK listSubclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
   Options options_;
@@ -143,7 +141,7 @@ class EditorDialog : public WindowBase, public EditorHost {
   UniqueFont listFont_;
   UniqueFont bandFont_;
   UniqueGdiObject searchBrush_;
-  UniqueBitmap playBitmap_, enqueueBitmap_;
+  PlayMarks playMarks_;
   NamedEvent setFocus_;
   HandOverWatcher handOver_{*this, collection_};
 };

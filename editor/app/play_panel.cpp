@@ -10,6 +10,7 @@
 #include "suite/player_link.h"
 #include "foundation/process.h"
 #include "foundation/standard_paths.h"
+#include "skin/popup_menu.h"
 
 namespace orvane {
 
@@ -238,17 +239,15 @@ void PlayPanel::drawQueueRow(const DRAWITEMSTRUCT& item, const EditorColours& co
 void PlayPanel::showQueueMenu(HWND window, POINT screen, int line) const {
   const bool stopped = line >= 0 && static_cast<std::size_t>(line) < rows_.size() &&
                        rows_[static_cast<std::size_t>(line)].kind == QueueRowKind::kNotPlaying;
-  UniqueMenu menu(::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(stopped ? kMenuStopped : kMenuPlaying)));
-  HMENU popup = menu ? ::GetSubMenu(menu.get(), 0) : nullptr;
-  if (!popup) return;
-  if (!stopped) {
-    const bool current = line >= 0 && static_cast<std::size_t>(line) < rows_.size() &&
-                         rows_[static_cast<std::size_t>(line)].kind == QueueRowKind::kPlaying;
-    ::EnableMenuItem(popup, kCmdEnqueueCurrent, MF_BYCOMMAND | (current ? MF_ENABLED : MF_GRAYED));
-    ::CheckMenuItem(popup, kCmdRandomToggle,
-                    MF_BYCOMMAND | (commonSet().evtOvMyMusicRandom.test() ? MF_CHECKED : MF_UNCHECKED));
-  }
-  ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, 0, window, nullptr);
+  const bool current = line >= 0 && static_cast<std::size_t>(line) < rows_.size() &&
+                       rows_[static_cast<std::size_t>(line)].kind == QueueRowKind::kPlaying;
+  showPopupMenu(::GetModuleHandleA(nullptr), stopped ? kMenuStopped : kMenuPlaying, window, screen,
+                [stopped, current](HMENU popup) {
+                  if (stopped) return;
+                  ::EnableMenuItem(popup, kCmdEnqueueCurrent, MF_BYCOMMAND | (current ? MF_ENABLED : MF_GRAYED));
+                  ::CheckMenuItem(popup, kCmdRandomToggle,
+                                  MF_BYCOMMAND | (commonSet().evtOvMyMusicRandom.test() ? MF_CHECKED : MF_UNCHECKED));
+                });
 }
 
 }  // namespace orvane

@@ -16,6 +16,7 @@
 #include "playlist/portable/playlist_paths.h"
 #include "playlist/portable/playlist_sort.h"
 #include "playlist/portable/playlist_text.h"
+#include "skin/popup_menu.h"
 
 namespace orvane {
 namespace {
@@ -355,11 +356,10 @@ void PlaylistWindow::command(int id) {
 }
 
 void PlaylistWindow::showMenu(int row, POINT screen) {
-  UniqueMenu menu(::LoadMenuA(instance(), MAKEINTRESOURCEA(kPlaylistMenu)));
-  if (!menu) return;
-  HMENU popup = ::GetSubMenu(menu.get(), 0);
-  if (!onEditTags) ::EnableMenuItem(popup, kCommandEditTag, MF_BYCOMMAND | MF_GRAYED);
-  ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, 0, hwnd(), nullptr);
+  const bool canEditTags = static_cast<bool>(onEditTags);
+  showPopupMenu(instance(), kPlaylistMenu, hwnd(), screen, [canEditTags](HMENU popup) {
+    if (!canEditTags) ::EnableMenuItem(popup, kCommandEditTag, MF_BYCOMMAND | MF_GRAYED);
+  });
 }
 
 void PlaylistWindow::close(PlaylistClose why) {
