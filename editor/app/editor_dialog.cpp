@@ -14,6 +14,7 @@
 #include "editor/app/list_tips.h"
 #include "editor/app/play_commands.h"
 #include "editor/app/search_box.h"
+#include "editor/app/track_list_view.h"
 #include "editor/app/resource_ids.h"
 #include "editor/app/window_place.h"
 #include "editor/collection/collection_files.h"
@@ -40,7 +41,6 @@ namespace orvane {
 
 namespace {
 
-constexpr UINT_PTR kListSubclassId = 1;
 constexpr int kQueueListHeight = 60;
 
 TrackRecord readPlaying() {
@@ -117,7 +117,7 @@ void EditorDialog::onInit() {
   ::GetClientRect(window, &client);
   BitmapButton& findNextButton =
       buttons_.addButton({.x = 258, .y = 38, .image = "Editor\\FindNext.bmp", .tooltip = "Find Next Matching Track"});
-  findNextButton.onClick = [this] { search_.findNext(ListView_GetNextItem(list_, -1, LVNI_SELECTED)); };
+  findNextButton.onClick = [this] { search_.findNext(view_.firstSelected()); };
   BitmapButton& fieldsButton =
       buttons_.addButton({.x = 284, .y = 38, .image = "Editor\\FindSelection.bmp", .tooltip = "Exclude Fields From Search"});
   fieldsButton.onClick = [this] {
@@ -161,9 +161,8 @@ void EditorDialog::onInit() {
   playMarks_.markItems(::GetMenu(window));
 
   ::SendMessageA(list_, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()), FALSE);
-  columns_.attach(list_, collection_);
+  view_.attach(list_, collection_);
   setupColumns();
-  ::SetWindowSubclass(list_, &EditorDialog::listSubclass, kListSubclassId, reinterpret_cast<DWORD_PTR>(this));
   if (!options_.selectiveOnly) placeEditorWindow(hwnd());
   layout();
 
@@ -214,7 +213,7 @@ void EditorDialog::openSelectivePlay() {
 void EditorDialog::readListSettings() {
   noInfoTips_ = settings::readNumber("MMCNoPopupInfoTips") != 0;
   collection_.sortState().secondarySortColumn = static_cast<int>(settings::readNumber("MMC2ndSortOn")) - 1;
-  columns_.readSettings();
+  view_.columns().readSettings();
 }
 
 // After the preferences: the stored list settings replace the live ones.
@@ -225,7 +224,7 @@ void EditorDialog::reloadListSettings() {
 }
 
 void EditorDialog::setupColumns() {
-  columns_.insertColumns();
+  view_.columns().insertColumns();
   SHFILEINFOA info{};
   const auto icons = reinterpret_cast<HIMAGELIST>(
       ::SHGetFileInfoA("x.mp3", FILE_ATTRIBUTE_NORMAL, &info, sizeof(info), SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES));
@@ -240,7 +239,7 @@ void EditorDialog::setupColumns() {
   }
 }
 
-std::vector<int> EditorDialog::displayedColumns() const { return columns_.displayed(); }
+std::vector<int> EditorDialog::displayedColumns() const { return view_.columns().displayed(); }
 
 void EditorDialog::layout() {
   RECT client{};
@@ -288,16 +287,9 @@ std::string EditorDialog::statusText() const {
   return orvane::statusText(selected, collection_.activeCount(), collection_.size());
 }
 
-void EditorDialog::invalidateRows() {
-  RECT rows{};
-  ::GetClientRect(list_, &rows);
-  RECT header{};
-  if (HWND h = ListView_GetHeader(list_); h && ::IsWindowVisible(h) && ::GetWindowRect(h, &header)) {
-    ::MapWindowPoints(nullptr, list_, reinterpret_cast<POINT*>(&header), 2);
-    rows.top = std::max(rows.top, header.bottom);
-  }
-  ::InvalidateRect(list_, &rows, FALSE);
-}
+void EditorDialog::invalidateRows() { view_.invalidateRows(); }
+
+long long EditorDialog::focusedRow() const { return view_.focusedRow(); }
 
 void EditorDialog::invalidateStatus() {
   RECT client{};
@@ -311,30 +303,20 @@ std::string EditorDialog::playingPath() const {
   return std::string(fieldText(playing.path));
 }
 
-long long EditorDialog::focusedRow() const { return ListView_GetNextItem(list_, -1, LVNI_FOCUSED); }
-
-std::vector<std::size_t> EditorDialog::selectedRows() const {
-  std::vector<std::size_t> rows;
-  for (int row = ListView_GetNextItem(list_, -1, LVNI_SELECTED); row >= 0;
-       row = ListView_GetNextItem(list_, row, LVNI_SELECTED)) {
-    if (static_cast<std::size_t>(row) < collection_.size()) rows.push_back(static_cast<std::size_t>(row));
-  }
-  return rows;
-}
+std::vector<std::size_t> EditorDialog::selectedRows() const { return view_.selectedRows(); }
 
 void EditorDialog::selectRows(std::size_t first, std::size_t last) {
-  if (first <= last) selectListViewRange(list_, first, last);
-  else clearListViewSelection(list_);
+  view_.selectRows(first, last);
   invalidateStatus();
 }
 
 void EditorDialog::selectRowList(const std::vector<std::size_t>& rows) {
-  setListViewSelection(list_, rows);
+  view_.selectRowList(rows);
   invalidateStatus();
 }
 
 void EditorDialog::clearSelection() {
-  clearListViewSelection(list_);
+  view_.clearSelection();
   invalidateStatus();
 }
 
@@ -344,41 +326,8 @@ void EditorDialog::bringToForeground() {
 }
 
 void EditorDialog::scrollToRow(std::size_t row) {
-  if (row >= collection_.size()) return;
-  const int item = static_cast<int>(row);
-  // Clearing every row walks the whole list; with only the focused row selected, clear just it.
-  const int focused = ListView_GetNextItem(list_, -1, LVNI_FOCUSED);
-  const UINT selected = ListView_GetSelectedCount(list_);
-  if (selected == 1 && focused >= 0 && ListView_GetItemState(list_, focused, LVIS_SELECTED)) {
-    ListView_SetItemState(list_, focused, 0, LVIS_SELECTED);
-  } else if (selected != 0) {
-    clearListViewSelection(list_);
-  }
-  // The page the list scrolls to is painted once the keystroke is handled: keystrokes typed in
-  // a row then show only the last one's page, and the search box echoes each at once.
-  listPaintHeld_ = true;
-  ListView_SetItemState(list_, item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-  ListView_SetSelectionMark(list_, item);
-  ListView_EnsureVisible(list_, item, FALSE);
-  listPaintHeld_ = false;
-  if (heldListRegion_) {
-    ::InvalidateRgn(list_, heldListRegion_.get(), TRUE);
-    heldListRegion_.reset();
-  }
+  view_.scrollToRow(row);
   invalidateStatus();
-}
-
-bool EditorDialog::holdListPaint(HWND list) {
-  UniqueRegion region(::CreateRectRgn(0, 0, 0, 0));
-  // Nothing to keep it in: the list paints now rather than lose the page.
-  if (!region || ::GetUpdateRgn(list, region.get(), FALSE) == ERROR) return false;
-  if (heldListRegion_) {
-    ::CombineRgn(heldListRegion_.get(), heldListRegion_.get(), region.get(), RGN_OR);
-  } else {
-    heldListRegion_ = std::move(region);
-  }
-  ::ValidateRect(list, nullptr);
-  return true;
 }
 
 void EditorDialog::scrollToPlaying() {
@@ -483,7 +432,7 @@ void EditorDialog::applyLiveUpdate() {
 void EditorDialog::saveSettings() {
   settings::writeNumber(locked_ ? 1 : 0, "EditorLocked");
   search_.storeSettings();
-  columns_.storeSettings();
+  view_.columns().storeSettings();
 }
 
 void EditorDialog::shutdownEditor(bool userClosed) {
@@ -497,47 +446,14 @@ void EditorDialog::shutdownEditor(bool userClosed) {
 
 void EditorDialog::onHeaderClick(int listColumn) {
   if (addingInProgress()) return;
-  const int column = columns_.idOf(listColumn);
+  const int column = view_.columns().idOf(listColumn);
   if (column < 0) return;
   SortState& state = collection_.sortState();
   state.sortDescending = column == lastClickedColumn_ ? !state.sortDescending : false;
   state.sortColumn = column;
   collection_.sortCollection(-1, -1, true, true);
   lastClickedColumn_ = column;
-  columns_.showSortMark();
-}
-
-void EditorDialog::onListClick(int row, POINT client) {
-  if (locked_ || row < 0 || row != focusAtPress_ || static_cast<std::size_t>(row) >= collection_.size()) return;
-  int offset = 0;
-  const int column = columns_.idAt(row, client, &offset);
-  if (column == kColumnPreference) {
-    const std::uint8_t preference = preferenceFromClick(offset, painter_.preferenceWidth());
-    for (std::size_t r : selectedRows()) {
-      collection_.record(r).preference = preference;
-      collection_.record(r).flags &= ~TRACK_NEW;
-    }
-  } else if (column == kColumnVolumeBoost) {
-    const std::int16_t boost = volumeBoostFromClick(offset, painter_.boostBarWidth());
-    const std::string playing = playingPath();
-    for (std::size_t r : selectedRows()) {
-      TrackRecord& record = collection_.record(r);
-      record.volumeBoost = boost;
-      record.flags &= ~TRACK_NEW;
-      if (!playing.empty() && equalsNoCase(fieldText(record.path), playing)) commonSet().OvMPVolBoost.setNumber(boost);
-    }
-  } else {
-    return;
-  }
-  invalidateRows();
-}
-
-void EditorDialog::onListDoubleClick(int row, POINT client) {
-  if (row < 0) return;
-  int offset = 0;
-  const int column = columns_.idAt(row, client, &offset);
-  if (column == kColumnPreference || column == kColumnVolumeBoost) return;
-  playRows(collection_, selectedRows());
+  view_.columns().showSortMark();
 }
 
 void EditorDialog::selectAlbum() {
@@ -552,7 +468,7 @@ void EditorDialog::selectAlbum() {
   state.secondarySortColumn = -1;
   collection_.sortCollection(-1, -1, false, false);
   state.secondarySortColumn = secondary;
-  columns_.showSortMark();
+  view_.columns().showSortMark();
   std::vector<std::size_t> rows;
   for (std::size_t i = 0; i < collection_.size(); ++i)
     if (fieldText(collection_.record(i).album) == album) rows.push_back(i);
@@ -588,7 +504,7 @@ LRESULT EditorDialog::onListNotify(NMHDR* header) {
       return 0;
     case NM_DBLCLK: {
       auto* activate = reinterpret_cast<NMITEMACTIVATE*>(header);
-      onListDoubleClick(activate->iItem, activate->ptAction);
+      if (activate->iItem >= 0 && !view_.onBar(activate->iItem, activate->ptAction)) playRows(collection_, selectedRows());
       return 0;
     }
     case NM_CLICK: {
@@ -598,7 +514,10 @@ LRESULT EditorDialog::onListNotify(NMHDR* header) {
           !equalsNoCase(fieldText(collection_.record(static_cast<std::size_t>(row)).path), playingPath())) {
         followPlaying_ = false;
       }
-      onListClick(row, activate->ptAction);
+      if (!locked_) {
+        view_.setFromBarClick(row, activate->ptAction, painter_.preferenceWidth(), painter_.boostBarWidth(),
+                              playingPath());
+      }
       return 0;
     }
     default:
@@ -696,7 +615,7 @@ void EditorDialog::onCommand(int id, int code, HWND control) {
   if (collectionCommand(id) || runPlayerCommand(id, hwnd())) return;
   switch (id) {
     case IDC_FIND_DEFAULT:
-    case IDOK: search_.findNext(ListView_GetNextItem(list_, -1, LVNI_SELECTED)); break;
+    case IDOK: search_.findNext(view_.firstSelected()); break;
     case IDCANCEL: break;  // Escape must not close the collection
     case CMD_PLAY: playRows(collection_, selectedRows()); break;
     case CMD_PLAY_AND_CLOSE:
@@ -719,42 +638,6 @@ void EditorDialog::onCommand(int id, int code, HWND control) {
     case CMD_SHOW_TRACK_PLAYING: scrollToPlaying(); break;
     default: break;
   }
-}
-
-LRESULT CALLBACK EditorDialog::listSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                            DWORD_PTR data) {
-  auto* self = reinterpret_cast<EditorDialog*>(data);
-  switch (message) {
-    case WM_NOTIFY:
-      if (auto* note = reinterpret_cast<NMHDR*>(lParam); note->hwndFrom == ListView_GetHeader(window)) {
-        // The header's own drawing notices change no column.
-        if (note->code != NM_CUSTOMDRAW) self->columns_.markStale();
-      }
-      break;
-    case LVM_SETCOLUMNWIDTH:
-    case LVM_SETCOLUMNORDERARRAY:
-    case LVM_INSERTCOLUMNA:
-    case LVM_INSERTCOLUMNW:
-    case LVM_DELETECOLUMN:
-    case LVM_SETCOLUMNA:
-    case LVM_SETCOLUMNW:
-      self->columns_.markStale();
-      break;
-    default:
-      break;
-  }
-  // A WM_PAINT that brings its own device context is a print, not the screen's paint.
-  if (message == WM_PAINT && wParam == 0 && self->listPaintHeld_ && self->holdListPaint(window)) return 0;
-  if (message == WM_LBUTTONDOWN) {
-    // In-place editing needs the row that had the focus before this press moved it.
-    self->focusAtPress_ = ListView_GetNextItem(window, -1, LVNI_FOCUSED);
-  } else if (message == WM_MOUSEWHEEL) {
-    ListView_Scroll(window, 0, wheelScrollPixels(GET_WHEEL_DELTA_WPARAM(wParam)));
-    return 0;
-  } else if (message == WM_NCDESTROY) {
-    ::RemoveWindowSubclass(window, &EditorDialog::listSubclass, kListSubclassId);
-  }
-  return ::DefSubclassProc(window, message, wParam, lParam);
 }
 
 LRESULT EditorDialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -783,9 +666,9 @@ LRESULT EditorDialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (buttons_.drawItem(*item)) return TRUE;
       if (item->hwndItem == list_) {
-        columns_.refreshShown();
-        const std::vector<int>& ids = columns_.shownIds();
-        RowLook look{&colours_, shownPlaying_, locked_, listFont_.get(), ids.data(), columns_.shownWidths().data(),
+        view_.columns().refreshShown();
+        const std::vector<int>& ids = view_.columns().shownIds();
+        RowLook look{&colours_, shownPlaying_, locked_, listFont_.get(), ids.data(), view_.columns().shownWidths().data(),
                      static_cast<int>(ids.size())};
         painter_.drawRow(*item, collection_, look);
       } else if (item->hwndItem == queueList_) {

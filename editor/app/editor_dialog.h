@@ -9,6 +9,7 @@
 #include "editor/app/list_columns.h"
 #include "editor/app/play_panel.h"
 #include "editor/app/search_box.h"
+#include "editor/app/track_list_view.h"
 #include "editor/app/portable/list_cells.h"
 #include "editor/app/track_list.h"
 #include "editor/adding/ways_of_adding.h"
@@ -78,8 +79,6 @@ class EditorDialog : public WindowBase, public EditorHost {
   void layout();
   void paintBand(HDC dc);
   void invalidateStatus();
-  // Repaints the rows only: the list's header has its own changes to repaint it, and drawing it
-  // takes longer than a page of rows.
   void invalidateRows();
   void onTimer();
   // The band, the buttons, the list's colours and pictures and the panel's from the skin now active.
@@ -95,13 +94,8 @@ class EditorDialog : public WindowBase, public EditorHost {
   void onContextMenu(HWND from, POINT screen);
   // Enables and checks the items of a menu that is about to open.
   void prepareMenu(HMENU popup) const;
-  void onListClick(int row, POINT client);
-  void onListDoubleClick(int row, POINT client);
   void onHeaderClick(int listColumn);
   void scrollToRow(std::size_t row);
-  // Moving the focus to a far row makes the list scroll and paint the new page at once; during
-  // scrollToRow its update region is kept instead and handed back for the message loop.
-  bool holdListPaint(HWND list);
   void scrollToPlaying();
   long long focusedRow() const;
   std::string playingPath() const;
@@ -109,7 +103,6 @@ class EditorDialog : public WindowBase, public EditorHost {
   void setHighlight(std::uint32_t flag);
   void endDialog(INT_PTR result);
   void saveSettings();
-  static LRESULT CALLBACK listSubclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
   Options options_;
   bool ended_ = false;
@@ -119,17 +112,14 @@ class EditorDialog : public WindowBase, public EditorHost {
   HWND separator_ = nullptr;
   TrackCollection collection_;
   TrackListPainter painter_;
-  ListColumns columns_;
+  TrackListView view_;
   EditorColours colours_{};
   bool shownPaused_ = false;
   std::string shownPlaying_;  // "OvTrackPlaying" as of the last tick; rows are drawn from it
   int lastClickedColumn_ = -1;
-  long long focusAtPress_ = -1;
   bool locked_ = false;
   bool followPlaying_ = false;
   bool noInfoTips_ = false;
-  bool listPaintHeld_ = false;
-  UniqueRegion heldListRegion_;
   SearchBox search_;
   unsigned timerTicks_ = 0;
   std::int32_t lastChangeCount_ = -1;

@@ -1,0 +1,166 @@
+#include "editor/app/track_list_view.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "editor/app/portable/list_cells.h"
+#include "editor/tags/portable/bar_clicks.h"
+#include "foundation/portable/text.h"
+#include "skin/list_view_selection.h"
+#include "suite/player_link.h"
+
+namespace orvane {
+namespace {
+
+constexpr UINT_PTR kListSubclassId = 1;
+
+}  // namespace
+
+void TrackListView::attach(HWND list, TrackCollection& collection) {
+  list_ = list;
+  collection_ = &collection;
+  columns_.attach(list_, collection);
+  ::SetWindowSubclass(list_, &TrackListView::subclass, kListSubclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+std::vector<std::size_t> TrackListView::selectedRows() const {
+  std::vector<std::size_t> rows;
+  for (int row = ListView_GetNextItem(list_, -1, LVNI_SELECTED); row >= 0;
+       row = ListView_GetNextItem(list_, row, LVNI_SELECTED)) {
+    if (static_cast<std::size_t>(row) < collection_->size()) rows.push_back(static_cast<std::size_t>(row));
+  }
+  return rows;
+}
+
+void TrackListView::selectRows(std::size_t first, std::size_t last) {
+  if (first <= last) selectListViewRange(list_, first, last);
+  else clearListViewSelection(list_);
+}
+
+void TrackListView::selectRowList(const std::vector<std::size_t>& rows) { setListViewSelection(list_, rows); }
+
+void TrackListView::clearSelection() { clearListViewSelection(list_); }
+
+long long TrackListView::focusedRow() const { return ListView_GetNextItem(list_, -1, LVNI_FOCUSED); }
+
+int TrackListView::firstSelected() const { return ListView_GetNextItem(list_, -1, LVNI_SELECTED); }
+
+void TrackListView::scrollToRow(std::size_t row) {
+  if (row >= collection_->size()) return;
+  const int item = static_cast<int>(row);
+  // Clearing every row walks the whole list; with only the focused row selected, clear just it.
+  const int focused = ListView_GetNextItem(list_, -1, LVNI_FOCUSED);
+  const UINT selected = ListView_GetSelectedCount(list_);
+  if (selected == 1 && focused >= 0 && ListView_GetItemState(list_, focused, LVIS_SELECTED)) {
+    ListView_SetItemState(list_, focused, 0, LVIS_SELECTED);
+  } else if (selected != 0) {
+    clearListViewSelection(list_);
+  }
+  // The page the list scrolls to is painted once the keystroke is handled: keystrokes typed in
+  // a row then show only the last one's page, and the search box echoes each at once.
+  paintHeld_ = true;
+  ListView_SetItemState(list_, item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  ListView_SetSelectionMark(list_, item);
+  ListView_EnsureVisible(list_, item, FALSE);
+  paintHeld_ = false;
+  if (heldRegion_) {
+    ::InvalidateRgn(list_, heldRegion_.get(), TRUE);
+    heldRegion_.reset();
+  }
+}
+
+bool TrackListView::holdPaint() {
+  UniqueRegion region(::CreateRectRgn(0, 0, 0, 0));
+  // Nothing to keep it in: the list paints now rather than lose the page.
+  if (!region || ::GetUpdateRgn(list_, region.get(), FALSE) == ERROR) return false;
+  if (heldRegion_) {
+    ::CombineRgn(heldRegion_.get(), heldRegion_.get(), region.get(), RGN_OR);
+  } else {
+    heldRegion_ = std::move(region);
+  }
+  ::ValidateRect(list_, nullptr);
+  return true;
+}
+
+void TrackListView::invalidateRows() {
+  RECT rows{};
+  ::GetClientRect(list_, &rows);
+  RECT header{};
+  if (HWND h = ListView_GetHeader(list_); h && ::IsWindowVisible(h) && ::GetWindowRect(h, &header)) {
+    ::MapWindowPoints(nullptr, list_, reinterpret_cast<POINT*>(&header), 2);
+    rows.top = std::max(rows.top, header.bottom);
+  }
+  ::InvalidateRect(list_, &rows, FALSE);
+}
+
+bool TrackListView::onBar(int row, POINT client) const {
+  int offset = 0;
+  const int column = columns_.idAt(row, client, &offset);
+  return column == kColumnPreference || column == kColumnVolumeBoost;
+}
+
+bool TrackListView::setFromBarClick(int row, POINT client, int preferenceWidth, int boostWidth,
+                                    const std::string& playingPath) {
+  if (row < 0 || row != focusAtPress_ || static_cast<std::size_t>(row) >= collection_->size()) return false;
+  int offset = 0;
+  const int column = columns_.idAt(row, client, &offset);
+  if (column == kColumnPreference) {
+    const std::uint8_t preference = preferenceFromClick(offset, preferenceWidth);
+    for (std::size_t r : selectedRows()) {
+      collection_->record(r).preference = preference;
+      collection_->record(r).flags &= ~TRACK_NEW;
+    }
+  } else if (column == kColumnVolumeBoost) {
+    const std::int16_t boost = volumeBoostFromClick(offset, boostWidth);
+    for (std::size_t r : selectedRows()) {
+      TrackRecord& record = collection_->record(r);
+      record.volumeBoost = boost;
+      record.flags &= ~TRACK_NEW;
+      if (!playingPath.empty() && equalsNoCase(fieldText(record.path), playingPath)) {
+        commonSet().OvMPVolBoost.setNumber(boost);
+      }
+    }
+  } else {
+    return false;
+  }
+  invalidateRows();
+  return true;
+}
+
+LRESULT CALLBACK TrackListView::subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR data) {
+  auto* self = reinterpret_cast<TrackListView*>(data);
+  switch (message) {
+    case WM_NOTIFY:
+      if (auto* note = reinterpret_cast<NMHDR*>(lParam); note->hwndFrom == ListView_GetHeader(window)) {
+        // The header's own drawing notices change no column.
+        if (note->code != NM_CUSTOMDRAW) self->columns_.markStale();
+      }
+      break;
+    case LVM_SETCOLUMNWIDTH:
+    case LVM_SETCOLUMNORDERARRAY:
+    case LVM_INSERTCOLUMNA:
+    case LVM_INSERTCOLUMNW:
+    case LVM_DELETECOLUMN:
+    case LVM_SETCOLUMNA:
+    case LVM_SETCOLUMNW:
+      self->columns_.markStale();
+      break;
+    default:
+      break;
+  }
+  // A WM_PAINT that brings its own device context is a print, not the screen's paint.
+  if (message == WM_PAINT && wParam == 0 && self->paintHeld_ && self->holdPaint()) return 0;
+  if (message == WM_LBUTTONDOWN) {
+    // In-place editing needs the row that had the focus before this press moved it.
+    self->focusAtPress_ = ListView_GetNextItem(window, -1, LVNI_FOCUSED);
+  } else if (message == WM_MOUSEWHEEL) {
+    ListView_Scroll(window, 0, wheelScrollPixels(GET_WHEEL_DELTA_WPARAM(wParam)));
+    return 0;
+  } else if (message == WM_NCDESTROY) {
+    ::RemoveWindowSubclass(window, &TrackListView::subclass, kListSubclassId);
+  }
+  return ::DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace orvane

@@ -1,0 +1,57 @@
+#pragma once
+// The track list as the Editor's window drives it: the selection, the focus and scrolling to a
+// row (its new page painted once, after the keystroke), the columns, the wheel, and what a click
+// on a row's preference or volume-boost bar changes.
+
+#include <windows.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "editor/app/list_columns.h"
+#include "editor/collection/portable/track_collection.h"
+#include "foundation/unique_handle.h"
+
+namespace orvane {
+
+class TrackListView {
+ public:
+  // Watches the list's messages until it goes.
+  void attach(HWND list, TrackCollection& collection);
+  HWND hwnd() const { return list_; }
+  ListColumns& columns() { return columns_; }
+  const ListColumns& columns() const { return columns_; }
+
+  std::vector<std::size_t> selectedRows() const;
+  void selectRows(std::size_t first, std::size_t last);
+  void selectRowList(const std::vector<std::size_t>& rows);
+  void clearSelection();
+  long long focusedRow() const;
+  int firstSelected() const;
+  // Selects and focuses only row and scrolls it into view.
+  void scrollToRow(std::size_t row);
+  // Repaints the rows only: the list's header has its own changes to repaint it, and drawing it
+  // takes longer than a page of rows.
+  void invalidateRows();
+
+  // Whether the point of a row is on its preference or volume-boost bar.
+  bool onBar(int row, POINT client) const;
+  // A click on a bar of the row that had the focus before the press: every selected row takes the
+  // value clicked, and the playing track's boost goes to the player. False when nothing changed.
+  bool setFromBarClick(int row, POINT client, int preferenceWidth, int boostWidth, const std::string& playingPath);
+
+ private:
+  static LRESULT CALLBACK subclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  // Keeps the list's update region for later; false when it cannot be kept.
+  bool holdPaint();
+
+  HWND list_ = nullptr;
+  TrackCollection* collection_ = nullptr;
+  ListColumns columns_;
+  long long focusAtPress_ = -1;
+  bool paintHeld_ = false;
+  UniqueRegion heldRegion_;
+};
+
+}  // namespace orvane
