@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "editor/app/band_picture.h"
+#include "editor/app/editor_band.h"
+#include "editor/app/collection_menu_commands.h"
 #include "editor/app/editor_menus.h"
 #include "editor/app/list_columns.h"
 #include "editor/app/list_tips.h"
@@ -54,7 +55,7 @@ TrackRecord readPlaying() {
 EditorDialog::~EditorDialog() {
   buttons_.stopRepeating();
   // The buttons outlive the tooltips as members: they must not unregister from a freed manager.
-  buttons_.attach(hwnd(), nullptr, band_.get(), nullptr);
+  buttons_.attach(hwnd(), nullptr, band_.picture(), nullptr);
   tooltips_.reset();
 }
 
@@ -102,44 +103,25 @@ void EditorDialog::onInit() {
                  [this] { followPlaying_ = false; });
   queueList_ = ::GetDlgItem(window, IDC_PLAY_PANEL);
   separator_ = ::GetDlgItem(window, IDC_SEPARATOR);
-  band_ = makeBand();
+  band_.load(colours_);
   tooltips_ = std::make_unique<TooltipManager>(window, 1000);
-  buttons_.attach(window, ::GetModuleHandleA(nullptr), band_.get(), tooltips_.get());
+  buttons_.attach(window, ::GetModuleHandleA(nullptr), band_.picture(), tooltips_.get());
 
   listFont_.reset(::CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
-  bandFont_.reset(::CreateFontA(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
-  searchBrush_.reset(::CreateSolidBrush(colours_.listBackground));
   painter_.loadBitmaps();
 
   RECT client{};
   ::GetClientRect(window, &client);
-  BitmapButton& findNextButton =
-      buttons_.addButton({.x = 258, .y = 38, .image = "Editor\\FindNext.bmp", .tooltip = "Find Next Matching Track"});
-  findNextButton.onClick = [this] { search_.findNext(view_.firstSelected()); };
-  BitmapButton& fieldsButton =
-      buttons_.addButton({.x = 284, .y = 38, .image = "Editor\\FindSelection.bmp", .tooltip = "Exclude Fields From Search"});
-  fieldsButton.onClick = [this] {
-    POINT at{316, 31};
-    ::ClientToScreen(hwnd(), &at);
-    showPopupMenu(::GetModuleHandleA(nullptr), IDR_SEARCH_FIELDS_MENU, hwnd(), at, [this](HMENU m) { prepareMenu(m); });
-  };
-  BitmapButton& quickFindButton =
-      buttons_.addButton({.x = 310, .y = 38, .image = "Editor\\QuickFind.bmp", .tooltip = kQuickFindTooltip});
-  quickFindButton.onClick = [this] { search_.quickFind(); };
-  buttons_.addButton({.x = 340, .y = 38, .image = "Editor\\Selected-Tracks.bmp", .tooltip = "Selected Tracks Menu",
-                      .menuId = IDR_TRACK_MENU});
-  buttons_.addButton({.x = 400, .y = 38, .image = "Editor\\Collection.bmp", .tooltip = "Music Collection Menu",
-                      .menuId = IDR_COLLECTION_MENU});
-  BitmapButton& addMusicButton = buttons_.addButton(
-      {.x = 460, .y = 38, .image = "Editor\\AddMusic.bmp", .tooltip = "Add a Folder of Music Files"});
-  addMusicButton.onClick = [this] { addFolderOfMusicFiles(*this, collection_); };
-  buttons_.addButton({.x = 484, .y = 38, .image = "Editor\\AddMusicMenu.bmp", .tooltip = "Other Ways of Adding Music",
-                      .menuId = IDR_ADD_MUSIC_MENU});
-  tooltips_->addRect(RECT{kPositionSliderLeft, kSliderTop, kPositionSliderRight, kSliderBottom},
-                     "Position in the Playing Track [click or drag to move it]");
-  tooltips_->addRect(RECT{kVolumeWedgeLeft, kSliderTop, kVolumeWedgeLeft + 74, kSliderBottom}, "Volume");
+  band_.addButtons(buttons_, *tooltips_,
+                   {.findNext = [this] { search_.findNext(view_.firstSelected()); },
+                    .chooseSearchFields =
+                        [this](POINT at) {
+                          showPopupMenu(::GetModuleHandleA(nullptr), IDR_SEARCH_FIELDS_MENU, hwnd(), at,
+                                        [this](HMENU popup) { prepareMenu(popup); });
+                        },
+                    .quickFind = [this] { search_.quickFind(); },
+                    .addFolder = [this] { addFolderOfMusicFiles(*this, collection_); }});
 
   panel_.onToggleLock = [this] {
     locked_ = !locked_;
@@ -258,28 +240,7 @@ void EditorDialog::layout() {
 }
 
 void EditorDialog::paintBand(HDC dc) {
-  RECT client{};
-  ::GetClientRect(hwnd(), &client);
-  {
-    UniqueMemoryDc source(::CreateCompatibleDC(dc));
-    HGDIOBJ old = ::SelectObject(source.get(), band_.get());
-    ::BitBlt(dc, 0, 0, client.right, kBandHeight, source.get(), 0, 0, SRCCOPY);
-    ::SelectObject(source.get(), old);
-  }
-  RECT rest{0, kBandHeight, client.right, client.bottom};
-  ::FillRect(dc, &rest, static_cast<HBRUSH>(searchBrush_.get()));
-  panel_.drawSliders(dc);
-  drawShadowText(dc, "Play Control", RECT{6, 12, 86, 30}, DT_LEFT, bandFont_.get(), colours_.statusShadow, colours_.statusFace);
-  drawShadowText(dc, "Search", RECT{6, 40, 50, 58}, DT_LEFT, bandFont_.get(), colours_.statusShadow, colours_.statusFace);
-  drawShadowText(dc, statusText(), RECT{client.right - 400, 40, client.right - 33, 58}, DT_RIGHT, bandFont_.get(),
-                 colours_.statusShadow, colours_.statusFace);
-  RECT bandFrame{0, 0, client.right, kBandHeight};
-  ::DrawEdge(dc, &bandFrame, BDR_RAISEDINNER, BF_RECT);
-  RECT listFrame{};
-  ::GetWindowRect(list_, &listFrame);
-  ::MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&listFrame), 2);
-  ::InflateRect(&listFrame, 1, 1);
-  ::DrawEdge(dc, &listFrame, BDR_SUNKENOUTER, BF_RECT);
+  band_.paint(dc, hwnd(), list_, colours_, statusText(), [this](HDC on) { panel_.drawSliders(on); });
 }
 
 std::string EditorDialog::statusText() const {
@@ -294,7 +255,7 @@ long long EditorDialog::focusedRow() const { return view_.focusedRow(); }
 void EditorDialog::invalidateStatus() {
   RECT client{};
   ::GetClientRect(hwnd(), &client);
-  RECT area{client.right - 400, 36, client.right - 20, kBandHeight - 2};
+  const RECT area = EditorBand::statusArea(client);
   ::InvalidateRect(hwnd(), &area, TRUE);
 }
 
@@ -337,17 +298,10 @@ void EditorDialog::scrollToPlaying() {
   if (row >= 0) scrollToRow(static_cast<std::size_t>(row));
 }
 
-// As wide as the widest screen the window may be stretched over.
-UniqueBitmap EditorDialog::makeBand() const {
-  return makeBandPicture(::GetSystemMetrics(SM_CXVIRTUALSCREEN) + 64, kBandHeight,
-                         skinFilePath("Editor\\backdrop.jpg").c_str(), colours_.gradientStart, colours_.gradientEnd);
-}
-
 void EditorDialog::reloadSkin() {
   colours_ = readEditorColours();
-  band_ = makeBand();
-  buttons_.reloadImages(band_.get());
-  searchBrush_.reset(::CreateSolidBrush(colours_.listBackground));
+  band_.load(colours_);
+  buttons_.reloadImages(band_.picture());
   ListView_SetBkColor(list_, colours_.listBackground);
   ListView_SetBkColor(queueList_, colours_.listBackground);
   painter_.loadBitmaps();
@@ -395,7 +349,7 @@ void EditorDialog::onTimer() {
     shutdownEditor(false);
     return;
   }
-  applyLiveUpdate();
+  if (takeLiveUpdate(collection_)) invalidateRows();
   if (++timerTicks_ > 7) {
     timerTicks_ = 0;
     if (followPlaying_) {
@@ -408,26 +362,6 @@ void EditorDialog::onTimer() {
   }
 }
 
-void EditorDialog::applyLiveUpdate() {
-  SharedValue& value = commonSet().OvAMPLiveUpdate;
-  AmpLiveUpdate update{};
-  {
-    // Read and clear under one hold, so an update the player writes in between is not lost.
-    ScopedValueLock hold(value);
-    if (!value.get(&update) || update.path[0] == '\0') return;
-    const AmpLiveUpdate empty{};
-    value.set(&empty);
-  }
-  const std::string_view path = fieldText(update.path);
-  for (std::size_t i = collection_.size(); i-- > 0;) {
-    TrackRecord& record = collection_.record(i);
-    if (!equalsNoCase(fieldText(record.path), path)) continue;
-    if (update.playCountRaised != 0) ++record.timesPlayed;
-    if (update.volumeBoost != kVolumeBoostAuto) record.volumeBoost = update.volumeBoost;
-    invalidateRows();
-    break;
-  }
-}
 
 void EditorDialog::saveSettings() {
   settings::writeNumber(locked_ ? 1 : 0, "EditorLocked");
@@ -565,54 +499,19 @@ void EditorDialog::onContextMenu(HWND from, POINT screen) {
   }
 }
 
-bool EditorDialog::collectionCommand(int id) {
-  const auto refused = [] { return addingInProgress(); };
-  switch (id) {
-    case CMD_ADD_FOLDER: addFolderOfMusicFiles(*this, collection_); break;
-    case CMD_ADD_FILES: addIndividualMusicFiles(*this, collection_); break;
-    case CMD_ADD_PLAYLIST_ENTRIES: addPlaylistEntries(*this, collection_); break;
-    case CMD_ADD_PLAYLISTS_AS_ITEMS: addPlaylistsAsItems(*this, collection_); break;
-    case CMD_PASTE_SHORTCUT: pasteShortcut(*this, collection_); break;
-    case CMD_COPY: copySelectedTracks(*this, collection_); break;
-    case CMD_NEW_COLLECTION:
-      if (!refused()) newCollection(*this, collection_);
-      break;
-    case CMD_SAVE_COLLECTION_AS:
-      if (!refused()) saveCollectionAs(*this, collection_);
-      break;
-    case CMD_LOAD_COLLECTION:
-      if (!refused()) loadOtherCollection(*this, collection_);
-      break;
-    case CMD_CLEAR_ALL_TRACKS:
-      if (!refused()) clearAllTracks(*this, collection_);
-      break;
-    case CMD_UNDO_EDITING:
-      if (!refused()) undoAnyEditing(collection_);
-      break;
-    case CMD_REMOVE:
-      if (!refused()) removeSelectedTracks(*this, collection_);
-      break;
-    case CMD_DELETE_FILES:
-      if (!refused()) deleteSelectedFiles(*this, collection_);
-      break;
-    default:
-      return tools::runToolCommand(id, *this, collection_, refused(),
-                                   {.listColumns =
-                                        [this] {
-                                          tools::ListColumns columns{.shown = displayedColumns()};
-                                          for (int id = 0; id < kColumnCount; ++id)
-                                            columns.names.emplace_back(columnInfo(id).header);
-                                          return columns;
-                                        },
-                                    .storeListSettings = [this] { saveSettings(); },
-                                    .reloadListSettings = [this] { reloadListSettings(); }});
-  }
-  return true;
-}
 
 void EditorDialog::onCommand(int id, int code, HWND control) {
   if (search_.onCommand(control, code)) return;
-  if (collectionCommand(id) || runPlayerCommand(id, hwnd())) return;
+  const tools::ToolWindowHooks hooks{.listColumns =
+                                         [this] {
+                                           tools::ListColumns columns{.shown = displayedColumns()};
+                                           for (int id = 0; id < kColumnCount; ++id)
+                                             columns.names.emplace_back(columnInfo(id).header);
+                                           return columns;
+                                         },
+                                     .storeListSettings = [this] { saveSettings(); },
+                                     .reloadListSettings = [this] { reloadListSettings(); }};
+  if (runCollectionMenuCommand(id, *this, collection_, hooks) || runPlayerCommand(id, hwnd())) return;
   switch (id) {
     case IDC_FIND_DEFAULT:
     case IDOK: search_.findNext(view_.firstSelected()); break;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "editor/app/editor_band.h"
 #include "editor/app/editor_menus.h"
 #include "editor/app/list_columns.h"
 #include "editor/app/play_panel.h"
@@ -27,8 +28,6 @@ namespace orvane {
 
 inline constexpr UINT_PTR kEditorTimerId = 1;
 inline constexpr UINT kEditorTimerMilliseconds = 250;
-inline constexpr int kBandHeight = 64;
-inline constexpr const char* kQuickFindTooltip = "Quick Find: type in the Search box";
 
 class EditorDialog : public WindowBase, public EditorHost {
  public:
@@ -83,12 +82,7 @@ class EditorDialog : public WindowBase, public EditorHost {
   void onTimer();
   // The band, the buttons, the list's colours and pictures and the panel's from the skin now active.
   void reloadSkin();
-  UniqueBitmap makeBand() const;
-  void applyLiveUpdate();
   void onCommand(int id, int code, HWND control);
-  // Commands that remove or reorder rows; refused while tracks are being added, as its new rows are counted
-  // from a fixed place.
-  bool collectionCommand(int id);
   LRESULT onListNotify(NMHDR* header);
   LRESULT onQueueNotify(NMHDR* header);
   void onContextMenu(HWND from, POINT screen);
@@ -127,10 +121,8 @@ class EditorDialog : public WindowBase, public EditorHost {
   SkinChangeWatch skinWatch_;
   ButtonBar buttons_;
   PlayPanel panel_;
-  UniqueBitmap band_;
+  EditorBand band_;
   UniqueFont listFont_;
-  UniqueFont bandFont_;
-  UniqueGdiObject searchBrush_;
   PlayMarks playMarks_;
   NamedEvent setFocus_;
   HandOverWatcher handOver_{*this, collection_};

@@ -97,4 +97,25 @@ bool runPlayerCommand(int id, HWND owner) {
   }
 }
 
+bool takeLiveUpdate(TrackCollection& collection) {
+  SharedValue& value = commonSet().OvAMPLiveUpdate;
+  AmpLiveUpdate update{};
+  {
+    // Read and clear under one hold, so an update the player writes in between is not lost.
+    ScopedValueLock hold(value);
+    if (!value.get(&update) || update.path[0] == '\0') return false;
+    const AmpLiveUpdate empty{};
+    value.set(&empty);
+  }
+  const std::string_view path = fieldText(update.path);
+  for (std::size_t i = collection.size(); i-- > 0;) {
+    TrackRecord& record = collection.record(i);
+    if (!equalsNoCase(fieldText(record.path), path)) continue;
+    if (update.playCountRaised != 0) ++record.timesPlayed;
+    if (update.volumeBoost != kVolumeBoostAuto) record.volumeBoost = update.volumeBoost;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace orvane

@@ -23,4 +23,9 @@ void choosePlaylist(HWND owner, bool playIt);
 // Skip, stop, the queue and random play; false when id is none of them.
 bool runPlayerCommand(int id, HWND owner);
 
+// What the player reports of the track it plays ("OvAMPLiveUpdate", taken and cleared): a play
+// counted and the volume boost it measured, on the collection's record of that track. True when a
+// record changed.
+bool takeLiveUpdate(TrackCollection& collection);
+
 }  // namespace orvane
