@@ -12,7 +12,7 @@ inline constexpr const char* kAmpWindowClass = "OrvaneAmp";
 inline constexpr const char* kAmpWindowTitle = "amp";
 enum AmpWindowControl : int { kAmpTrackText = 101, kAmpStateText = 102, kAmpAboutText = 103 };
 inline constexpr const char* kAmpAboutLine =
-    "Orvane amp by Kelmora. Visual outputs and key mappings are not part of this player.";
+    "Orvane amp by Kelmora. Key mappings are not part of this player.";
 
 class AmpWindow {
  public:

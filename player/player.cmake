@@ -25,6 +25,7 @@ orvane_program(amp
     ${CMAKE_CURRENT_LIST_DIR}/player.cpp
     ${CMAKE_CURRENT_LIST_DIR}/amp_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/track_output.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/visual_outputs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/queue_files.cpp
     ${CMAKE_CURRENT_LIST_DIR}/open_music_dialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/folder_lookout.cpp

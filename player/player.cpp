@@ -72,6 +72,10 @@ bool Player::start(HINSTANCE instance) {
 
   CommonSet& link = commonSet();
   CodecRegistry::instance().ensureLoaded();
+  visuals_.load();
+  output_.onSound = [this](const void* data, std::uint32_t bytes, const CodecWaveFormat& format) {
+    visuals_.waveData(data, bytes, format);
+  };
 
   link.OvVolume.setNumber(settings::valueExists(kVolumeSetting)
                               ? static_cast<std::int32_t>(settings::readNumber(kVolumeSetting))
@@ -99,6 +103,7 @@ void Player::finish() {
   lookout_.stop();
   openMusic_.close();
   leaveTrack();
+  visuals_.trackEnded();
   CommonSet& link = commonSet();
   settings::writeNumber(static_cast<std::uint32_t>(link.OvVolume.number()), kVolumeSetting);
   settings::writeNumber(static_cast<std::uint32_t>(link.OvBalance.number()), kBalanceSetting);
@@ -110,10 +115,12 @@ void Player::finish() {
 
 void Player::takeSideEvents() {
   CommonSet& link = commonSet();
-  // Visual outputs and key mappings are not part of this player: the requests are taken so
-  // that they do not stay pending.
-  for (NamedEvent* e : {&link.evtReloadKeyMappings, &link.evtOvVisHideShow}) {
-    if (e->test()) e->reset();
+  // Key mappings are not part of this player: the request is taken so that it does not stay
+  // pending.
+  if (link.evtReloadKeyMappings.test()) link.evtReloadKeyMappings.reset();
+  if (link.evtOvVisHideShow.test()) {
+    link.evtOvVisHideShow.reset();
+    visuals_.followHideSettings();
   }
   if (link.evtShowOpenMusic.test()) {
     link.evtShowOpenMusic.reset();
@@ -174,6 +181,7 @@ bool Player::startTrack(TrackRecord record) {
   addToPreviouslyPlayed(current_);
   link.OvTrackPlaying.set(&current_);
   bumpChangeCounter();
+  visuals_.trackStarted();
   publish();
   return true;
 }
@@ -303,6 +311,8 @@ bool Player::tick() {
 
   // After a skip or an end the next track comes at once, in the same look.
   if (!playing_ && multiplayer && link.evtOvPlay.test()) takeNext();
+  // Closed only when nothing plays after the look, so they stay up from one track to the next.
+  if (!playing_) visuals_.trackEnded();
   publish();
   return true;
 }

@@ -18,6 +18,7 @@
 #include "player/portable/sound_shaping.h"
 #include "player/portable/track_timeline.h"
 #include "player/track_output.h"
+#include "player/visual_outputs.h"
 #include "suite/portable/queue_block.h"
 
 namespace orvane {
@@ -48,6 +49,7 @@ class Player {
   void publish();
 
   PlayerOptions options_;
+  VisualOutputs visuals_;  // before output_, which hands it the sound
   TrackOutput output_;
   TrackTimeline timeline_;
   AmpWindow window_;

@@ -41,6 +41,7 @@ bool TrackOutput::open(CodecRegistry& codecs, const TrackRecord& record, bool al
 
   const CodecWaveFormat& f = info.format;
   format_ = PcmFormat{f.samplesPerSec, f.channels, f.bitsPerSample};
+  waveFormat_ = f;
   if (allowSound && info.producesWaveData != 0 && f.formatTag == WAVE_FORMAT_PCM && isShapeablePcm(format_) &&
       f.blockAlign != 0 && f.avgBytesPerSec != 0) {
     WAVEFORMATEX wave{};
@@ -100,6 +101,7 @@ bool TrackOutput::fill(Buffer& b) {
   if (got == 0) return false;
   loudness_.add(b.data.data(), got, format_);
   shapePcm(b.data.data(), got, format_, gains_, eqOn_ ? &equalizer_ : nullptr);
+  if (onSound) onSound(b.data.data(), got, waveFormat_);
   b.header.dwBufferLength = got;
   b.header.dwFlags &= ~WHDR_DONE;
   if (::waveOutWrite(device_, &b.header, sizeof(WAVEHDR)) != MMSYSERR_NOERROR) {

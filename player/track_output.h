@@ -7,6 +7,7 @@
 #include <mmsystem.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "foundation/portable/track_record.h"
@@ -42,6 +43,9 @@ class TrackOutput {
   const LoudnessMeter& loudness() const { return loudness_; }
   void setEqualizer(const std::int32_t (&words)[kEqWords], bool on);
 
+  // Each block as it goes to the device, after volume and equalizer.
+  std::function<void(const void* data, std::uint32_t bytes, const CodecWaveFormat& format)> onSound;
+
  private:
   static constexpr int kBuffers = 4;
   struct Buffer {
@@ -57,6 +61,7 @@ class TrackOutput {
   HWAVEOUT device_ = nullptr;
   Buffer buffers_[kBuffers];
   PcmFormat format_;
+  CodecWaveFormat waveFormat_{};
   bool endReached_ = false;
   bool eqOn_ = false;
   ChannelGains gains_;

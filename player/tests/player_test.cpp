@@ -749,6 +749,48 @@ TEST_F(PlayerTest, BadQueueEntriesAreSkipped) {
   EXPECT_EQ(fileSizeOf(queue.c_str()), 0u);
 }
 
+// The installed "Level Meter" visual output: its window is up while a track plays, shown or
+// hidden on "evtOvVisHideShow" as its "Hide" value says, and gone when nothing plays.
+TEST_F(PlayerTest, TheVisualOutputWindowIsUpWhilePlayingAndFollowsItsHideValue) {
+  constexpr const char* kMeterClass = "OrvaneLevelMeter";
+  ASSERT_NE(::GetFileAttributesA((installDir() + "Visual Outputs\\Level Meter.dll").c_str()), INVALID_FILE_ATTRIBUTES);
+  const std::string key = settings::subKeyPath("Level Meter.dll");
+  auto setHide = [&](std::uint32_t value) { settings::writeNumber(value, "Hide", HKEY_CURRENT_USER, key.c_str()); };
+  auto meter = [&] { return ::FindWindowA(kMeterClass, nullptr); };
+  auto shown = [&] { return meter() != nullptr && ::IsWindowVisible(meter()); };
+  const std::string a = music("visual.wav", 40);
+  startPlayer();
+  EXPECT_EQ(meter(), nullptr) << "no window before a track plays";
+  ASSERT_TRUE(playNow(recordFor(a)));
+  ASSERT_TRUE(waitPlaying(a));
+  ASSERT_TRUE(pumpUntil(shown, 5s)) << "nothing stored: shown";
+
+  struct Step {
+    std::uint32_t hide;
+    bool shownAfter;
+  } steps[] = {{0xFFFFFFFF, false}, {0, true}, {5, false}, {0, true}};
+  for (const Step& step : steps) {
+    setHide(step.hide);
+    commonSet().evtOvVisHideShow.set();
+    EXPECT_TRUE(pumpUntil([&] { return !commonSet().evtOvVisHideShow.test() && shown() == step.shownAfter; }, 5s))
+        << "Hide " << step.hide;
+    EXPECT_NE(meter(), nullptr) << "hiding keeps the window";
+  }
+  setHide(0xFFFFFFFF);  // no event: the window stays as it is
+  pumpUntil([] { return false; }, 300ms);
+  EXPECT_TRUE(shown());
+
+  commonSet().evtOvPlay.reset();
+  EXPECT_TRUE(waitStopped());
+  EXPECT_TRUE(pumpUntil([&] { return meter() == nullptr; }, 5s)) << "closed when nothing plays";
+
+  // A hidden output's window is opened hidden with the next track.
+  ASSERT_TRUE(playNow(recordFor(a)));
+  ASSERT_TRUE(waitPlaying(a));
+  ASSERT_TRUE(pumpUntil([&] { return meter() != nullptr; }, 5s));
+  EXPECT_FALSE(shown());
+}
+
 TEST_F(PlayerTest, ShowAmpShowsTheTrackAndTheState) {
   const std::string a = music("shown.wav", 600);
   NamedEvent showAmp("evtOvShowAmp");
@@ -771,7 +813,7 @@ TEST_F(PlayerTest, ShowAmpShowsTheTrackAndTheState) {
   };
   EXPECT_EQ(text(kAmpTrackText), "shown.wav");
   EXPECT_EQ(text(kAmpStateText).rfind("Playing", 0), 0u) << text(kAmpStateText);
-  EXPECT_NE(text(kAmpAboutText).find("Visual outputs and key mappings"), std::string::npos);
+  EXPECT_NE(text(kAmpAboutText).find("Key mappings"), std::string::npos);
 
   commonSet().evtOvPause.set();
   EXPECT_TRUE(pumpUntil([&] { return text(kAmpStateText).rfind("Paused", 0) == 0; }));
