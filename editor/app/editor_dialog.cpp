@@ -207,18 +207,7 @@ void EditorDialog::reloadListSettings() {
 
 void EditorDialog::setupColumns() {
   view_.columns().insertColumns();
-  SHFILEINFOA info{};
-  const auto icons = reinterpret_cast<HIMAGELIST>(
-      ::SHGetFileInfoA("x.mp3", FILE_ATTRIBUTE_NORMAL, &info, sizeof(info), SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES));
-  // Shared with the shell: the list must not destroy it.
-  ::SetWindowLongPtrA(list_, GWL_STYLE, ::GetWindowLongPtrA(list_, GWL_STYLE) | LVS_SHAREIMAGELISTS);
-  if (icons) ListView_SetImageList(list_, icons, LVSIL_SMALL);
-  ListView_SetBkColor(list_, colours_.listBackground);
-  ListView_SetExtendedListViewStyle(list_, LVS_EX_INFOTIP | LVS_EX_HEADERDRAGDROP | LVS_EX_FULLROWSELECT);
-  if (HWND tips = ListView_GetToolTips(list_)) {
-    ::SendMessageA(tips, TTM_SETDELAYTIME, TTDT_INITIAL, 2000);
-    ::SendMessageA(tips, TTM_SETDELAYTIME, TTDT_AUTOPOP, 20000);
-  }
+  view_.setLook(colours_.listBackground);
 }
 
 std::vector<int> EditorDialog::displayedColumns() const { return view_.columns().displayed(); }
@@ -378,51 +367,6 @@ void EditorDialog::shutdownEditor(bool userClosed) {
   endDialog(0);
 }
 
-void EditorDialog::onHeaderClick(int listColumn) {
-  if (addingInProgress()) return;
-  const int column = view_.columns().idOf(listColumn);
-  if (column < 0) return;
-  SortState& state = collection_.sortState();
-  state.sortDescending = column == lastClickedColumn_ ? !state.sortDescending : false;
-  state.sortColumn = column;
-  collection_.sortCollection(-1, -1, true, true);
-  lastClickedColumn_ = column;
-  view_.columns().showSortMark();
-}
-
-void EditorDialog::selectAlbum() {
-  if (addingInProgress()) return;
-  const long long focused = focusedRow();
-  if (focused < 0 || static_cast<std::size_t>(focused) >= collection_.size()) return;
-  const std::string album(fieldText(collection_.record(static_cast<std::size_t>(focused)).album));
-  SortState& state = collection_.sortState();
-  const int secondary = state.secondarySortColumn;
-  state.sortColumn = kColumnAlbum;
-  state.sortDescending = false;
-  state.secondarySortColumn = -1;
-  collection_.sortCollection(-1, -1, false, false);
-  state.secondarySortColumn = secondary;
-  view_.columns().showSortMark();
-  std::vector<std::size_t> rows;
-  for (std::size_t i = 0; i < collection_.size(); ++i)
-    if (fieldText(collection_.record(i).album) == album) rows.push_back(i);
-  clearListViewSelection(list_);
-  if (!rows.empty()) {
-    scrollToRow(rows.front());  // the first row focused and in view
-    addListViewSelection(list_, rows);
-  }
-  invalidateRows();
-  invalidateStatus();
-}
-
-void EditorDialog::setHighlight(std::uint32_t flag) {
-  for (std::size_t r : selectedRows()) {
-    TrackRecord& record = collection_.record(r);
-    record.flags = (record.flags & ~TRACK_SPECIAL_MASK) | flag;
-  }
-  invalidateRows();
-}
-
 LRESULT EditorDialog::onListNotify(NMHDR* header) {
   switch (header->code) {
     case LVN_GETINFOTIPA:
@@ -431,7 +375,7 @@ LRESULT EditorDialog::onListNotify(NMHDR* header) {
         answerInfoTip(header, trackListTip(collection_, selectedRows(), reinterpret_cast<NMLVGETINFOTIPA*>(header)->iItem));
       return 0;
     case LVN_COLUMNCLICK:
-      onHeaderClick(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem);
+      if (!addingInProgress()) view_.sortByHeader(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem);
       return 0;
     case LVN_ITEMCHANGED:
       invalidateStatus();
@@ -523,13 +467,16 @@ void EditorDialog::onCommand(int id, int code, HWND control) {
       break;
     case CMD_PLAY_ALBUM: playAlbumOf(collection_, focusedRow()); break;
     case CMD_ENQUEUE: enqueueRows(collection_, selectedRows()); break;
-    case CMD_SELECT_ALBUM: selectAlbum(); break;
+    case CMD_SELECT_ALBUM:
+      if (!addingInProgress()) view_.selectFocusedAlbum();
+      invalidateStatus();
+      break;
     case CMD_PLAYLIST_CREATOR: startProgram(paths::installedProgram(tools::kPlaylistProgramFile).c_str()); break;
-    case CMD_HIGHLIGHT_CLEAR: setHighlight(0); break;
-    case CMD_HIGHLIGHT_1: setHighlight(TRACK_SPECIAL1); break;
-    case CMD_HIGHLIGHT_2: setHighlight(TRACK_SPECIAL2); break;
-    case CMD_HIGHLIGHT_3: setHighlight(TRACK_SPECIAL3); break;
-    case CMD_HIGHLIGHT_4: setHighlight(TRACK_SPECIAL4); break;
+    case CMD_HIGHLIGHT_CLEAR: view_.setHighlight(0); break;
+    case CMD_HIGHLIGHT_1: view_.setHighlight(TRACK_SPECIAL1); break;
+    case CMD_HIGHLIGHT_2: view_.setHighlight(TRACK_SPECIAL2); break;
+    case CMD_HIGHLIGHT_3: view_.setHighlight(TRACK_SPECIAL3); break;
+    case CMD_HIGHLIGHT_4: view_.setHighlight(TRACK_SPECIAL4); break;
     case CMD_SEARCH_TITLE: search_.fields().title = !search_.fields().title; break;
     case CMD_SEARCH_ARTIST: search_.fields().artist = !search_.fields().artist; break;
     case CMD_SEARCH_ALBUM: search_.fields().album = !search_.fields().album; break;

@@ -88,13 +88,10 @@ class EditorDialog : public WindowBase, public EditorHost {
   void onContextMenu(HWND from, POINT screen);
   // Enables and checks the items of a menu that is about to open.
   void prepareMenu(HMENU popup) const;
-  void onHeaderClick(int listColumn);
   void scrollToRow(std::size_t row);
   void scrollToPlaying();
   long long focusedRow() const;
   std::string playingPath() const;
-  void selectAlbum();
-  void setHighlight(std::uint32_t flag);
   void endDialog(INT_PTR result);
   void saveSettings();
 
@@ -110,7 +107,6 @@ class EditorDialog : public WindowBase, public EditorHost {
   EditorColours colours_{};
   bool shownPaused_ = false;
   std::string shownPlaying_;  // "OvTrackPlaying" as of the last tick; rows are drawn from it
-  int lastClickedColumn_ = -1;
   bool locked_ = false;
   bool followPlaying_ = false;
   bool noInfoTips_ = false;

@@ -1,6 +1,7 @@
 #include "editor/app/track_list_view.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 #include <windowsx.h>
 
 #include "editor/app/portable/list_cells.h"
@@ -125,6 +126,63 @@ bool TrackListView::setFromBarClick(int row, POINT client, int preferenceWidth, 
   }
   invalidateRows();
   return true;
+}
+
+void TrackListView::setLook(ColourValue background) {
+  SHFILEINFOA info{};
+  const auto icons = reinterpret_cast<HIMAGELIST>(
+      ::SHGetFileInfoA("x.mp3", FILE_ATTRIBUTE_NORMAL, &info, sizeof(info), SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES));
+  // Shared with the shell: the list must not destroy it.
+  ::SetWindowLongPtrA(list_, GWL_STYLE, ::GetWindowLongPtrA(list_, GWL_STYLE) | LVS_SHAREIMAGELISTS);
+  if (icons) ListView_SetImageList(list_, icons, LVSIL_SMALL);
+  ListView_SetBkColor(list_, background);
+  ListView_SetExtendedListViewStyle(list_, LVS_EX_INFOTIP | LVS_EX_HEADERDRAGDROP | LVS_EX_FULLROWSELECT);
+  if (HWND tips = ListView_GetToolTips(list_)) {
+    ::SendMessageA(tips, TTM_SETDELAYTIME, TTDT_INITIAL, 2000);
+    ::SendMessageA(tips, TTM_SETDELAYTIME, TTDT_AUTOPOP, 20000);
+  }
+}
+
+void TrackListView::sortByHeader(int listColumn) {
+  const int column = columns_.idOf(listColumn);
+  if (column < 0) return;
+  SortState& state = collection_->sortState();
+  state.sortDescending = column == lastClickedColumn_ ? !state.sortDescending : false;
+  state.sortColumn = column;
+  collection_->sortCollection(-1, -1, true, true);
+  lastClickedColumn_ = column;
+  columns_.showSortMark();
+}
+
+void TrackListView::selectFocusedAlbum() {
+  const long long focused = focusedRow();
+  if (focused < 0 || static_cast<std::size_t>(focused) >= collection_->size()) return;
+  const std::string album(fieldText(collection_->record(static_cast<std::size_t>(focused)).album));
+  SortState& state = collection_->sortState();
+  const int secondary = state.secondarySortColumn;
+  state.sortColumn = kColumnAlbum;
+  state.sortDescending = false;
+  state.secondarySortColumn = -1;
+  collection_->sortCollection(-1, -1, false, false);
+  state.secondarySortColumn = secondary;
+  columns_.showSortMark();
+  std::vector<std::size_t> rows;
+  for (std::size_t i = 0; i < collection_->size(); ++i)
+    if (fieldText(collection_->record(i).album) == album) rows.push_back(i);
+  clearListViewSelection(list_);
+  if (!rows.empty()) {
+    scrollToRow(rows.front());  // the first row focused and in view
+    addListViewSelection(list_, rows);
+  }
+  invalidateRows();
+}
+
+void TrackListView::setHighlight(std::uint32_t flag) {
+  for (std::size_t r : selectedRows()) {
+    TrackRecord& record = collection_->record(r);
+    record.flags = (record.flags & ~TRACK_SPECIAL_MASK) | flag;
+  }
+  invalidateRows();
 }
 
 LRESULT CALLBACK TrackListView::subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

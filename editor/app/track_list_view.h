@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/app/list_columns.h"
+#include "skin/portable/colour_file.h"
 #include "editor/collection/portable/track_collection.h"
 #include "foundation/unique_handle.h"
 
@@ -35,6 +36,15 @@ class TrackListView {
   // takes longer than a page of rows.
   void invalidateRows();
 
+  // The shell's small file icons, the background colour, info tips and header drag and drop.
+  void setLook(ColourValue background);
+  // A click on a column's header sorts by it, the other way round when it was the last one clicked.
+  void sortByHeader(int listColumn);
+  // Sorts by album and selects every row of the focused row's album, the first focused.
+  void selectFocusedAlbum();
+  // The highlight flag (0 for none) on the selected rows.
+  void setHighlight(std::uint32_t flag);
+
   // Whether the point of a row is on its preference or volume-boost bar.
   bool onBar(int row, POINT client) const;
   // A click on a bar of the row that had the focus before the press: every selected row takes the
@@ -50,6 +60,7 @@ class TrackListView {
   TrackCollection* collection_ = nullptr;
   ListColumns columns_;
   long long focusAtPress_ = -1;
+  int lastClickedColumn_ = -1;
   bool paintHeld_ = false;
   UniqueRegion heldRegion_;
 };
