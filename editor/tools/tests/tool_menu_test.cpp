@@ -139,7 +139,9 @@ TEST_F(ToolMenuTest, RandomSelectorFromTheMenuSelectsTheMarkedRowsOfTheList) {
   EXPECT_LE(marked.size(), 5u);
   EXPECT_EQ(dialog->selectedRows(), marked);
   EXPECT_NE(marked.front(), 0u) << "the missing track sorts first";
-  if (marked.size() >= 2) EXPECT_EQ(dialog->statusText(), std::to_string(marked.size()) + " Tracks Selected");
+  if (marked.size() >= 2) {
+    EXPECT_EQ(dialog->statusText(), std::to_string(marked.size()) + " Tracks Selected");
+  }
 }
 
 TEST_F(ToolMenuTest, HighlightMissingFilesMarksTheRowsOfTheOpenCollection) {
