@@ -321,7 +321,9 @@ TEST_F(PlayQueueTest, ATakeKilledAtAnyMomentLeavesEveryBlockOnceInOrder) {
           << "round " << round << " block " << i;
       // A take killed between its two writes leaves its block live with the taken position, which
       // a track block does not use.
-      if (i > 0 || left[i].playlistPosition != kTakenPosition) ASSERT_EQ(left[i].playlistPosition, 0u) << round;
+      if (i > 0 || left[i].playlistPosition != kTakenPosition) {
+        ASSERT_EQ(left[i].playlistPosition, 0u) << round;
+      }
     }
     if (!left.empty() && first > 0) ++killedPartWay;
   }

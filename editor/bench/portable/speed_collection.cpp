@@ -72,7 +72,7 @@ std::vector<TrackRecord> makeSpeedCollection(std::size_t count, std::uint32_t se
     r.year = static_cast<std::int16_t>(1955 + draw.below(70));
     r.timesPlayed = draw.below(50);
     r.dateAdded = 133000000000000000ull + std::uint64_t{draw.below(1000000)} * 10000000ull;
-    r.flags = draw.below(20) == 0 ? TRACK_NEW : 0;
+    r.flags = draw.below(20) == 0 ? static_cast<std::uint32_t>(TRACK_NEW) : 0u;
   }
   // Saving sorts by Artist, so a stored collection is in that order.
   std::stable_sort(records.begin(), records.end(),

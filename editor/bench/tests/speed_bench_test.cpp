@@ -27,7 +27,9 @@ TEST(SpeedCollection, SameBytesForSameSeedAndVariedSortedNames) {
     albums.emplace(fieldText(a[i].album));
     titles.emplace(fieldText(a[i].title));
     paths.emplace(fieldText(a[i].path));
-    if (i > 0) EXPECT_LE(compareNoCase(fieldText(a[i - 1].artist), fieldText(a[i].artist)), 0) << i;
+    if (i > 0) {
+      EXPECT_LE(compareNoCase(fieldText(a[i - 1].artist), fieldText(a[i].artist)), 0) << i;
+    }
   }
   EXPECT_GT(artists.size(), 100u);
   EXPECT_GT(albums.size(), 1000u);

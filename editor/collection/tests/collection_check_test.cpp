@@ -49,7 +49,9 @@ TEST(CollectionFileCheck, TellsADamagedFileFromAMendedOne) {
     CollectionFileCheck check{c.fileSize, c.records, c.repaired};
     EXPECT_EQ(check.looksDamaged(), c.damaged) << c.fileSize << " " << c.repaired;
     EXPECT_NE(check.reason().find(c.reasonPart), std::string::npos) << check.reason();
-    if (!c.damaged) EXPECT_TRUE(check.reason().empty());
+    if (!c.damaged) {
+      EXPECT_TRUE(check.reason().empty());
+    }
   }
 }
 

@@ -54,7 +54,7 @@ TEST(RegionWriter, PointsAreSigned32BitLittleEndianPairs) {
 }
 
 TEST(RegionWriter, RoundedOutlineHasNoRepeatedCornersAndStaysInTheRectangle) {
-  for (const auto [w, h, r] : {std::tuple{280, 320, 14}, std::tuple{40, 20, 10}, std::tuple{100, 50, 0}}) {
+  for (const auto& [w, h, r] : {std::tuple{280, 320, 14}, std::tuple{40, 20, 10}, std::tuple{100, 50, 0}}) {
     const auto points = roundedOutline(w, h, r);
     ASSERT_GE(points.size(), 4u);
     for (std::size_t i = 0; i < points.size(); ++i) {
