@@ -110,7 +110,8 @@ std::optional<std::string> refusal(std::string_view file, std::string_view targe
     if (startsWith(target, kPlugins) || startsWith(target, kPluginsMayInclude)) return std::nullopt;
     for (std::string_view header : kPluginWindowHeaders)
       if (target == header && !isPortable(file)) return std::nullopt;
-    if (isTestCode(file) && startsWith(target, "testing/")) return std::nullopt;
+    // A plug-in's tests load it as a program would, through the foundation.
+    if (isTestCode(file) && (startsWith(target, "testing/") || startsWith(target, "foundation/"))) return std::nullopt;
     return "a plug-in includes more than the portable foundation";
   }
   const Place from = placeOf(file);
@@ -150,6 +151,8 @@ TEST(IncludeLayers, RulesRefuseWhatPointsUpOrAcross) {
       {"plugins/codecs/mp3/mp3_plugin.cpp", "foundation/file.h", false, "a plug-in reaches the Win32 foundation"},
       {"plugins/codecs/common/win32/about_dialog.cpp", "foundation/window_base.h", true,
        "a plug-in's dialog stands on the window base"},
+      {"plugins/visual_outputs/tests/level_meter_plugin_test.cpp", "foundation/plugin_library.h", true,
+       "a plug-in's test loads it through the foundation"},
       {"foundation/codec_host.h", "plugins/codecs/common/portable/byte_source.h", false, "the host reaches a plug-in"},
       {"foundation/tests/file_test.cpp", "testing/win32/test_support.h", true, "tests see the test helpers"},
       {"foundation/file.cpp", "testing/win32/test_support.h", false, "program code does not"},
