@@ -10,12 +10,15 @@ list="$build/fuzzers.txt"
 work=$(mktemp -d /tmp/orvane-fuzz.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 jobs=$(nproc)
+# The decoders' audio seeds are made here rather than kept in the tree.
+"$(dirname "$0")/make-fuzz-seeds.sh" "$work/made" >/dev/null
 
 run_one() {
   local name=$1 exe=$2 seeds=$3
   local corpus="$work/$name"
   mkdir -p "$corpus"
   [[ -d "$seeds" ]] && cp -r "$seeds"/. "$corpus"/ 2>/dev/null || true
+  [[ -d "$work/made/$name" ]] && cp -r "$work/made/$name"/. "$corpus"/ 2>/dev/null || true
   if "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$work/$name-" "$corpus" >"$work/$name.log" 2>&1; then
     echo "ok" >"$work/$name.result"
