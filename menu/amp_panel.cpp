@@ -15,12 +15,12 @@ constexpr RECT kVolumeArea{139, 47, 211, 62};
 constexpr RECT kBalanceArea{253, 43, 323, 63};
 
 PanelSpec ampSpec() {
-  PanelSpec spec;
-  spec.className = kAmpPanelClass;
-  spec.backdrop = "menu\\MenuAmp.jpg";
-  spec.region = "menu\\MenuAmprgn.bin";
-  spec.placement = {5, 5, 10};
-  return spec;
+  PanelSpec look;
+  look.className = kAmpPanelClass;
+  look.backdrop = "menu\\MenuAmp.jpg";
+  look.region = "menu\\MenuAmprgn.bin";
+  look.placement = {5, 5, 10};
+  return look;
 }
 
 }  // namespace

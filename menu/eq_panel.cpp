@@ -19,12 +19,12 @@ constexpr RECT kCurveArea{115, 44, 394, 173};
 constexpr const char* kFolderSetting = "LastAccessedFolder";
 
 PanelSpec eqSpec() {
-  PanelSpec spec;
-  spec.className = kEqPanelClass;
-  spec.backdrop = "menu\\MenuEq-10band.jpg";
-  spec.region = "menu\\Eqrgn.bin";
-  spec.placement = {6, 6, 12};
-  return spec;
+  PanelSpec look;
+  look.className = kEqPanelClass;
+  look.backdrop = "menu\\MenuEq-10band.jpg";
+  look.region = "menu\\Eqrgn.bin";
+  look.placement = {6, 6, 12};
+  return look;
 }
 
 bool endsWithNoCase(const std::string& text, const char* end) {

@@ -31,7 +31,7 @@ UniqueFont makePanelFont();
 
 class MenuPanel : public SkinnedWindow {
  public:
-  explicit MenuPanel(const PanelSpec& spec) : spec_(spec) {}
+  explicit MenuPanel(const PanelSpec& look) : spec_(look) {}
 
   // Creates, places and shows the panel, then takes the foreground, the capture and the timer.
   bool open(HINSTANCE instance, const PanelAnchor& anchor, const ScreenBox& workArea);
@@ -60,7 +60,7 @@ class MenuPanel : public SkinnedWindow {
   // A child window that counts as part of the panel for the closing rules (besides its
   // buttons and any other child).
   virtual LRESULT onPanelMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  const PanelSpec& spec() const { return spec_; }
+  const PanelSpec& look() const { return spec_; }
 
  private:
   LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) final;

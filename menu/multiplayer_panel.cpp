@@ -31,13 +31,13 @@ constexpr RECT kTextArea{208, 78, 349, 104};
 constexpr POINT kMarqueeAt{24, 60};
 
 PanelSpec multiplayerSpec() {
-  PanelSpec spec;
-  spec.className = kMultiplayerPanelClass;
-  spec.backdrop = "menu\\MenuMulti.jpg";
-  spec.region = "menu\\MenuMultirgn.bin";
-  spec.placement = {8, 5, 10};
-  spec.timerMilliseconds = 25;
-  return spec;
+  PanelSpec look;
+  look.className = kMultiplayerPanelClass;
+  look.backdrop = "menu\\MenuMulti.jpg";
+  look.region = "menu\\MenuMultirgn.bin";
+  look.placement = {8, 5, 10};
+  look.timerMilliseconds = 25;
+  return look;
 }
 
 bool settingOn(const char* name) { return settings::readNumber(name) != 0; }
@@ -61,11 +61,11 @@ MultiplayerPanel::~MultiplayerPanel() { freeContent(); }
 void MultiplayerPanel::freeContent() { codecList_.reset(); }
 
 bool MultiplayerPanel::build() {
-  struct Spec {
+  struct PlacedButton {
     ButtonIndex index;
     ButtonArgs args;
   };
-  const Spec specs[] = {
+  const PlacedButton placed[] = {
       {kRandom, {.x = 24, .y = 90, .image = "menu\\MultiRandom.bmp", .tooltip = "Randomly Play From Music Collection"}},
       {kEject, {.x = 49, .y = 90, .image = "menu\\MultiEject.bmp", .tooltip = "Open File(s)"}},
       {kEditor, {.x = 80, .y = 90, .image = "menu\\MultiEditor.bmp", .tooltip = "My Music Collection"}},
@@ -82,7 +82,7 @@ bool MultiplayerPanel::build() {
        {.x = 42, .y = 200, .image = "menu\\MultiGapless.bmp",
         .tooltip = "Gapless - Removes Silence Gap Between Audio Tracks"}},
   };
-  for (const Spec& s : specs) buttons_[s.index] = &buttons().addButton(s.args);
+  for (const PlacedButton& s : placed) buttons_[s.index] = &buttons().addButton(s.args);
 
   CommonSet& link = commonSet();
   buttons_[kRandom]->onClick = [this] {

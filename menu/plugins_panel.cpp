@@ -12,12 +12,12 @@ namespace {
 constexpr const char* kHideValue = "Hide";
 
 PanelSpec pluginsSpec() {
-  PanelSpec spec;
-  spec.className = kPluginsPanelClass;
-  spec.backdrop = "menu\\MenuPlugIns.jpg";
-  spec.region = "menu\\MenuPlugInrgn.bin";
-  spec.placement = {5, 5, 10};
-  return spec;
+  PanelSpec look;
+  look.className = kPluginsPanelClass;
+  look.backdrop = "menu\\MenuPlugIns.jpg";
+  look.region = "menu\\MenuPlugInrgn.bin";
+  look.placement = {5, 5, 10};
+  return look;
 }
 
 std::string nameWithoutFolderAndExtension(const std::string& path) {

@@ -19,12 +19,12 @@ struct ModeButton {
 constexpr ModeButton kModeButtons[] = {{1, 141, 184}, {2, 215, 184}, {0, 141, 199}};
 
 PanelSpec skinsSpec() {
-  PanelSpec spec;
-  spec.className = kSkinsPanelClass;
-  spec.backdrop = "menu\\MenuSkins.jpg";
-  spec.region = "menu\\MenuSkinrgn.bin";
-  spec.placement = {5, 5, 10};
-  return spec;
+  PanelSpec look;
+  look.className = kSkinsPanelClass;
+  look.backdrop = "menu\\MenuSkins.jpg";
+  look.region = "menu\\MenuSkinrgn.bin";
+  look.placement = {5, 5, 10};
+  return look;
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class TagEditTest : public ::testing::Test {
     jazz_ = collection_.genres().findGenre("Jazz", true);
     folk_ = collection_.genres().findGenre("Folk", true);
   }
-  TrackRecord& add(const testing::TrackSpec& spec) { return collection_.addRecord(makeTrack(spec)); }
+  TrackRecord& add(const testing::TrackSpec& wanted) { return collection_.addRecord(makeTrack(wanted)); }
   std::vector<const TrackRecord*> all() const {
     std::vector<const TrackRecord*> records;
     for (const auto& entry : collection_.entries()) records.push_back(&entry->record);
