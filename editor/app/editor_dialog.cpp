@@ -1,48 +1,36 @@
 #include "editor/app/editor_dialog.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 #include <shellapi.h>
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "editor/app/editor_band.h"
 #include "editor/app/collection_menu_commands.h"
 #include "editor/app/editor_menus.h"
 #include "editor/app/list_columns.h"
-#include "editor/app/list_tips.h"
 #include "editor/app/play_commands.h"
 #include "editor/app/search_box.h"
+#include "editor/app/track_list_notify.h"
+#include "editor/app/track_menu_commands.h"
 #include "editor/app/track_list_view.h"
+#include "editor/app/window_layout.h"
 #include "editor/app/resource_ids.h"
 #include "editor/app/window_place.h"
 #include "editor/collection/collection_files.h"
-#include "editor/commands/collection_commands.h"
 #include "editor/selective_dialog/selective_play_dialog.h"
 #include "editor/selective_play/active_list.h"
 #include "editor/tools/tool_commands.h"
-#include "editor/tools/track_actions.h"
 #include "editor/tags/tag_commands.h"
-#include "editor/tags/track_details.h"
-#include "foundation/file_helpers.h"
 #include "foundation/portable/text.h"
-#include "foundation/process.h"
 #include "foundation/settings_store.h"
-#include "foundation/standard_paths.h"
-#include "skin/list_view_selection.h"
 #include "skin/popup_menu.h"
-#include "skin/skin_picture.h"
-#include "suite/play_queue.h"
 #include "suite/player_link.h"
 
 namespace orvane {
 
-
 namespace {
-
-constexpr int kQueueListHeight = 60;
 
 TrackRecord readPlaying() {
   TrackRecord playing{};
@@ -213,19 +201,8 @@ void EditorDialog::setupColumns() {
 std::vector<int> EditorDialog::displayedColumns() const { return view_.columns().displayed(); }
 
 void EditorDialog::layout() {
-  RECT client{};
-  ::GetClientRect(hwnd(), &client);
-  const int width = client.right, height = client.bottom;
-  const int listBottom = std::max(kBandHeight + 20, height - kQueueListHeight - 8);
-  ::MoveWindow(search_.box(), 52, 39, 200, 200, TRUE);
-  ::MoveWindow(list_, 2, kBandHeight, std::max(width - 4, 10), listBottom - kBandHeight, TRUE);
-  ::MoveWindow(separator_, 0, listBottom + 2, width, 2, TRUE);
-  ::MoveWindow(queueList_, 2, listBottom + 6, std::max(width - 4, 10), kQueueListHeight, TRUE);
-  // Its one column fills the panel, never narrower than the 480 pixels its texts are cut to.
-  RECT queueClient{};
-  ::GetClientRect(queueList_, &queueClient);
-  ListView_SetColumnWidth(queueList_, 0, std::max<int>(480, queueClient.right));
-  panel_.moveLockButton(width);
+  const EditorLayout placed = layoutEditorParts({hwnd(), search_.box(), list_, separator_, queueList_}, kDesignDpi);
+  panel_.moveLockButton(placed.lockButton);
 }
 
 void EditorDialog::paintBand(HDC dc) {
@@ -343,14 +320,10 @@ void EditorDialog::onTimer() {
     timerTicks_ = 0;
     if (followPlaying_) {
       const std::string path = playingPath();
-      const long long focused = focusedRow();
-      const bool onIt = focused >= 0 && static_cast<std::size_t>(focused) < collection_.size() &&
-                        equalsNoCase(fieldText(collection_.record(static_cast<std::size_t>(focused)).path), path);
-      if (!path.empty() && !onIt) scrollToPlaying();
+      if (!path.empty() && !rowHoldsPath(collection_, focusedRow(), path)) scrollToPlaying();
     }
   }
 }
-
 
 void EditorDialog::saveSettings() {
   settings::writeNumber(locked_ ? 1 : 0, "EditorLocked");
@@ -365,53 +338,6 @@ void EditorDialog::shutdownEditor(bool userClosed) {
   saveCollection(collection_, true);
   saveSettings();
   endDialog(0);
-}
-
-LRESULT EditorDialog::onListNotify(NMHDR* header) {
-  switch (header->code) {
-    case LVN_GETINFOTIPA:
-    case LVN_GETINFOTIPW:
-      if (!noInfoTips_)
-        answerInfoTip(header, trackListTip(collection_, selectedRows(), reinterpret_cast<NMLVGETINFOTIPA*>(header)->iItem));
-      return 0;
-    case LVN_COLUMNCLICK:
-      if (!addingInProgress()) view_.sortByHeader(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem);
-      return 0;
-    case LVN_ITEMCHANGED:
-      invalidateStatus();
-      return 0;
-    case NM_DBLCLK: {
-      auto* activate = reinterpret_cast<NMITEMACTIVATE*>(header);
-      if (activate->iItem >= 0 && !view_.onBar(activate->iItem, activate->ptAction)) playRows(collection_, selectedRows());
-      return 0;
-    }
-    case NM_CLICK: {
-      auto* activate = reinterpret_cast<NMITEMACTIVATE*>(header);
-      const int row = activate->iItem;
-      if (row >= 0 && static_cast<std::size_t>(row) < collection_.size() && followPlaying_ &&
-          !equalsNoCase(fieldText(collection_.record(static_cast<std::size_t>(row)).path), playingPath())) {
-        followPlaying_ = false;
-      }
-      if (!locked_) {
-        view_.setFromBarClick(row, activate->ptAction, painter_.preferenceWidth(), painter_.boostBarWidth(),
-                              playingPath());
-      }
-      return 0;
-    }
-    default:
-      return 0;
-  }
-}
-
-LRESULT EditorDialog::onQueueNotify(NMHDR* header) {
-  if (!isInfoTipRequest(header)) return 0;
-  // Only the playing track's line has a tip.
-  const int line = reinterpret_cast<NMLVGETINFOTIPA*>(header)->iItem;
-  const auto& rows = panel_.rows();
-  const bool playingLine = line >= 0 && static_cast<std::size_t>(line) < rows.size() &&
-                           rows[static_cast<std::size_t>(line)].kind == QueueRowKind::kPlaying;
-  answerInfoTip(header, playingLine ? playingTrackTip(collection_, readPlaying()) : std::string());
-  return 0;
 }
 
 void EditorDialog::prepareMenu(HMENU popup) const {
@@ -434,15 +360,9 @@ void EditorDialog::onContextMenu(HWND from, POINT screen) {
       playMarks_.markItems(popup);
     });
   } else if (from == queueList_) {
-    POINT client = screen;
-    ::ScreenToClient(queueList_, &client);
-    LVHITTESTINFO hit{};
-    hit.pt = client;
-    const int line = ListView_HitTest(queueList_, &hit);
-    panel_.showQueueMenu(hwnd(), screen, line);
+    panel_.showQueueMenu(hwnd(), screen);
   }
 }
-
 
 void EditorDialog::onCommand(int id, int code, HWND control) {
   if (search_.onCommand(control, code)) return;
@@ -455,28 +375,17 @@ void EditorDialog::onCommand(int id, int code, HWND control) {
                                          },
                                      .storeListSettings = [this] { saveSettings(); },
                                      .reloadListSettings = [this] { reloadListSettings(); }};
-  if (runCollectionMenuCommand(id, *this, collection_, hooks) || runPlayerCommand(id, hwnd())) return;
+  if (runCollectionMenuCommand(id, *this, collection_, hooks) || runPlayerCommand(id, hwnd()) ||
+      runTrackMenuCommand(id, {collection_, view_, [this] { invalidateStatus(); }}))
+    return;
   switch (id) {
     case IDC_FIND_DEFAULT:
     case IDOK: search_.findNext(view_.firstSelected()); break;
     case IDCANCEL: break;  // Escape must not close the collection
-    case CMD_PLAY: playRows(collection_, selectedRows()); break;
     case CMD_PLAY_AND_CLOSE:
       playRows(collection_, selectedRows());
       endDialog(0);
       break;
-    case CMD_PLAY_ALBUM: playAlbumOf(collection_, focusedRow()); break;
-    case CMD_ENQUEUE: enqueueRows(collection_, selectedRows()); break;
-    case CMD_SELECT_ALBUM:
-      if (!addingInProgress()) view_.selectFocusedAlbum();
-      invalidateStatus();
-      break;
-    case CMD_PLAYLIST_CREATOR: startProgram(paths::installedProgram(tools::kPlaylistProgramFile).c_str()); break;
-    case CMD_HIGHLIGHT_CLEAR: view_.setHighlight(0); break;
-    case CMD_HIGHLIGHT_1: view_.setHighlight(TRACK_SPECIAL1); break;
-    case CMD_HIGHLIGHT_2: view_.setHighlight(TRACK_SPECIAL2); break;
-    case CMD_HIGHLIGHT_3: view_.setHighlight(TRACK_SPECIAL3); break;
-    case CMD_HIGHLIGHT_4: view_.setHighlight(TRACK_SPECIAL4); break;
     case CMD_SEARCH_TITLE: search_.fields().title = !search_.fields().title; break;
     case CMD_SEARCH_ARTIST: search_.fields().artist = !search_.fields().artist; break;
     case CMD_SEARCH_ALBUM: search_.fields().album = !search_.fields().album; break;
@@ -524,8 +433,16 @@ LRESULT EditorDialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     }
     case WM_NOTIFY: {
       auto* header = reinterpret_cast<NMHDR*>(lParam);
-      if (header->hwndFrom == list_) return onListNotify(header);
-      if (header->hwndFrom == queueList_) return onQueueNotify(header);
+      if (header->hwndFrom == list_)
+        return onTrackListNotify(header, {.collection = collection_,
+                                          .view = view_,
+                                          .painter = painter_,
+                                          .infoTips = !noInfoTips_,
+                                          .locked = locked_,
+                                          .followPlaying = followPlaying_,
+                                          .playingPath = [this] { return playingPath(); },
+                                          .statusChanged = [this] { invalidateStatus(); }});
+      if (header->hwndFrom == queueList_) return panel_.onQueueNotify(header, collection_);
       return 0;
     }
     case WM_CONTEXTMENU:

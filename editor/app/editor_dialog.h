@@ -83,8 +83,6 @@ class EditorDialog : public WindowBase, public EditorHost {
   // The band, the buttons, the list's colours and pictures and the panel's from the skin now active.
   void reloadSkin();
   void onCommand(int id, int code, HWND control);
-  LRESULT onListNotify(NMHDR* header);
-  LRESULT onQueueNotify(NMHDR* header);
   void onContextMenu(HWND from, POINT screen);
   // Enables and checks the items of a menu that is about to open.
   void prepareMenu(HMENU popup) const;

@@ -23,6 +23,11 @@ void enqueueRecord(const TrackRecord& record) {
 
 }  // namespace
 
+bool rowHoldsPath(const TrackCollection& collection, long long row, std::string_view path) {
+  return row >= 0 && static_cast<std::size_t>(row) < collection.size() &&
+         equalsNoCase(fieldText(collection.record(static_cast<std::size_t>(row)).path), path);
+}
+
 void playRows(const TrackCollection& collection, const std::vector<std::size_t>& rows) {
   if (rows.empty()) return;
   resetPlayNowClock();

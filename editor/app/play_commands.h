@@ -6,11 +6,15 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "editor/collection/portable/track_collection.h"
 
 namespace orvane {
+
+// Whether row is a row of the collection whose path names path (letter case aside).
+bool rowHoldsPath(const TrackCollection& collection, long long row, std::string_view path);
 
 // Plays the rows at once, in turn.
 void playRows(const TrackCollection& collection, const std::vector<std::size_t>& rows);

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "editor/app/list_tips.h"
 #include "editor/app/portable/list_cells.h"
 #include "editor/app/resource_ids.h"
 #include "foundation/file_helpers.h"
@@ -102,9 +103,9 @@ void PlayPanel::create(HWND window, ButtonBar& buttons, HWND queueList, int clie
   refreshQueue();
 }
 
-void PlayPanel::moveLockButton(int clientWidth) {
+void PlayPanel::moveLockButton(LayoutPoint at) {
   if (lock_ && lock_->hwnd())
-    ::SetWindowPos(lock_->hwnd(), nullptr, clientWidth - 30, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(lock_->hwnd(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void PlayPanel::setLocked(bool locked) {
@@ -236,7 +237,11 @@ void PlayPanel::drawQueueRow(const DRAWITEMSTRUCT& item, const EditorColours& co
   if (item.itemState & ODS_FOCUS) ::DrawFocusRect(dc, &item.rcItem);
 }
 
-void PlayPanel::showQueueMenu(HWND window, POINT screen, int line) const {
+void PlayPanel::showQueueMenu(HWND window, POINT screen) const {
+  LVHITTESTINFO hit{};
+  hit.pt = screen;
+  ::ScreenToClient(queueList_, &hit.pt);
+  const int line = ListView_HitTest(queueList_, &hit);
   const bool stopped = line >= 0 && static_cast<std::size_t>(line) < rows_.size() &&
                        rows_[static_cast<std::size_t>(line)].kind == QueueRowKind::kNotPlaying;
   const bool current = line >= 0 && static_cast<std::size_t>(line) < rows_.size() &&
@@ -248,6 +253,21 @@ void PlayPanel::showQueueMenu(HWND window, POINT screen, int line) const {
                   ::CheckMenuItem(popup, kCmdRandomToggle,
                                   MF_BYCOMMAND | (commonSet().evtOvMyMusicRandom.test() ? MF_CHECKED : MF_UNCHECKED));
                 });
+}
+
+LRESULT PlayPanel::onQueueNotify(NMHDR* header, const TrackCollection& collection) const {
+  if (!isInfoTipRequest(header)) return 0;
+  const int line = reinterpret_cast<NMLVGETINFOTIPA*>(header)->iItem;
+  const bool playingLine = line >= 0 && static_cast<std::size_t>(line) < rows_.size() &&
+                           rows_[static_cast<std::size_t>(line)].kind == QueueRowKind::kPlaying;
+  std::string tip;
+  if (playingLine) {
+    TrackRecord playing{};
+    commonSet().OvTrackPlaying.get(&playing);
+    tip = playingTrackTip(collection, playing);
+  }
+  answerInfoTip(header, tip);
+  return 0;
 }
 
 }  // namespace orvane

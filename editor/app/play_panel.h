@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "editor/app/portable/editor_layout.h"
 #include "editor/app/track_list.h"
 #include "foundation/named_event.h"
 #include "suite/portable/queue_list.h"
@@ -23,7 +24,7 @@ class PlayPanel {
   std::function<void()> onSelectivePlay;
 
   void create(HWND window, ButtonBar& buttons, HWND queueList, int clientWidth);
-  void moveLockButton(int clientWidth);
+  void moveLockButton(LayoutPoint at);
   // The sliders' and state pictures of the skin now active (create loads them first).
   void loadPictures();
   void setLocked(bool locked);
@@ -47,8 +48,10 @@ class PlayPanel {
   // The text of a line as drawn: the playing track's line says "Paused" while paused.
   std::string lineText(std::size_t line) const;
   void drawQueueRow(const DRAWITEMSTRUCT& item, const EditorColours& colours, HFONT font) const;
-  // The right-click menu of the queue list at a screen point; the clicked line or -1.
-  void showQueueMenu(HWND window, POINT screen, int line) const;
+  // The right-click menu of the queue list for the line at a screen point.
+  void showQueueMenu(HWND window, POINT screen) const;
+  // The queue list's notifications: only the playing track's line has an info tip.
+  LRESULT onQueueNotify(NMHDR* header, const TrackCollection& collection) const;
 
  private:
   enum class Dragging { kNone, kPosition, kVolume };

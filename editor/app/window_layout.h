@@ -1,0 +1,20 @@
+#pragma once
+// The Editor window's child parts moved to where the layout puts them for the window's size.
+#include <windows.h>
+
+#include "editor/app/portable/editor_layout.h"
+
+namespace orvane {
+
+struct EditorParts {
+  HWND window = nullptr;
+  HWND searchBox = nullptr;
+  HWND list = nullptr;
+  HWND separator = nullptr;
+  HWND queueList = nullptr;
+};
+
+// Lays the parts out for the window's client area at dpi and returns the layout used.
+EditorLayout layoutEditorParts(const EditorParts& parts, int dpi);
+
+}  // namespace orvane
