@@ -28,15 +28,6 @@ const std::string kCollectionPath = benchFolder() + "orvane_bench_collection.mcc
 const std::string kSavePath = benchFolder() + "orvane_bench_saved.mcc";
 const std::string kPlainPath = benchFolder() + "orvane_bench_plain.bin";
 
-class StdioSource final : public ByteSource {
- public:
-  explicit StdioSource(std::FILE* file) : file_(file) {}
-  std::size_t read(void* buffer, std::size_t count) override { return std::fread(buffer, 1, count, file_); }
-
- private:
-  std::FILE* file_;
-};
-
 class StdioSink final : public ByteSink {
  public:
   explicit StdioSink(std::FILE* file) : file_(file) {}
@@ -126,7 +117,7 @@ void BM_LoadCollection(benchmark::State& state) {
   for (auto _ : state) {
     auto collection = std::make_unique<TrackCollection>();
     std::FILE* f = std::fopen(kCollectionPath.c_str(), "rb");
-    StdioSource source(f);
+    StdioReader source(f);
     collection->loadRecords(source);
     std::fclose(f);
     benchmark::DoNotOptimize(collection->size());
@@ -148,7 +139,7 @@ std::unique_ptr<TrackCollection> loadedCollection() {
   auto collection = std::make_unique<TrackCollection>();
   collection->genres() = genreTable();
   std::FILE* f = std::fopen(kCollectionPath.c_str(), "rb");
-  StdioSource source(f);
+  StdioReader source(f);
   collection->loadRecords(source);
   std::fclose(f);
   return collection;
@@ -230,7 +221,7 @@ void BM_BuildActiveList(benchmark::State& state) {
   rules.useGenres(&genres);
   for (auto _ : state) {
     std::FILE* f = std::fopen(kCollectionPath.c_str(), "rb");
-    StdioSource source(f);
+    StdioReader source(f);
     std::size_t read = 0;
     std::vector<std::uint32_t> passing = decideActiveTracks(source, rules, read);
     std::fclose(f);
@@ -263,7 +254,7 @@ double loadedMemoryRatio() {
   std::size_t before = mallinfo2().uordblks + mallinfo2().hblkhd;
   auto collection = std::make_unique<TrackCollection>();
   std::FILE* f = std::fopen(kCollectionPath.c_str(), "rb");
-  StdioSource source(f);
+  StdioReader source(f);
   collection->loadRecords(source);
   std::fclose(f);
   std::size_t after = mallinfo2().uordblks + mallinfo2().hblkhd;

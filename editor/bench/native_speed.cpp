@@ -25,31 +25,6 @@ constexpr int kRuns = 7;
 
 double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
-class MemorySource final : public ByteSource {
- public:
-  MemorySource(const void* data, std::size_t size) : data_(static_cast<const std::uint8_t*>(data)), size_(size) {}
-  std::size_t read(void* buffer, std::size_t count) override {
-    const std::size_t n = std::min(count, size_ - at_);
-    std::memcpy(buffer, data_ + at_, n);
-    at_ += n;
-    return n;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
-
-class FileSource final : public ByteSource {
- public:
-  explicit FileSource(std::FILE* file) : file_(file) {}
-  std::size_t read(void* buffer, std::size_t count) override { return std::fread(buffer, 1, count, file_); }
-
- private:
-  std::FILE* file_;
-};
-
 std::string collectionPath() {
   const char* tmp = std::getenv("TMPDIR");
   return std::string(tmp && *tmp ? tmp : "/tmp") + "/orvane_editor_speed.mcc";
@@ -83,7 +58,7 @@ std::unique_ptr<TrackCollection> loadFile(const std::string& path) {
   auto collection = std::make_unique<TrackCollection>();
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return collection;
-  FileSource source(file);
+  StdioReader source(file);
   collection->loadRecords(source);
   std::fclose(file);
   return collection;

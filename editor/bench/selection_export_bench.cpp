@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "editor/bench/portable/speed_collection.h"
-#include "editor/collection/portable/byte_stream.h"
+#include "editor/collection/portable/byte_reader.h"
 #include "editor/collection/portable/track_sort.h"
 #include "editor/export/portable/export_document.h"
 #include "editor/random_selector/portable/random_selection.h"
@@ -33,7 +33,7 @@ constexpr int kRuns = 3;
 
 void loadInto(TrackCollection& collection, const std::vector<TrackRecord>& records) {
   collection.clear();
-  MemorySource source(reinterpret_cast<const std::uint8_t*>(records.data()), records.size() * sizeof(TrackRecord));
+  MemoryReader source(reinterpret_cast<const std::uint8_t*>(records.data()), records.size() * sizeof(TrackRecord));
   collection.loadRecords(source);
 }
 

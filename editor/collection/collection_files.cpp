@@ -4,8 +4,8 @@
 #include <string>
 
 #include "editor/collection/collection_guard.h"
-#include "editor/collection/file_source.h"
-#include "editor/collection/portable/byte_stream.h"
+#include "editor/collection/file_reader.h"
+#include "editor/collection/portable/byte_reader.h"
 #include "editor/collection/replacing_file_sink.h"
 #include "foundation/file_helpers.h"
 #include "foundation/message_box.h"
@@ -61,7 +61,7 @@ void refreshActiveFlags(TrackCollection& collection) {
   paths::PathBuffer dpc;
   paths::selectivePlayCache(dpc);
   File file(dpc, File::kRead, File::kOpenExisting);
-  FileSource source(file);
+  FileReader source(file);
   collection.applyActiveList(source);  // a missing file reads as no indexes
 }
 
@@ -114,7 +114,7 @@ void loadRecordsFrom(TrackCollection& collection, const char* path) {
   }
   CollectionFileCheck check;
   check.fileSize = file.size();
-  FileSource source(file);
+  FileReader source(file);
   check.records = collection.loadRecords(source, &check.repaired);
   if (source.failed()) {
     collection.clear();
@@ -132,7 +132,7 @@ void loadGenresFrom(TrackCollection& collection, const char* path) {
   switch (openExistingForReading(file, path, error)) {
     case ExistingFile::kMissing: {
       allowWriting(path);
-      MemorySource nothing(nullptr, 0);
+      MemoryReader nothing(nullptr, 0);
       collection.genres().load(nothing);  // an empty table
       return;
     }
@@ -142,7 +142,7 @@ void loadGenresFrom(TrackCollection& collection, const char* path) {
     case ExistingFile::kOpened:
       break;
   }
-  FileSource source(file);
+  FileReader source(file);
   collection.genres().load(source);
   if (source.failed()) {
     collection.genres().discard();

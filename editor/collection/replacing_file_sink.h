@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "editor/collection/portable/byte_stream.h"
+#include "editor/collection/portable/byte_reader.h"
 #include "foundation/replacing_file.h"
 
 namespace orvane {

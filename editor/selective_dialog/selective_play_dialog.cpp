@@ -7,7 +7,7 @@
 
 #include "foundation/file_dialogs.h"
 #include "editor/collection/collection_files.h"
-#include "editor/collection/file_source.h"
+#include "editor/collection/file_reader.h"
 #include "editor/selective_dialog/selective_play_ids.h"
 #include "foundation/file.h"
 #include "foundation/file_helpers.h"
@@ -221,7 +221,7 @@ void SelectivePlayDialog::readSelectiveRules(const char* path) {
   std::vector<SelectiveRule> rules;
   File file(path, File::kRead, File::kOpenExisting);
   if (file.isOpen()) {
-    FileSource source(file);
+    FileReader source(file);
     rules = readRules(source);
   }
   applyRules(settings_, rules);

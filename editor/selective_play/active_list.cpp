@@ -4,7 +4,7 @@
 
 #include "editor/collection/collection_files.h"
 #include "editor/collection/collection_guard.h"
-#include "editor/collection/file_source.h"
+#include "editor/collection/file_reader.h"
 #include "editor/selective_play/portable/selective_rule.h"
 #include "foundation/file_helpers.h"
 #include "foundation/standard_paths.h"
@@ -42,7 +42,7 @@ bool buildActiveList() {
     File file;
     const Input rulesInput = openInput(file, rulesPath, kUnreadableSelectivePlayFile);
     if (rulesInput == Input::kUnreadable) return false;
-    FileSource source(file);
+    FileReader source(file);
     if (rulesInput == Input::kRead) ruleList = readRules(source);  // a missing file gives no rules
     if (source.failed()) {
       reportUnreadable(kUnreadableSelectivePlayFile, rulesPath, source.error(), kCollectionCaption, true);
@@ -72,13 +72,13 @@ bool buildActiveList() {
     File file;
     const Input genreInput = openInput(file, genrePath, nullptr);
     if (genreInput == Input::kUnreadable) return false;
-    FileSource source(file);
+    FileReader source(file);
     if (genreInput == Input::kRead) genres.load(source);
     if (source.failed()) return false;
   }
   rules.useGenres(&genres);
 
-  FileSource source(collection);
+  FileReader source(collection);
   std::size_t recordsRead = 0;
   std::vector<std::uint32_t> passing = decideActiveTracks(source, rules, recordsRead);
   if (source.failed()) return false;

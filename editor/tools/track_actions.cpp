@@ -147,7 +147,7 @@ std::size_t combineCollection(EditorHost& host, TrackCollection& collection) {
   std::vector<std::uint8_t> genreBytes = readAll(withExtension(other, ".mcg"));
   GenreTable otherGenres;
   if (!genreBytes.empty()) {
-    MemorySource source(genreBytes.data(), genreBytes.size());
+    MemoryReader source(genreBytes.data(), genreBytes.size());
     otherGenres.load(source);
   }
   std::size_t added = 0, already = 0;

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TrackCollection collection;
   std::size_t tracks = size == 0 ? 0 : data[0] % 16;
   for (std::size_t i = 0; i < tracks; ++i) collection.addRecord(TrackRecord{});
-  MemorySource source(size == 0 ? data : data + 1, size == 0 ? 0 : size - 1);
+  MemoryReader source(size == 0 ? data : data + 1, size == 0 ? 0 : size - 1);
   collection.applyActiveList(source);
   return 0;
 }

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     collection.genres().findGenre("Rock", true);
     collection.genres().findGenre("pop", true);
   }
-  MemorySource source(data + 2, size - 2);
+  MemoryReader source(data + 2, size - 2);
   collection.loadRecords(source);
   collection.sortState() = {column, descending, data[1] >> 4 == 0 ? -1 : (data[1] >> 4)};
   collection.sortCollection(-1, -1, true, true);

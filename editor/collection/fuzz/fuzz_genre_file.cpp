@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::uint16_t ids[kMaxGenresPerTrack] = {};
   std::size_t head = size < sizeof ids ? size : sizeof ids;
   std::memcpy(ids, data, head);
-  MemorySource source(data + head, size - head);
+  MemoryReader source(data + head, size - head);
   GenreTable table;
   table.load(source);
   table.genreText(ids);

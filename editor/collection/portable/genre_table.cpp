@@ -18,7 +18,7 @@ void GenreTable::discard() {
   exists_ = false;
 }
 
-void GenreTable::load(ByteSource& source) {
+void GenreTable::load(ByteReader& source) {
   entries_.clear();
   exists_ = true;
   readBlocks(source, sizeof(GenreEntry), [this](const std::uint8_t* block) {

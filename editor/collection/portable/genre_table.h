@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/collection/portable/byte_stream.h"
+#include "editor/collection/portable/byte_reader.h"
 #include "foundation/portable/track_record.h"
 
 namespace orvane {
@@ -35,7 +35,7 @@ class GenreTable {
   bool exists() const { return exists_; }
   void discard();
   // Reads 102-byte entries until a short read; names that lack a terminator end at their width.
-  void load(ByteSource& source);
+  void load(ByteReader& source);
   bool save(ByteSink& sink) const;
 
   const std::vector<GenreEntry>& entries() const { return entries_; }

@@ -48,7 +48,7 @@ void TrackCollection::removeRecord(std::size_t index) {
   if (index < entries_.size()) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-std::size_t TrackCollection::loadRecords(ByteSource& source, std::size_t* repaired) {
+std::size_t TrackCollection::loadRecords(ByteReader& source, std::size_t* repaired) {
   if (repaired) *repaired = 0;
   return readBlocks(source, kTrackRecordSize, [this, repaired](const std::uint8_t* block) {
     // Straight into its entry: one copy per record.
@@ -80,7 +80,7 @@ bool TrackCollection::writeRecords(ByteSink& sink, bool cleanGenreIds) {
   return flush();
 }
 
-void TrackCollection::applyActiveList(ByteSource& indexes) {
+void TrackCollection::applyActiveList(ByteReader& indexes) {
   std::size_t count = 0;
   readBlocks(indexes, sizeof(std::uint32_t), [&](const std::uint8_t* block) {
     if (count++ == 0)

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/collection/portable/byte_stream.h"
+#include "editor/collection/portable/byte_reader.h"
 #include "editor/collection/portable/collection_view.h"
 #include "editor/collection/portable/genre_table.h"
 #include "editor/collection/portable/name_list.h"
@@ -55,14 +55,14 @@ class TrackCollection {
 
   // Appends every whole 648-byte record of the source. Returns the count; repaired (when given)
   // counts the records that recordNeedsRepair found.
-  std::size_t loadRecords(ByteSource& source, std::size_t* repaired = nullptr);
+  std::size_t loadRecords(ByteReader& source, std::size_t* repaired = nullptr);
   // Writes every record in order (genre ids cleaned first when a genre table exists and
   // cleanGenreIds is set), with the type text slot as 0. False when the sink fails.
   bool writeRecords(ByteSink& sink, bool cleanGenreIds = true);
 
   // refreshActiveFlags over the indexes of a ".dpc" file: with at least one index every track is
   // inactive except those listed; with none every track is active.
-  void applyActiveList(ByteSource& indexes);
+  void applyActiveList(ByteReader& indexes);
   std::size_t activeCount() const { return activeCount_; }
 
   // sortCollection: first..last inclusive, (-1, -1) for all.

@@ -19,7 +19,7 @@ GenreEntry entry(std::uint16_t id, const char* name) {
 
 GenreTable tableOf(std::initializer_list<GenreEntry> entries) {
   std::vector<GenreEntry> list(entries);
-  MemorySource source(list.data(), list.size() * sizeof(GenreEntry));
+  MemoryReader source(list.data(), list.size() * sizeof(GenreEntry));
   GenreTable table;
   table.load(source);
   return table;
@@ -29,7 +29,7 @@ TEST(GenreTableFile, LoadsWholeEntriesAndDropsAShortTail) {
   std::vector<GenreEntry> list = {entry(7, "Rock"), entry(9, "Pop")};
   std::vector<std::uint8_t> bytes(list.size() * sizeof(GenreEntry) + 50, 0);
   std::memcpy(bytes.data(), list.data(), list.size() * sizeof(GenreEntry));
-  MemorySource source(bytes.data(), bytes.size());
+  MemoryReader source(bytes.data(), bytes.size());
   GenreTable table;
   table.load(source);
   ASSERT_EQ(table.entries().size(), 2u);
@@ -44,7 +44,7 @@ TEST(GenreTableFile, NameWithoutTerminatorEndsAtItsWidth) {
   GenreEntry e{};
   e.id = 3;
   std::memset(e.name, 'g', sizeof e.name);
-  MemorySource source(&e, sizeof e);
+  MemoryReader source(&e, sizeof e);
   GenreTable table;
   table.load(source);
   std::uint16_t ids[kMaxGenresPerTrack] = {3};
@@ -73,7 +73,7 @@ TEST(FindGenre, MatchesAnyCaseAndCreatesWithAnUnusedId) {
 TEST(FindGenre, GivesUpWhenEveryIdIsTaken) {
   std::vector<GenreEntry> all;
   for (int id = 1; id <= kMaxGenreId; ++id) all.push_back(entry(static_cast<std::uint16_t>(id), "g"));
-  MemorySource source(all.data(), all.size() * sizeof(GenreEntry));
+  MemoryReader source(all.data(), all.size() * sizeof(GenreEntry));
   GenreTable table;
   table.load(source);
   table.setIdSource([] { return std::uint16_t{1}; });  // would never find a free one

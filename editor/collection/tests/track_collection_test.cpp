@@ -28,7 +28,7 @@ class FailingSink final : public ByteSink {
 };
 
 std::size_t loadBytes(TrackCollection& collection, const std::vector<std::uint8_t>& bytes) {
-  MemorySource source(bytes.data(), bytes.size());
+  MemoryReader source(bytes.data(), bytes.size());
   return collection.loadRecords(source);
 }
 
@@ -96,7 +96,7 @@ TEST(CollectionFile, AnEmptyLoadedGenreTableClearsEveryIdOnSave) {
   VectorSink kept;
   ASSERT_TRUE(collection.writeRecords(kept));  // no table at all: ids are left alone
   EXPECT_EQ(reinterpret_cast<const TrackRecord*>(kept.bytes().data())->genreIds[0], 5);
-  MemorySource missing(nullptr, 0);
+  MemoryReader missing(nullptr, 0);
   collection.genres().load(missing);  // a missing ".mcg" loads as an empty table
   VectorSink cleaned;
   ASSERT_TRUE(collection.writeRecords(cleaned));
@@ -170,7 +170,7 @@ TEST(ActiveList, IndexesMarkTheOthersInactive) {
     std::vector<std::uint8_t> bytes(c.indexes.size() * 4);
     if (!bytes.empty()) std::memcpy(bytes.data(), c.indexes.data(), bytes.size());
     bytes.push_back(7);  // a partial index is ignored
-    MemorySource source(bytes.data(), bytes.size());
+    MemoryReader source(bytes.data(), bytes.size());
     collection.applyActiveList(source);
     for (int i = 0; i < 5; ++i)
       EXPECT_EQ((collection.record(i).flags & TRACK_INACTIVE) != 0, c.inactive[i]) << c.what << " row " << i;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/collection/portable/byte_stream.h"
+#include "editor/collection/portable/byte_reader.h"
 #include "testing/portable/track_fixture.h"
 #include "foundation/portable/text.h"
 
@@ -23,7 +23,7 @@ GenreTable genres() {
   copyBounded(entries[0].name, "Pop");
   entries[1].id = 4;
   copyBounded(entries[1].name, "Rock");
-  MemorySource source(entries, sizeof entries);
+  MemoryReader source(entries, sizeof entries);
   GenreTable table;
   table.load(source);
   return table;

@@ -14,9 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t rulesSize = rest * data[0] / 255;
   std::size_t genresSize = (rest - rulesSize) * data[1] / 255;
   const std::uint8_t* p = data + 2;
-  MemorySource rulesSource(p, rulesSize);
-  MemorySource genreSource(p + rulesSize, genresSize);
-  MemorySource collection(p + rulesSize + genresSize, rest - rulesSize - genresSize);
+  MemoryReader rulesSource(p, rulesSize);
+  MemoryReader genreSource(p + rulesSize, genresSize);
+  MemoryReader collection(p + rulesSize + genresSize, rest - rulesSize - genresSize);
   std::vector<SelectiveRule> ruleList = readRules(rulesSource);
   // The dialog's reading of the same rules, and its writing back, stay within every field.
   SelectiveSettings settings;

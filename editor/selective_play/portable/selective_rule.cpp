@@ -45,7 +45,7 @@ SelectiveRule makeYearRule(std::int32_t from, std::int32_t to) {
   return rule;
 }
 
-std::vector<SelectiveRule> readRules(ByteSource& source) {
+std::vector<SelectiveRule> readRules(ByteReader& source) {
   std::vector<SelectiveRule> rules;
   readBlocks(source, sizeof(SelectiveRule), [&](const std::uint8_t* block) {
     SelectiveRule rule;
@@ -142,7 +142,7 @@ bool SelectiveRules::passesWithArtistVerdict(bool artistOut, std::int16_t year, 
   return !excluded && indeterminate != counted;
 }
 
-std::vector<std::uint32_t> decideActiveTracks(ByteSource& collection, const SelectiveRules& rules,
+std::vector<std::uint32_t> decideActiveTracks(ByteReader& collection, const SelectiveRules& rules,
                                               std::size_t& recordsRead) {
   std::vector<std::uint32_t> passing;
   std::uint32_t index = 0;

@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "editor/collection/portable/byte_stream.h"
+#include "editor/collection/portable/byte_reader.h"
 #include "editor/collection/portable/genre_table.h"
 #include "foundation/portable/track_record.h"
 
@@ -42,7 +42,7 @@ SelectiveRule makePreferenceRule(std::int32_t minimum);
 SelectiveRule makeYearRule(std::int32_t from, std::int32_t to);
 
 // Reads 104-byte records until a short read.
-std::vector<SelectiveRule> readRules(ByteSource& source);
+std::vector<SelectiveRule> readRules(ByteReader& source);
 
 // What buildActiveList derives from the rules, and the per-track decision.
 class SelectiveRules {
@@ -93,7 +93,7 @@ class SelectiveRules {
 
 // Decides every record of a collection file. Returns the indexes of the tracks that pass;
 // recordsRead tells how many records there were.
-std::vector<std::uint32_t> decideActiveTracks(ByteSource& collection, const SelectiveRules& rules,
+std::vector<std::uint32_t> decideActiveTracks(ByteReader& collection, const SelectiveRules& rules,
                                               std::size_t& recordsRead);
 
 }  // namespace orvane

@@ -22,7 +22,7 @@ GenreTable genreTable() {
   copyBounded(entries[1].name, "Pop");
   entries[2].id = kJazz;
   copyBounded(entries[2].name, "Jazz");
-  MemorySource source(entries, sizeof entries);
+  MemoryReader source(entries, sizeof entries);
   GenreTable table;
   table.load(source);
   return table;
@@ -91,7 +91,7 @@ TEST(RuleFile, ReadsWholeRecordsAndDerivesTheLimits) {
   EXPECT_EQ(bytes[104 + 4], 3);          // value at offset 4
   EXPECT_EQ(bytes[208 + 20], 2005 % 256);  // yearTo at offset 20
   bytes.resize(bytes.size() + 60, 0xEE);  // a partial record is ignored
-  MemorySource source(bytes.data(), bytes.size());
+  MemoryReader source(bytes.data(), bytes.size());
   SelectiveRules rules(readRules(source));
   EXPECT_TRUE(rules.anyArtistRule());
   EXPECT_FALSE(rules.anyGenreRule());
@@ -115,7 +115,7 @@ TEST(DecideActiveTracks, IndexesOfPassingRecordsInOrder) {
                                       makeTrack({.artist = "Amy"}), makeTrack({.artist = "Cy"})};
   std::vector<std::uint8_t> bytes = testing::bytesOf(records);
   bytes.resize(bytes.size() + 100);
-  MemorySource source(bytes.data(), bytes.size());
+  MemoryReader source(bytes.data(), bytes.size());
   SelectiveRules rules({artistOff("Amy")});
   std::size_t read = 0;
   EXPECT_EQ(decideActiveTracks(source, rules, read), (std::vector<std::uint32_t>{1, 3}));

@@ -144,7 +144,7 @@ TEST_F(SettingsDialogsTest, DefaultColumnsAsksAndAnEmptyListIsRefused) {
 
 TEST_F(SettingsDialogsTest, NewTrackPreferencesWriteWhatAddingReadsAndAddingHonoursThem) {
   TrackCollection collection;
-  MemorySource none(nullptr, 0);
+  MemoryReader none(nullptr, 0);
   collection.genres().load(none);
   const std::uint16_t folk = collection.genres().findGenre("Folk", true);
   collection.genres().findGenre("Jazz", true);

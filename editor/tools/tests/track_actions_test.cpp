@@ -161,7 +161,7 @@ TEST_F(TrackActionsTest, ArtistPageOpensOnlyForOneRowAndAPlainHost) {
 
 TEST_F(TrackActionsTest, CombineAddsTheNewRecordsWithTheirGenresByName) {
   GenreTable& ours = collection.genres();
-  MemorySource none(nullptr, 0);
+  MemoryReader none(nullptr, 0);
   ours.load(none);
   const std::uint16_t oursFolk = ours.findGenre("Folk", true);
 

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // What we write must read back as it was.
   auto utf8 = ansiToUtf8(ansi);
   if (utf8ToAnsi({reinterpret_cast<const std::uint8_t*>(utf8.data()), utf8.size()}) != ansi) __builtin_trap();
-  ByteReader reader(bytes);
+  ByteCursor reader(bytes);
   while (reader.ok() && !reader.atEnd()) {
     std::uint8_t op = reader.u8();
     if (op & 1) reader.take(reader.be16());

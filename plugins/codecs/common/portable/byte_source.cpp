@@ -82,7 +82,7 @@ std::size_t FileSource::readAt(std::uint64_t offset, void* dest, std::size_t cou
   return n;
 }
 
-std::uint8_t ByteReader::u8() {
+std::uint8_t ByteCursor::u8() {
   if (pos_ >= bytes_.size()) {
     ok_ = false;
     return 0;
@@ -90,34 +90,34 @@ std::uint8_t ByteReader::u8() {
   return bytes_[pos_++];
 }
 
-std::uint16_t ByteReader::be16() {
+std::uint16_t ByteCursor::be16() {
   std::uint16_t hi = u8();
   return static_cast<std::uint16_t>(hi << 8 | u8());
 }
-std::uint32_t ByteReader::be24() {
+std::uint32_t ByteCursor::be24() {
   std::uint32_t v = 0;
   for (int i = 0; i < 3; ++i) v = v << 8 | u8();
   return v;
 }
-std::uint32_t ByteReader::be32() {
+std::uint32_t ByteCursor::be32() {
   std::uint32_t v = 0;
   for (int i = 0; i < 4; ++i) v = v << 8 | u8();
   return v;
 }
-std::uint16_t ByteReader::le16() {
+std::uint16_t ByteCursor::le16() {
   std::uint16_t lo = u8();
   return static_cast<std::uint16_t>(lo | u8() << 8);
 }
-std::uint32_t ByteReader::le32() {
+std::uint32_t ByteCursor::le32() {
   std::uint32_t v = 0;
   for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(u8()) << (8 * i);
   return v;
 }
-std::uint64_t ByteReader::le64() {
+std::uint64_t ByteCursor::le64() {
   std::uint64_t lo = le32();
   return lo | static_cast<std::uint64_t>(le32()) << 32;
 }
-std::uint32_t ByteReader::syncSafe32() {
+std::uint32_t ByteCursor::syncSafe32() {
   std::uint32_t v = 0;
   for (int i = 0; i < 4; ++i) {
     std::uint8_t b = u8();
@@ -127,7 +127,7 @@ std::uint32_t ByteReader::syncSafe32() {
   return v;
 }
 
-std::span<const std::uint8_t> ByteReader::take(std::size_t count) {
+std::span<const std::uint8_t> ByteCursor::take(std::size_t count) {
   std::size_t n = std::min(count, remaining());
   if (n < count) ok_ = false;
   auto part = bytes_.subspan(std::min(pos_, bytes_.size()), n);
@@ -135,7 +135,7 @@ std::span<const std::uint8_t> ByteReader::take(std::size_t count) {
   return part;
 }
 
-void ByteReader::seek(std::size_t position) {
+void ByteCursor::seek(std::size_t position) {
   if (position > bytes_.size()) {
     ok_ = false;
     position = bytes_.size();

@@ -1,5 +1,5 @@
 #pragma once
-// Bounded access to the bytes of a music file, from memory (tests, fuzzing) or from disk.
+// Bounded access to the bytes of a music file at any offset, from memory (tests, fuzzing) or from disk.
 // Every read is cut at the real end, so a size field in a file can never make a parser read,
 // or allocate, past what is there.
 
@@ -64,9 +64,9 @@ class FileSource final : public ByteSource {
 
 // A cursor over a buffer already in memory. Reads past the end yield zeros and clear ok(), so
 // a parser checks once after a group of reads instead of before each one.
-class ByteReader {
+class ByteCursor {
  public:
-  explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  explicit ByteCursor(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
   std::size_t position() const { return pos_; }
   std::size_t remaining() const { return pos_ < bytes_.size() ? bytes_.size() - pos_ : 0; }

@@ -48,9 +48,9 @@ TEST(ByteSource, FileSourceMatchesTheFileAcrossItsCache) {
   EXPECT_EQ(missing.readAt(0, &b, 1), 0u);
 }
 
-TEST(ByteReader, NumbersAndOverrun) {
+TEST(ByteCursor, NumbersAndOverrun) {
   const std::uint8_t data[] = {0x12, 0x34, 0x56, 0x78, 0x00, 0x00, 0x02, 0x01, 0x9A};
-  ByteReader r(data);
+  ByteCursor r(data);
   EXPECT_EQ(r.be16(), 0x1234);
   r.seek(0);
   EXPECT_EQ(r.le32(), 0x78563412u);
@@ -59,13 +59,13 @@ TEST(ByteReader, NumbersAndOverrun) {
   EXPECT_EQ(r.be32(), 0x9A000000u);  // runs off the end: zeros and not ok
   EXPECT_FALSE(r.ok());
 
-  ByteReader s(data);
+  ByteCursor s(data);
   s.seek(5);
   EXPECT_EQ(s.take(100).size(), 4u);
   EXPECT_FALSE(s.ok());
 
   const std::uint8_t notSyncSafe[] = {0x00, 0x80, 0x00, 0x00};
-  ByteReader t(notSyncSafe);
+  ByteCursor t(notSyncSafe);
   t.syncSafe32();
   EXPECT_FALSE(t.ok());
 }

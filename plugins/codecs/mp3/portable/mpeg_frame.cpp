@@ -97,7 +97,7 @@ std::optional<FirstFrame> findFirstFrame(ByteSource& source, std::uint64_t from,
 }
 
 std::optional<VbrHeader> readVbrHeader(std::span<const std::uint8_t> frame, const FrameHeader& header) {
-  ByteReader xing(frame);
+  ByteCursor xing(frame);
   xing.seek(header.xingOffset());
   auto tag = xing.take(4);
   if (xing.ok() && (std::equal(tag.begin(), tag.end(), "Xing") || std::equal(tag.begin(), tag.end(), "Info"))) {
@@ -109,7 +109,7 @@ std::optional<VbrHeader> readVbrHeader(std::span<const std::uint8_t> frame, cons
     if (!xing.ok()) return std::nullopt;
     return vbr;
   }
-  ByteReader vbri(frame);
+  ByteCursor vbri(frame);
   vbri.seek(4 + 32);
   tag = vbri.take(4);
   if (vbri.ok() && std::equal(tag.begin(), tag.end(), "VBRI")) {

@@ -1,17 +1,19 @@
 #pragma once
-// Where the collection's files are read from and written to. The portable core sees only these;
-// the Windows layer backs them with File, tests and benchmarks with memory or stdio.
+// Where the collection's files are read from, in order from the start, and written to. The
+// portable core sees only these; the Windows layer backs them with File (file_reader.h), tests
+// and benchmarks with memory or stdio.
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 namespace orvane {
 
-class ByteSource {
+class ByteReader {
  public:
-  virtual ~ByteSource() = default;
+  virtual ~ByteReader() = default;
   // Returns the bytes read; fewer than count only at the end (or on a failure, which ends reading).
   virtual std::size_t read(void* buffer, std::size_t count) = 0;
 };
@@ -22,9 +24,9 @@ class ByteSink {
   virtual bool write(const void* data, std::size_t count) = 0;
 };
 
-class MemorySource final : public ByteSource {
+class MemoryReader final : public ByteReader {
  public:
-  MemorySource(const void* data, std::size_t size) : data_(static_cast<const std::uint8_t*>(data)), size_(size) {}
+  MemoryReader(const void* data, std::size_t size) : data_(static_cast<const std::uint8_t*>(data)), size_(size) {}
   std::size_t read(void* buffer, std::size_t count) override {
     std::size_t n = count < size_ - offset_ ? count : size_ - offset_;
     if (n != 0) std::memcpy(buffer, data_ + offset_, n);
@@ -36,6 +38,16 @@ class MemorySource final : public ByteSource {
   const std::uint8_t* data_;
   std::size_t size_;
   std::size_t offset_ = 0;
+};
+
+// Reads an open stdio file from where it stands; the file stays the caller's.
+class StdioReader final : public ByteReader {
+ public:
+  explicit StdioReader(std::FILE* file) : file_(file) {}
+  std::size_t read(void* buffer, std::size_t count) override { return std::fread(buffer, 1, count, file_); }
+
+ private:
+  std::FILE* file_;  // not owned
 };
 
 class VectorSink final : public ByteSink {
@@ -55,7 +67,7 @@ class VectorSink final : public ByteSink {
 // Reads whole fixed-size blocks until a read comes up short; a short last block is dropped.
 // Blocks are fetched in batches, so a file is read in large sequential pieces.
 template <typename OnBlock>
-std::size_t readBlocks(ByteSource& source, std::size_t blockSize, OnBlock&& onBlock) {
+std::size_t readBlocks(ByteReader& source, std::size_t blockSize, OnBlock&& onBlock) {
   constexpr std::size_t kBatchBytes = 1u << 18;
   std::size_t perBatch = blockSize >= kBatchBytes ? 1 : kBatchBytes / blockSize;
   std::vector<std::uint8_t> batch(perBatch * blockSize);

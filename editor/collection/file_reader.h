@@ -1,19 +1,19 @@
 #pragma once
-// Byte streams over the foundation's File, for the portable collection code.
+// The foundation's File read in order from where it stands, for the portable collection code.
 
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdint>
 
-#include "editor/collection/portable/byte_stream.h"
+#include "editor/collection/portable/byte_reader.h"
 #include "foundation/file.h"
 
 namespace orvane {
 
-class FileSource final : public ByteSource {
+class FileReader final : public ByteReader {
  public:
-  explicit FileSource(File& file) : file_(file) {}
+  explicit FileReader(File& file) : file_(file) {}
   std::size_t read(void* buffer, std::size_t count) override {
     auto* bytes = static_cast<std::uint8_t*>(buffer);
     std::size_t done = 0;
