@@ -63,6 +63,11 @@ class OutFile {
 
 bool rewriteFile(const std::string& path, std::span<const FilePiece> pieces, std::string* error) {
   FileSource original(path);
+  return rewriteFile(original, path, pieces, error);
+}
+
+bool rewriteFile(FileSource& original, const std::string& path, std::span<const FilePiece> pieces,
+                 std::string* error) {
   if (!original.isOpen()) {
     say(error, "The file could not be opened");
     return false;

@@ -9,6 +9,8 @@
 
 namespace orvane::codec {
 
+class FileSource;
+
 struct FilePiece {
   // Bytes given by the caller, or (when bytes is empty and length is non-zero) a range of the
   // original file.
@@ -23,6 +25,10 @@ struct FilePiece {
 // Writes the pieces in order to a new file in the target's folder, flushes it, and renames it
 // over the target. The original's ranges must lie inside it.
 bool rewriteFile(const std::string& path, std::span<const FilePiece> pieces, std::string* error);
+// The same with the original already open as original (it names path): its ranges are read from
+// there, and it is closed before the rename.
+bool rewriteFile(FileSource& original, const std::string& path, std::span<const FilePiece> pieces,
+                 std::string* error);
 
 // Overwrites bytes at offset; the range must lie inside the existing file (it never grows).
 bool patchFile(const std::string& path, std::uint64_t offset, std::span<const std::uint8_t> bytes,

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "plugins/codecs/common/portable/file_rewrite.h"
+#include "plugins/codecs/common/portable/file_tag_writer.h"
 #include "plugins/codecs/common/portable/file_tag_reader.h"
 #include "plugins/codecs/common/portable/text_convert.h"
 #include "plugins/codecs/ogg/portable/vorbis_elements.h"
@@ -138,33 +138,31 @@ bool planCommentWrite(ByteSource& source, const FlacFile& file, const VorbisComm
 
 bool setFlacElement(const std::string& path, std::string_view name, std::string_view value, std::string* error) {
   FlacFile file;
-  CommentWritePlan plan;
-  {
-    FileSource source(path);
-    if (!source.isOpen()) {
-      if (error) *error = "The file could not be opened";
-      return false;
-    }
-    if (!readFlac(source, file)) {
-      if (error) *error = "The file is not a FLAC file";
-      return false;
-    }
-    VorbisComment comment = file.comment;
-    if (!file.hasComment) comment.vendor = kOwnVendor;
-    ElementChange change = setVorbisElement(comment, name, value);
-    if (auto settled = settledWithoutWriting(change, "A FLAC tag cannot hold an element of that name", error)) return *settled;
-    if (!planCommentWrite(source, file, comment, plan)) {
-      if (error) *error = "The file's metadata is damaged; it was left as it was";
-      return false;
-    }
-  }
-  if (plan.inPlace) return patchFile(path, plan.patchOffset, plan.bytes, error);
-  const FilePiece pieces[] = {
-      FilePiece::range(0, file.magicOffset + 4),
-      FilePiece::of(plan.bytes),
-      FilePiece::range(file.audioOffset, file.fileSize - file.audioOffset),
+  VorbisComment comment;
+  TagWriteFormat format{
+      .readAndSet = [&](ByteSource& source) -> std::optional<ElementChange> {
+        if (!readFlac(source, file)) return std::nullopt;
+        comment = file.comment;
+        if (!file.hasComment) comment.vendor = kOwnVendor;
+        return setVorbisElement(comment, name, value);
+      },
+      .plan = [&](ByteSource& source, TagWritePlan& plan) {
+        CommentWritePlan blocks;
+        if (!planCommentWrite(source, file, comment, blocks)) return false;
+        plan.store = std::move(blocks.bytes);
+        if (blocks.inPlace) {
+          plan.patchOffset = blocks.patchOffset;
+        } else {
+          plan.pieces = {FilePiece::range(0, file.magicOffset + 4), FilePiece::of(plan.store),
+                         FilePiece::range(file.audioOffset, file.fileSize - file.audioOffset)};
+        }
+        return true;
+      },
+      .notThisFormat = "The file is not a FLAC file",
+      .badName = "A FLAC tag cannot hold an element of that name",
+      .cannotPlan = "The file's metadata is damaged; it was left as it was",
   };
-  return rewriteFile(path, pieces, error);
+  return setElementOfFile(path, format, error);
 }
 
 }  // namespace orvane::codec::flac

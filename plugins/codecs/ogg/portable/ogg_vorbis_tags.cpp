@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "plugins/codecs/common/portable/file_tag_reader.h"
+#include "plugins/codecs/common/portable/file_tag_writer.h"
 #include "plugins/codecs/common/portable/text_convert.h"
 #include "plugins/codecs/ogg/portable/ogg_page.h"
 #include "plugins/codecs/ogg/portable/vorbis_elements.h"
@@ -129,28 +130,22 @@ bool planCommentRewrite(ByteSource& source, const OggVorbisFile& file, const Vor
 
 bool setOggVorbisElement(const std::string& path, std::string_view name, std::string_view value,
                          std::string* error) {
-  std::vector<std::uint8_t> store;
-  std::vector<FilePiece> pieces;
-  {
-    FileSource source(path);
-    if (!source.isOpen()) {
-      if (error) *error = "The file could not be opened";
-      return false;
-    }
-    OggVorbisFile file;
-    if (!readOggVorbis(source, file)) {
-      if (error) *error = "The file is not an Ogg Vorbis file";
-      return false;
-    }
-    VorbisComment comment = file.comment;
-    ElementChange change = setVorbisElement(comment, name, value);
-    if (auto settled = settledWithoutWriting(change, "A Vorbis comment cannot hold an element of that name", error)) return *settled;
-    if (!planCommentRewrite(source, file, comment, store, pieces)) {
-      if (error) *error = "The file's header pages are laid out in a way that cannot be rewritten safely";
-      return false;
-    }
-  }
-  return rewriteFile(path, pieces, error);
+  OggVorbisFile file;
+  VorbisComment comment;
+  TagWriteFormat format{
+      .readAndSet = [&](ByteSource& source) -> std::optional<ElementChange> {
+        if (!readOggVorbis(source, file)) return std::nullopt;
+        comment = file.comment;
+        return setVorbisElement(comment, name, value);
+      },
+      .plan = [&](ByteSource& source, TagWritePlan& plan) {
+        return planCommentRewrite(source, file, comment, plan.store, plan.pieces);
+      },
+      .notThisFormat = "The file is not an Ogg Vorbis file",
+      .badName = "A Vorbis comment cannot hold an element of that name",
+      .cannotPlan = "The file's header pages are laid out in a way that cannot be rewritten safely",
+  };
+  return setElementOfFile(path, format, error);
 }
 
 }  // namespace orvane::codec::ogg

@@ -4,6 +4,7 @@
 
 #include "foundation/portable/text.h"
 #include "plugins/codecs/common/portable/file_tag_reader.h"
+#include "plugins/codecs/common/portable/file_tag_writer.h"
 #include "plugins/codecs/mp3/portable/id3v2.h"
 
 namespace orvane::codec::wav {
@@ -204,28 +205,20 @@ bool planInfoRewrite(const WavFile& file, const std::vector<InfoField>& info, st
 }
 
 bool setWavElement(const std::string& path, std::string_view name, std::string_view value, std::string* error) {
-  std::vector<std::uint8_t> store;
-  std::vector<FilePiece> pieces;
-  {
-    FileSource source(path);
-    if (!source.isOpen()) {
-      if (error) *error = "The file could not be opened";
-      return false;
-    }
-    WavFile file;
-    if (!readWav(source, file)) {
-      if (error) *error = "The file is not a WAV file";
-      return false;
-    }
-    std::vector<InfoField> info = file.info;
-    ElementChange change = setInfoElement(info, name, value);
-    if (auto settled = settledWithoutWriting(change, "A WAV INFO tag holds only four-letter element names", error)) return *settled;
-    if (!planInfoRewrite(file, info, store, pieces)) {
-      if (error) *error = "The file's chunks are damaged; it was left as it was";
-      return false;
-    }
-  }
-  return rewriteFile(path, pieces, error);
+  WavFile file;
+  std::vector<InfoField> info;
+  TagWriteFormat format{
+      .readAndSet = [&](ByteSource& source) -> std::optional<ElementChange> {
+        if (!readWav(source, file)) return std::nullopt;
+        info = file.info;
+        return setInfoElement(info, name, value);
+      },
+      .plan = [&](ByteSource&, TagWritePlan& plan) { return planInfoRewrite(file, info, plan.store, plan.pieces); },
+      .notThisFormat = "The file is not a WAV file",
+      .badName = "A WAV INFO tag holds only four-letter element names",
+      .cannotPlan = "The file's chunks are damaged; it was left as it was",
+  };
+  return setElementOfFile(path, format, error);
 }
 
 }  // namespace orvane::codec::wav
