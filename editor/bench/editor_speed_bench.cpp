@@ -1,7 +1,8 @@
 // The Editor's speed under Wine over 200,000 tracks: the real dialog in this process (start to the
 // first painted list, header-click sorts, search keystrokes, a page of rows) and Editor.exe as a
-// process until its list has painted. Prints the median of each as a figure line; with the
-// native run's figures given, prints the table of both.
+// process until its list has painted, each beside its floor in the same run (the scan alone, a
+// plain read of the file, a trivial window program). Prints the median of each as a figure line;
+// with the native run's figures given, prints the table of both.
 #include <windows.h>
 #include <commctrl.h>
 #include <objbase.h>
@@ -23,6 +24,7 @@
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
+#include "skin/list_view_selection.h"
 #include "testing/win32/test_support.h"
 
 namespace orvane::bench {
@@ -37,6 +39,7 @@ struct Options {
   std::string nativeFigures;  // a file of the native run's figure lines
   int measures = 838;         // text measures of one page, as the native run counts them
   std::string editorProgram = ORVANE_BENCH_EDITOR_EXE;
+  std::string trivialProgram = ORVANE_BENCH_TRIVIAL_EXE;
   std::string skins = ORVANE_BENCH_SKINS;
   bool searchOnly = false;  // the search figures and their parts alone, for quick rounds
 };
@@ -209,6 +212,15 @@ class SpeedRun {
       times.push_back(msSince(start));
     }
     note("load_only", times);
+    // The floor of loading: the same file read whole into memory.
+    times.clear();
+    for (int i = 0; i < options_.runs; ++i) {
+      const auto start = Clock::now();
+      const std::vector<std::uint8_t> bytes = testing::readFileBytes(collectionPath_);
+      times.push_back(msSince(start));
+      if (bytes.size() != records_.size() * sizeof(TrackRecord)) return false;
+    }
+    note("load_plain_read", times);
     // The same without the registry's file type names: only the fallback texts.
     times.clear();
     for (int i = 0; i < options_.runs; ++i) {
@@ -227,7 +239,7 @@ class SpeedRun {
       ListView_EnsureVisible(list, 0, FALSE);
       ::UpdateWindow(list);
       auto start = Clock::now();
-      ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
+      clearListViewSelection(list);
       deselect.push_back(msSince(start));
       start = Clock::now();
       ListView_EnsureVisible(list, farRow, FALSE);
@@ -266,7 +278,7 @@ class SpeedRun {
         ListView_SetItemState(list, static_cast<int>(row), LVIS_SELECTED, LVIS_SELECTED);
       ::UpdateWindow(list);
       byRow.push_back(msSince(start));
-      ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
+      clearListViewSelection(list);
       ::UpdateWindow(list);
     }
     note("select_added", select);
@@ -319,43 +331,22 @@ class SpeedRun {
     return true;
   }
 
-  // Editor.exe from its start until its list shows every row and has nothing left to paint.
-  bool startProgram() {
-    CommonSet& link = commonSet();
-    std::vector<double> times;
+  // Editor.exe from its start until its list shows every row and has nothing left to paint, with
+  // the 200,000 tracks and with an empty collection; beside it the trivial window program.
+  bool startPrograms() {
+    std::vector<double> full, empty, trivial;
     for (int i = 0; i < options_.runs; ++i) {
-      testing::CleanSettings fresh(install_);
-      link.evtOvClose.reset();
-      link.evtOvEditorRunning.reset();
-      if (!writeCollection()) return false;
-      const auto start = Clock::now();
-      HANDLE process = testing::startProcess(options_.editorProgram);
-      if (!process) {
-        std::printf("cannot start %s\n", options_.editorProgram.c_str());
-        return false;
-      }
-      const DWORD id = ::GetProcessId(process);
-      bool painted = false;
-      while (!painted && msSince(start) < 60000) {
-        HWND list = ::GetDlgItem(visibleWindowOf(id), IDC_TRACK_LIST);
-        painted = list && ::IsWindowVisible(list) &&
-                  ::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == static_cast<LRESULT>(records_.size()) &&
-                  !::GetUpdateRect(list, nullptr, FALSE);
-        if (!painted) ::Sleep(1);
-      }
-      const double ms = msSince(start);
-      link.evtOvClose.set();
-      testing::endProcess(process, std::chrono::seconds(30));
-      ::CloseHandle(process);
-      link.evtOvClose.reset();
-      link.evtOvEditorRunning.reset();
-      if (!painted) {
-        std::printf("Editor.exe did not paint its list within a minute\n");
-        return false;
-      }
-      times.push_back(ms);
+      double ms = 0;
+      if (!startTrivial(ms)) return false;
+      trivial.push_back(ms);
+      if (!startEditor(records_.size(), ms)) return false;
+      full.push_back(ms);
+      if (!startEditor(0, ms)) return false;
+      empty.push_back(ms);
     }
-    note("start_program", times);
+    note("start_trivial", trivial);
+    note("start_program", full);
+    note("start_program_empty", empty);
     return true;
   }
 
@@ -366,6 +357,66 @@ class SpeedRun {
   }
 
  private:
+  bool startEditor(std::size_t tracks, double& ms) {
+    CommonSet& link = commonSet();
+    testing::CleanSettings fresh(install_);
+    link.evtOvClose.reset();
+    link.evtOvEditorRunning.reset();
+    if (!testing::writeFileBytes(collectionPath_, records_.data(), tracks * sizeof(TrackRecord))) return false;
+    const auto start = Clock::now();
+    HANDLE process = testing::startProcess(options_.editorProgram);
+    if (!process) {
+      std::printf("cannot start %s\n", options_.editorProgram.c_str());
+      return false;
+    }
+    const bool painted = waitUntilPainted(process, start, [tracks](HWND top) {
+      HWND list = ::GetDlgItem(top, IDC_TRACK_LIST);
+      return list && ::IsWindowVisible(list) &&
+             ::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == static_cast<LRESULT>(tracks) &&
+             !::GetUpdateRect(list, nullptr, FALSE);
+    });
+    ms = msSince(start);
+    link.evtOvClose.set();
+    testing::endProcess(process, std::chrono::seconds(30));
+    ::CloseHandle(process);
+    link.evtOvClose.reset();
+    link.evtOvEditorRunning.reset();
+    if (!painted) std::printf("Editor.exe did not paint its list of %zu tracks within a minute\n", tracks);
+    return painted;
+  }
+
+  bool startTrivial(double& ms) {
+    const auto start = Clock::now();
+    HANDLE process = testing::startProcess(options_.trivialProgram);
+    if (!process) {
+      std::printf("cannot start %s\n", options_.trivialProgram.c_str());
+      return false;
+    }
+    HWND shown = nullptr;
+    const bool painted = waitUntilPainted(process, start, [&shown](HWND top) {
+      HWND list = ::GetWindow(top, GW_CHILD);
+      shown = top;
+      return list && !::GetUpdateRect(top, nullptr, FALSE) && !::GetUpdateRect(list, nullptr, FALSE);
+    });
+    ms = msSince(start);
+    if (shown) ::PostMessageA(shown, WM_CLOSE, 0, 0);
+    testing::endProcess(process, std::chrono::seconds(10));
+    ::CloseHandle(process);
+    if (!painted) std::printf("the trivial window did not paint within a minute\n");
+    return painted;
+  }
+
+  // Polls the process's visible window until painted says so, for at most a minute.
+  template <typename Painted>
+  static bool waitUntilPainted(HANDLE process, Clock::time_point start, Painted painted) {
+    const DWORD id = ::GetProcessId(process);
+    while (msSince(start) < 60000) {
+      if (HWND top = visibleWindowOf(id); top && painted(top)) return true;
+      if (::WaitForSingleObject(process, 1) == WAIT_OBJECT_0) return false;
+    }
+    return false;
+  }
+
   static int headerIndex(HWND header, const char* text) {
     const int count = Header_GetItemCount(header);
     for (int i = 0; i < count; ++i) {
@@ -406,7 +457,7 @@ class SpeedRun {
     HWND edit = ::GetWindow(dialog.searchBox(), GW_CHILD);
     const std::string before = text.substr(0, text.size() - 1);
     ::SetWindowTextA(edit, before.c_str());
-    ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
+    clearListViewSelection(list);
     ListView_SetItemState(list, 0, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
     ::SendMessageA(edit, EM_SETSEL, before.size(), before.size());
     ::UpdateWindow(list);
@@ -503,7 +554,7 @@ int run(const Options& options) {
   if (inProcess && options.measures > 0) speed.measureTexts(dialog->trackList(), options.measures);
   speed.closeDialog(std::move(dialog));
   if (!inProcess) return 1;
-  if (!speed.startProgram()) return 1;
+  if (!speed.startPrograms()) return 1;
 
   std::printf("rows_per_page %d\n", speed.rowsPerPage());
   for (const SpeedFigure& f : speed.figures()) std::fputs(figureLine(f).c_str(), stdout);

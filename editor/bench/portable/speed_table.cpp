@@ -42,29 +42,32 @@ std::vector<SpeedFigure> parseFigures(std::string_view text) {
 
 const std::vector<SpeedAction>& speedActions() {
   static const std::vector<SpeedAction> actions = {
-      {"start_inprocess", "Start to first painted list (in-process)", "start", 1500},
-      {"start_program", "Start to first painted list (Editor.exe)", "start", 1500},
-      {"sort_artist", "Header click sort: Artist", "sort_artist", 300},
-      {"sort_album", "Header click sort: Album", "sort_album", 300},
+      {"start_inprocess", "Start to first painted list (in-process)", "start", "", 600},
+      {"start_program", "Start to first painted list (Editor.exe)", "start", "start_trivial", 600},
+      {"start_program_empty", "The same, empty collection", "", "start_trivial", 400},
+      {"sort_artist", "Header click sort: Artist", "sort_artist", "", 300},
+      {"sort_album", "Header click sort: Album", "sort_album", "", 300},
       // A keystroke counts until the page it scrolled to has painted.
-      {"search_late_painted", "Search keystroke, match far down", "search_late", 20},
-      {"search_none_painted", "Search keystroke, no match (full scan)", "search_none", 20},
-      {"paint_page", "Painting a full page of rows", "paint_page", 16},
-      {"select_added", "Selecting 5,000 added rows", "", 30},
-      {"deselect_added", "Deselecting them", "", 30},
+      {"search_late_painted", "Search keystroke, match far down", "search_late", "search_scan", 12},
+      {"search_none_painted", "Search keystroke, no match (full scan)", "search_none", "search_scan", 20},
+      {"paint_page", "Painting a full page of rows", "paint_page", "", 16},
+      {"select_added", "Selecting 5,000 added rows", "", "", 30},
+      {"deselect_added", "Deselecting them", "", "", 30},
       // Where the time goes; no targets of their own.
-      {"load_only", "  part: loading the collection file", "start", 0},
-      {"load_no_type_names", "  part: the same without type names", "start", 0},
-      {"deselect_all", "  part: deselecting every row", "", 0},
-      {"select_row_by_row", "  part: 5,000 rows one at a time", "", 0},
-      {"ensure_visible", "  part: scrolling a far row into view", "", 0},
-      {"search_scan", "  part: the search's scan alone", "search_none", 0},
-      {"search_box_only", "  part: a keystroke with no field searched", "", 0},
-      {"search_late", "  part: far match, keystroke alone", "search_late", 0},
-      {"search_none", "  part: no match, keystroke alone", "search_none", 0},
-      {"search_none_scattered", "  part: no match, after a sort by title", "search_none_scattered", 0},
-      {"paint_with_header", "  part: the page with the list's header", "paint_page", 0},
-      {"measures_page", "  part: a page's text measures", "paint_page", 0},
+      {"start_trivial", "  floor: a trivial window program", "", "", 0},
+      {"load_only", "  part: loading the collection file", "start", "load_plain_read", 0},
+      {"load_plain_read", "  floor: a plain read of the same file", "", "", 0},
+      {"load_no_type_names", "  part: the same without type names", "start", "load_plain_read", 0},
+      {"deselect_all", "  part: clearing a one-row selection", "", "", 0},
+      {"select_row_by_row", "  part: 5,000 rows one at a time", "", "", 0},
+      {"ensure_visible", "  part: scrolling a far row into view", "", "", 0},
+      {"search_scan", "  floor: the search's scan alone", "search_none", "", 0},
+      {"search_box_only", "  part: a keystroke with no field searched", "", "", 0},
+      {"search_late", "  part: far match, keystroke alone", "search_late", "search_scan", 0},
+      {"search_none", "  part: no match, keystroke alone", "search_none", "search_scan", 0},
+      {"search_none_scattered", "  part: no match, after a sort by title", "search_none_scattered", "search_scan", 0},
+      {"paint_with_header", "  part: the page with the list's header", "paint_page", "paint_page", 0},
+      {"measures_page", "  part: a page's text measures", "paint_page", "", 0},
   };
   return actions;
 }
@@ -90,10 +93,10 @@ std::string milliseconds(std::optional<double> ms) {
 std::string speedTable(const std::vector<SpeedFigure>& wine, const std::vector<SpeedFigure>& native) {
   std::string table;
   char line[256];
-  std::snprintf(line, sizeof(line), "%-42s %12s %12s %9s %10s\n", "Action", "Wine (ms)", "Native (ms)", "Ratio",
-                "Target");
+  std::snprintf(line, sizeof(line), "%-42s %12s %12s %9s %12s %10s\n", "Action", "Wine (ms)", "Native (ms)", "Ratio",
+                "Floor (ms)", "Target");
   table += line;
-  table += std::string(89, '-') + "\n";
+  table += std::string(102, '-') + "\n";
   for (const SpeedAction& action : speedActions()) {
     const std::optional<double> w = find(wine, action.key);
     if (!w) continue;
@@ -108,8 +111,9 @@ std::string speedTable(const std::vector<SpeedFigure>& wine, const std::vector<S
     if (action.targetMs > 0) {
       std::snprintf(target, sizeof(target), "%.0f%s", action.targetMs, *w <= action.targetMs ? "" : " OVER");
     }
-    std::snprintf(line, sizeof(line), "%-42s %12s %12s %9s %10s\n", action.action, milliseconds(w).c_str(),
-                  milliseconds(n).c_str(), ratio.c_str(), target);
+    const std::optional<double> floor = find(wine, action.baselineKey);
+    std::snprintf(line, sizeof(line), "%-42s %12s %12s %9s %12s %10s\n", action.action, milliseconds(w).c_str(),
+                  milliseconds(n).c_str(), ratio.c_str(), milliseconds(floor).c_str(), target);
     table += line;
   }
   return table;

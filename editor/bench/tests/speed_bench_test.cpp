@@ -68,22 +68,29 @@ TEST(SpeedTable, FigureLinesReadBackAndOtherLinesAreIgnored) {
   EXPECT_EQ(figures[2].key, "last");
 }
 
-TEST(SpeedTable, RowsPairWineWithNativeFiguresAndMarkTargetsMissed) {
-  const std::string table = speedTable({{"start_inprocess", 900}, {"start_program", 2000}, {"sort_album", 40}, {"deselect_all", 5}},
-                                       {{"start", 300}, {"sort_album", 20}});
+TEST(SpeedTable, RowsPairWineWithNativeFiguresAndFloorsAndMarkTargetsMissed) {
+  const std::string table = speedTable({{"start_inprocess", 500}, {"start_program", 2000}, {"start_trivial", 190},
+                                        {"sort_album", 40}, {"deselect_all", 5}, {"search_late_painted", 11.5}},
+                                       {{"start", 250}, {"sort_album", 20}});
   const auto line = [&](const char* action) {
     const std::size_t at = table.find(action);
     return at == std::string::npos ? std::string() : table.substr(at, table.find('\n', at) - at);
   };
-  EXPECT_NE(line("(in-process)").find("3.0x"), std::string::npos) << table;
+  EXPECT_NE(line("(in-process)").find("2.0x"), std::string::npos) << table;
   EXPECT_EQ(line("(in-process)").find("OVER"), std::string::npos) << table;
-  EXPECT_NE(line("(Editor.exe)").find("1500 OVER"), std::string::npos) << table;
+  EXPECT_NE(line("(Editor.exe)").find("600 OVER"), std::string::npos) << table;
+  // The floor measured in the same run stands beside the figure it bounds.
+  EXPECT_NE(line("(Editor.exe)").find(" 190.0 "), std::string::npos) << table;
   EXPECT_NE(line("sort: Album").find("2.0x"), std::string::npos) << table;
+  // The far-match keystroke meets its target; its floor, the scan, was not measured.
+  EXPECT_EQ(line("match far down").find("OVER"), std::string::npos) << table;
+  EXPECT_NE(line("match far down").find(" - "), std::string::npos) << table;
   // A part has no native figure and no target of its own.
-  EXPECT_NE(line("deselecting").find(" - "), std::string::npos) << table;
-  EXPECT_EQ(line("deselecting").find("OVER"), std::string::npos) << table;
+  EXPECT_NE(line("clearing a one-row").find(" - "), std::string::npos) << table;
+  EXPECT_EQ(line("clearing a one-row").find("OVER"), std::string::npos) << table;
   // Actions without a Windows figure are left out.
   EXPECT_EQ(table.find("sort: Artist"), std::string::npos) << table;
+  EXPECT_EQ(table.find("empty collection"), std::string::npos) << table;
 }
 
 }  // namespace
