@@ -8,7 +8,7 @@
 #include "foundation/standard_paths.h"
 #include "foundation/unique_handle.h"
 #include "histview/histview_window.h"
-#include "skin/portable/popup_placement.h"
+#include "skin/popup_place.h"
 #include "suite/play_queue.h"
 #include "suite/player_link.h"
 
@@ -18,13 +18,7 @@ namespace {
 constexpr UINT_PTR kTimerId = 1;
 constexpr UINT kTimerMilliseconds = 2000;
 
-RECT workArea() {
-  RECT area{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-  ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-  return area;
-}
-
-Box boxOf(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+constexpr PopupPlaceSettings kPlaceSettings{"Vrx-Histview-X", "Vrx-Histview-Y"};
 
 // The window that opened us is the one in front at our start. The control it was opened from is
 // its child window under the pointer or, for buttons drawn on the window itself, the strip of the
@@ -96,7 +90,7 @@ int runHistview(HINSTANCE instance) {
   ::GetCursorPos(&pointer);
   const Opener opener = openerAt(pointer);  // before our own window can come to the front
   HistoryLists lists = readHistoryLists();
-  const RECT area = workArea();
+  const Box area = workAreaBox();
   HistviewWindow window;
   if (!window.open(instance, mode, std::move(lists), area.left, area.bottom)) return 1;
   window.setLastChangeCount(link.OvPlayListChanged.number());
@@ -104,23 +98,16 @@ int runHistview(HINSTANCE instance) {
   RECT frame{};
   ::GetWindowRect(window.hwnd(), &frame);
   const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-  const Place target = popupBesideOpener(pointer.x, pointer.y, width, height, boxOf(area), opener.window,
-                                         opener.control, static_cast<int>(settings::readNumber("Vrx-Histview-X")),
-                                         static_cast<int>(settings::readNumber("Vrx-Histview-Y")));
+  const Place stored = storedPopupPlace(kPlaceSettings);
+  const Place target = popupBesideOpener(pointer.x, pointer.y, width, height, area, opener.window, opener.control,
+                                         stored.x, stored.y);
 
   bool closing = false;
   connectToPlayer(window);
   window.onClose = [&](HistviewClose why) {
     if (closing) return;
     closing = true;
-    if (why == HistviewClose::kByUser) {
-      settings::writeNumber(0, "Vrx-Histview-X");
-    } else {
-      RECT place{};
-      ::GetWindowRect(window.hwnd(), &place);
-      settings::writeNumber(static_cast<std::uint32_t>(place.left), "Vrx-Histview-X");
-      settings::writeNumber(static_cast<std::uint32_t>(place.top), "Vrx-Histview-Y");
-    }
+    storePopupPlace(window.hwnd(), why == HistviewClose::kByUser, kPlaceSettings);
     ::PostQuitMessage(0);
   };
 

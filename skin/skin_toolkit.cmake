@@ -20,6 +20,7 @@ orvane_win32_library(skin
     ${CMAKE_CURRENT_LIST_DIR}/skinned_list.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tag_element_list.cpp
     ${CMAKE_CURRENT_LIST_DIR}/popup_menu.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/popup_place.cpp
     ${CMAKE_CURRENT_LIST_DIR}/list_view_selection.cpp
   DEPS foundation skin_portable)
 if(TARGET skin)
@@ -49,6 +50,7 @@ orvane_test(skin_win32_tests WIN32
     ${CMAKE_CURRENT_LIST_DIR}/tests/tooltip_manager_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/skinned_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/list_view_selection_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/popup_place_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/tag_element_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/skin_fixtures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/skin_test_menu.rc

@@ -10,7 +10,7 @@
 #include "playlist/app/playlist_window.h"
 #include "playlist/playlist_files.h"
 #include "playlist/portable/playlist_command_line.h"
-#include "skin/portable/popup_placement.h"
+#include "skin/popup_place.h"
 #include "suite/player_link.h"
 
 namespace orvane {
@@ -20,11 +20,7 @@ constexpr UINT_PTR kTimerId = 1;
 constexpr UINT kTimerMilliseconds = 2000;
 constexpr const char* kEditingSetting = "PlaylistEditing";
 
-RECT workArea() {
-  RECT area{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-  ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-  return area;
-}
+constexpr PopupPlaceSettings kPlaceSettings{"Vrx-Playlist-X", "Vrx-Playlist-Y"};
 
 // The full, long form of a path, so that "..", short names and case do not decide the answer.
 std::string comparablePath(const std::string& path) {
@@ -94,23 +90,14 @@ int runPlaylist(HINSTANCE instance, const char* commandLine) {
   const int width = frame.right - frame.left, height = frame.bottom - frame.top;
   POINT pointer{};
   ::GetCursorPos(&pointer);
-  const RECT area = workArea();
-  const Place target = popupPlace(pointer.x, pointer.y, width, height, {area.left, area.top, area.right, area.bottom},
-                                  static_cast<int>(settings::readNumber("Vrx-Playlist-X")),
-                                  static_cast<int>(settings::readNumber("Vrx-Playlist-Y")));
+  const Place stored = storedPopupPlace(kPlaceSettings);
+  const Place target = popupPlace(pointer.x, pointer.y, width, height, workAreaBox(), stored.x, stored.y);
 
   bool closing = false;
   window.onClose = [&](PlaylistClose why) {
     if (closing) return;
     closing = true;
-    if (why == PlaylistClose::kByUser) {
-      settings::writeNumber(0, "Vrx-Playlist-X");
-    } else {
-      RECT place{};
-      ::GetWindowRect(window.hwnd(), &place);
-      settings::writeNumber(static_cast<std::uint32_t>(place.left), "Vrx-Playlist-X");
-      settings::writeNumber(static_cast<std::uint32_t>(place.top), "Vrx-Playlist-Y");
-    }
+    storePopupPlace(window.hwnd(), why == PlaylistClose::kByUser, kPlaceSettings);
     ::PostQuitMessage(0);
   };
 

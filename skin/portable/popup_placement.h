@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace orvane {
 
@@ -59,6 +60,19 @@ inline Place popupBesideOpener(int pointerX, int pointerY, int width, int height
     }
   }
   return insideWorkArea(centredX, centredY, width, height, workArea);
+}
+
+// What a closing pop-up stores of its place. A close by the user stores a left edge of 0 alone,
+// so that the next start places it afresh from the pointer; a close by the suite's switch-off
+// stores its left and top, so that it opens there again.
+struct PlaceToStore {
+  int x = 0;
+  std::optional<int> y;  // empty: the stored top is left as it is
+};
+
+inline PlaceToStore placeToStore(bool closedByUser, const Box& frame) {
+  if (closedByUser) return {0, std::nullopt};
+  return {frame.left, frame.top};
 }
 
 inline constexpr int kSlideStepPixels = 25;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace orvane {
 namespace {
 
@@ -47,6 +49,26 @@ TEST(PopupBesideOpener, NeverCoversTheControlItWasOpenedFrom) {
       const bool overlaps = p.x < panel.right && p.x + kWidth > panel.left && p.y < panel.bottom && p.y + kHeight > panel.top;
       EXPECT_FALSE(overlaps) << x << "," << y;
     }
+  }
+}
+
+TEST(PlaceToStore, AUserCloseForgetsThePlaceAndTheSwitchOffKeepsIt) {
+  struct Case {
+    const char* what;
+    bool closedByUser;
+    Box frame;
+    int x;
+    std::optional<int> y;
+  };
+  const Case cases[] = {
+      {"a user close stores only a left edge of 0", true, {300, 200, 570, 510}, 0, std::nullopt},
+      {"the switch-off stores the left and top", false, {300, 200, 570, 510}, 300, 200},
+      {"a place partly off screen is stored as it is", false, {-8, -20, 262, 290}, -8, -20},
+  };
+  for (const Case& c : cases) {
+    const PlaceToStore stored = placeToStore(c.closedByUser, c.frame);
+    EXPECT_EQ(stored.x, c.x) << c.what;
+    EXPECT_EQ(stored.y, c.y) << c.what;
   }
 }
 
