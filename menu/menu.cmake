@@ -29,6 +29,7 @@ orvane_win32_library(menu_windows
     ${CMAKE_CURRENT_LIST_DIR}/eq_panel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/number_box.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shown_flag.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/check_list.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plugins_panel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/skins_panel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/multiplayer_panel.cpp

@@ -4,6 +4,7 @@
 #include "foundation/plugin_library.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
+#include "menu/check_list.h"
 #include "menu/shown_flag.h"
 
 namespace orvane {
@@ -49,17 +50,7 @@ bool PluginsPanel::build() {
   buttons().addButton(
       {.x = 326, .y = 180, .image = "Menu\\PlugInDSPConfig.bmp", .tooltip = "Configure Selected DSP"});
 
-  const std::vector<ColourValue> colours = readSkinColours("menu\\PlugInColors.txt", {0x00FFFFFF, 0x0000FFFF});
-  SkinnedListArgs args;
-  args.area = {30, 40, 190, 168};
-  args.upArrow = "Menu\\UpArrow.bmp";
-  args.downArrow = "Menu\\DownArrow.bmp";
-  args.uncheckedBox = "Menu\\ListNoCheck.bmp";
-  args.checkedBox = "Menu\\ListChecked.bmp";
-  args.textColour = colours[0];
-  args.highlightColour = colours[1];
-  args.tipsForCutRows = true;
-  list_ = std::make_unique<SkinnedList>(*this, args);
+  list_ = makeCheckList(*this, "menu\\PlugInColors.txt", {30, 40, 190, 168});
 
   paths::PathBuffer folder;
   paths::visualOutputFolder(folder);

@@ -3,6 +3,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "foundation/portable/track_record.h"
+#include "menu/check_list.h"
 #include "menu/shown_flag.h"
 
 namespace orvane {
@@ -87,17 +88,7 @@ bool SkinsPanel::build() {
 }
 
 void SkinsPanel::makeList() {
-  const std::vector<ColourValue> colours = readSkinColours("menu\\SkinColors.txt", {0x00FFFFFF, 0x0000FFFF});
-  SkinnedListArgs args;
-  args.area = {30, 40, 370, 168};
-  args.upArrow = "Menu\\UpArrow.bmp";
-  args.downArrow = "Menu\\DownArrow.bmp";
-  args.uncheckedBox = "Menu\\ListNoCheck.bmp";
-  args.checkedBox = "Menu\\ListChecked.bmp";
-  args.textColour = colours[0];
-  args.highlightColour = colours[1];
-  args.tipsForCutRows = true;
-  list_ = std::make_unique<SkinnedList>(*this, args);
+  list_ = makeCheckList(*this, "menu\\SkinColors.txt", {30, 40, 370, 168});
   paths::PathBuffer folder;
   paths::skinsFolder(folder);
   names_ = installedSkins(folder);
