@@ -227,33 +227,13 @@ class HistviewProgramTest : public HistviewTest {
     HistviewTest::SetUp();
     ASSERT_TRUE(::CopyFileA((testing::installDir() + "Histview.exe").c_str(), install.file("Histview.exe").c_str(), FALSE));
   }
-  HWND startAndWait() {
-    process = testing::startProcess(install.file("Histview.exe"));
-    HWND found = nullptr;
-    testing::pumpUntil([&] { return (found = ::FindWindowA(kHistviewClass, nullptr)) != nullptr && ::IsWindowVisible(found); });
-    return found;
-  }
-  RECT settledPlace(HWND w) {
-    RECT a{}, b{};
-    ::GetWindowRect(w, &b);
-    do {  // until the slide has finished
-      a = b;
-      ::Sleep(150);
-      ::GetWindowRect(w, &b);
-    } while (a.top != b.top);
-    return b;
-  }
-  bool waitForExit() {
-    const bool ended = ::WaitForSingleObject(process, 15000) == WAIT_OBJECT_0;
-    ::CloseHandle(process);
-    process = nullptr;
-    return ended;
-  }
+  HWND startAndWait() { return program.startAndWait(install.file("Histview.exe"), kHistviewClass); }
+  bool waitForExit() { return program.waitForExit(); }
   void TearDown() override {
-    if (process) testing::endProcess(process, std::chrono::milliseconds(100));
+    program.end();
     commonSet().evtOvClose.reset();
   }
-  HANDLE process = nullptr;
+  testing::RunningProgram program;
 };
 
 TEST_F(HistviewProgramTest, EscapeForgetsThePlaceAndTheSuiteClosingKeepsIt) {
@@ -262,7 +242,7 @@ TEST_F(HistviewProgramTest, EscapeForgetsThePlaceAndTheSuiteClosingKeepsIt) {
   settings::writeNumber(2, "HistviewLastSel");
   HWND w = startAndWait();
   ASSERT_NE(w, nullptr);
-  RECT place = settledPlace(w);
+  RECT place = testing::settledPlace(w);
   EXPECT_EQ(place.left, 300);
   EXPECT_EQ(place.top, 200);
   ::PostMessageA(w, WM_KEYDOWN, VK_ESCAPE, 0);
@@ -274,7 +254,7 @@ TEST_F(HistviewProgramTest, EscapeForgetsThePlaceAndTheSuiteClosingKeepsIt) {
   ::SetCursorPos(700, 500);
   w = startAndWait();
   ASSERT_NE(w, nullptr);
-  place = settledPlace(w);
+  place = testing::settledPlace(w);
   EXPECT_EQ((place.left + place.right) / 2, 700);
   commonSet().evtOvClose.set();
   ASSERT_TRUE(waitForExit());
@@ -312,7 +292,7 @@ TEST_F(HistviewProgramTest, OpenedFromAWindowItStandsBesideItOrBelowTheButtonsIn
     ::SetCursorPos(area.left + 100, area.top + 20);
     HWND w = startAndWait();
     ASSERT_NE(w, nullptr);
-    const RECT place = settledPlace(w);
+    const RECT place = testing::settledPlace(w);
     RECT child{};
     ::GetWindowRect(full.child, &child);
     EXPECT_EQ(place.top, child.top) << "just below the buttons, over the list";
@@ -326,7 +306,7 @@ TEST_F(HistviewProgramTest, OpenedFromAWindowItStandsBesideItOrBelowTheButtonsIn
     ::SetCursorPos(area.left + 100, area.top + 60);
     HWND w = startAndWait();
     ASSERT_NE(w, nullptr);
-    const RECT place = settledPlace(w);
+    const RECT place = testing::settledPlace(w);
     EXPECT_EQ(place.left, area.left + 500) << "right beside the window it was opened from";
     EXPECT_GE(place.top, area.top);
     ::PostMessageA(w, WM_KEYDOWN, VK_ESCAPE, 0);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "foundation/file.h"
@@ -226,6 +227,54 @@ void endProcess(HANDLE process, std::chrono::milliseconds limit) {
     ::TerminateProcess(process, 1);
     ::WaitForSingleObject(process, 5000);
   }
+}
+
+HWND RunningProgram::startAndWait(const std::string& program, const char* windowClass, const std::string& arguments) {
+  end();
+  process_ = startProcess(program, arguments);
+  if (process_ == nullptr) return nullptr;
+  HWND found = nullptr;
+  pumpUntil([&] { return (found = ::FindWindowA(windowClass, nullptr)) != nullptr && ::IsWindowVisible(found); });
+  return found != nullptr && ::IsWindowVisible(found) ? found : nullptr;
+}
+
+bool RunningProgram::waitForExit(std::chrono::milliseconds limit) {
+  if (process_ == nullptr) return false;
+  const bool ended = ::WaitForSingleObject(process_, static_cast<DWORD>(limit.count())) == WAIT_OBJECT_0;
+  ::CloseHandle(process_);
+  process_ = nullptr;
+  return ended;
+}
+
+void RunningProgram::end(std::chrono::milliseconds limit) {
+  if (process_ == nullptr) return;
+  endProcess(process_, limit);
+  ::CloseHandle(process_);
+  process_ = nullptr;
+}
+
+RECT settledPlace(HWND window) {
+  RECT before{}, now{};
+  ::GetWindowRect(window, &now);
+  do {
+    before = now;
+    ::Sleep(200);
+    ::GetWindowRect(window, &now);
+  } while (before.left != now.left || before.top != now.top);
+  return now;
+}
+
+std::string windowsPath(std::string path) {
+  for (char& c : path) c = c == '/' ? '\\' : c;
+  return !path.empty() && path[0] == '\\' ? "Z:" + path : path;
+}
+
+bool expectWithMutagen(const std::string& resultsFolder, const std::string& path, const std::string& name,
+                       const TagFacts& facts) {
+  if (!::CopyFileA(path.c_str(), (resultsFolder + name).c_str(), FALSE)) return false;
+  std::ofstream out(resultsFolder + "expect.tsv", std::ios::app | std::ios::binary);
+  for (const auto& [key, value] : facts) out << name << '\t' << key << '\t' << value << '\n';
+  return static_cast<bool>(out);
 }
 
 }  // namespace orvane::testing

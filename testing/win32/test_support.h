@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvane::testing {
@@ -81,5 +82,41 @@ int runToEnd(const std::string& program, const std::string& arguments = {},
              std::chrono::milliseconds limit = std::chrono::seconds(30));
 // Ends a process that did not end by itself, after waiting up to limit.
 void endProcess(HANDLE process, std::chrono::milliseconds limit = std::chrono::seconds(5));
+
+// A program of the build started by a test, ended (after up to 100 ms) at scope end if it is still
+// running.
+class RunningProgram {
+ public:
+  RunningProgram() = default;
+  ~RunningProgram() { end(); }
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+
+  // Starts the program and returns its window of windowClass once that is visible, or nullptr
+  // when it did not show within 10 seconds.
+  HWND startAndWait(const std::string& program, const char* windowClass, const std::string& arguments = {});
+  // Whether the program ended by itself within the limit.
+  bool waitForExit(std::chrono::milliseconds limit = std::chrono::seconds(15));
+  // Ends the program if it still runs, after waiting up to limit for it to end by itself.
+  void end(std::chrono::milliseconds limit = std::chrono::milliseconds(100));
+  bool running() const { return process_ != nullptr; }
+
+ private:
+  HANDLE process_ = nullptr;
+};
+
+// The frame of a window once it has stopped moving (a slide has ended).
+RECT settledPlace(HWND window);
+
+// A path of the build machine as the tests under Wine open it: "/a/b" becomes "Z:\a\b"; a path
+// that does not start at the root keeps its drive and only turns its slashes.
+std::string windowsPath(std::string path);
+
+// Leaves a copy of a file written by a test in the results folder (ending in "\"), with the
+// facts an independent tag reader must find in it appended to the folder's "expect.tsv" as
+// "name<TAB>key<TAB>value" lines. The reader runs after the test.
+using TagFacts = std::vector<std::pair<std::string, std::string>>;
+bool expectWithMutagen(const std::string& resultsFolder, const std::string& path, const std::string& name,
+                       const TagFacts& facts);
 
 }  // namespace orvane::testing

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -31,13 +30,8 @@
 namespace orvane {
 namespace {
 
-std::string windowsPath(std::string path) {
-  for (char& c : path) c = c == '/' ? '\\' : c;
-  return !path.empty() && path[0] == '\\' ? "Z:" + path : path;
-}
-
-const std::string kFixture = windowsPath(ORVANE_TAG_FIXTURE);
-const std::string kResults = windowsPath(ORVANE_TAG_RESULTS) + "\\";
+const std::string kFixture = testing::windowsPath(ORVANE_TAG_FIXTURE);
+const std::string kResults = testing::windowsPath(ORVANE_TAG_RESULTS) + "\\";
 
 class Host : public EditorHost {
  public:
@@ -135,11 +129,8 @@ class TagDialogsTest : public ::testing::Test {
     return added;
   }
   // Leaves a copy of the file for the mutagen check, with what it must read.
-  void expectWithMutagen(const std::string& path, const std::string& name,
-                         const std::vector<std::pair<std::string, std::string>>& facts) {
-    ASSERT_TRUE(::CopyFileA(path.c_str(), (kResults + name).c_str(), FALSE));
-    std::ofstream out(kResults + "expect.tsv", std::ios::app | std::ios::binary);
-    for (const auto& [key, value] : facts) out << name << '\t' << key << '\t' << value << '\n';
+  void expectWithMutagen(const std::string& path, const std::string& name, const testing::TagFacts& facts) {
+    ASSERT_TRUE(testing::expectWithMutagen(kResults, path, name, facts));
   }
 
   std::unique_ptr<testing::CleanSettings> settings_;

@@ -369,36 +369,18 @@ class PlaylistProgramTest : public ::testing::Test {
     ASSERT_TRUE(::CopyFileA((testing::installDir() + "Playlist.exe").c_str(), install.file("Playlist.exe").c_str(), FALSE));
   }
   void TearDown() override {
-    if (process) testing::endProcess(process, std::chrono::milliseconds(100));
+    program.end();
     commonSet().evtOvClose.reset();
   }
   HWND startAndWait(const std::string& arguments = {}) {
-    process = testing::startProcess(install.file("Playlist.exe"), arguments);
-    HWND found = nullptr;
-    testing::pumpUntil([&] { return (found = ::FindWindowA(kPlaylistClass, nullptr)) != nullptr && ::IsWindowVisible(found); });
-    return found;
+    return program.startAndWait(install.file("Playlist.exe"), kPlaylistClass, arguments);
   }
-  RECT settledPlace(HWND w) {
-    RECT a{}, b{};
-    ::GetWindowRect(w, &b);
-    do {  // until the slide has finished
-      a = b;
-      ::Sleep(200);
-      ::GetWindowRect(w, &b);
-    } while (a.top != b.top);
-    return b;
-  }
-  bool waitForExit() {
-    const bool ended = ::WaitForSingleObject(process, 15000) == WAIT_OBJECT_0;
-    ::CloseHandle(process);
-    process = nullptr;
-    return ended;
-  }
+  bool waitForExit() { return program.waitForExit(); }
 
   const testing::TempFolder& install = testing::skinnedInstall();
   testing::CleanSettings settings{install.path()};
   testing::TempFolder folder;
-  HANDLE process = nullptr;
+  testing::RunningProgram program;
 };
 
 TEST_F(PlaylistProgramTest, PassedFilesAreSavedToTheDefaultPlaylistWhenTheSuiteCloses) {
@@ -413,7 +395,7 @@ TEST_F(PlaylistProgramTest, PassedFilesAreSavedToTheDefaultPlaylistWhenTheSuiteC
   char title[32] = {};
   ::GetWindowTextA(w, title, sizeof title);
   EXPECT_STREQ(title, "Playlist");
-  const RECT place = settledPlace(w);
+  const RECT place = testing::settledPlace(w);
   commonSet().evtOvClose.set();
   ASSERT_TRUE(waitForExit());
 
@@ -440,7 +422,7 @@ TEST_F(PlaylistProgramTest, EditOpensAndKeepsTheNamedPlaylistAndEscapeForgetsThe
   HWND w = startAndWait("<edit>" + list);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(settings::readText("PlaylistEditing"), list) << "stored first, so that this playlist is opened";
-  RECT place = settledPlace(w);
+  RECT place = testing::settledPlace(w);
   EXPECT_EQ(place.left, 120);
   EXPECT_EQ(place.top, 90);
   ::PostMessageA(w, WM_KEYDOWN, VK_ESCAPE, 0);
@@ -453,7 +435,7 @@ TEST_F(PlaylistProgramTest, EditOpensAndKeepsTheNamedPlaylistAndEscapeForgetsThe
   ::SetCursorPos(700, 500);
   w = startAndWait();
   ASSERT_NE(w, nullptr);
-  place = settledPlace(w);
+  place = testing::settledPlace(w);
   EXPECT_EQ((place.left + place.right) / 2, 700);
   EXPECT_EQ((place.top + place.bottom) / 2, 500);
   ::PostMessageA(w, WM_CLOSE, 0, 0);

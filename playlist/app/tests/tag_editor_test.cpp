@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,13 +21,8 @@
 namespace orvane {
 namespace {
 
-std::string windowsPath(std::string path) {
-  for (char& c : path) c = c == '/' ? '\\' : c;
-  return !path.empty() && path[0] == '\\' ? "Z:" + path : path;
-}
-
-const std::string kFixtures = windowsPath(ORVANE_PLAYLIST_TAG_FIXTURES) + "\\";
-const std::string kResults = windowsPath(ORVANE_PLAYLIST_TAG_RESULTS) + "\\";
+const std::string kFixtures = testing::windowsPath(ORVANE_PLAYLIST_TAG_FIXTURES) + "\\";
+const std::string kResults = testing::windowsPath(ORVANE_PLAYLIST_TAG_RESULTS) + "\\";
 
 std::string windowText(HWND window) {
   char text[512] = {};
@@ -103,11 +97,8 @@ class TagEditorTest : public ::testing::Test {
     return path;
   }
   // Leaves a copy of the file for the mutagen check, with the frames it must hold.
-  void expectWithMutagen(const std::string& path, const std::string& name,
-                         const std::vector<std::pair<std::string, std::string>>& frames) {
-    ASSERT_TRUE(::CopyFileA(path.c_str(), (kResults + name).c_str(), FALSE));
-    std::ofstream out(kResults + "expect.tsv", std::ios::app | std::ios::binary);
-    for (const auto& [frame, value] : frames) out << name << '\t' << frame << '\t' << value << '\n';
+  void expectWithMutagen(const std::string& path, const std::string& name, const testing::TagFacts& frames) {
+    ASSERT_TRUE(testing::expectWithMutagen(kResults, path, name, frames));
   }
 
   const testing::TempFolder& install = testing::skinnedInstall();
