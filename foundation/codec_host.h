@@ -17,9 +17,6 @@
 
 namespace orvane {
 
-inline constexpr std::size_t kCodecExtensionWidth = 100;
-inline constexpr std::size_t kCodecDescriptionWidth = 260;
-
 struct CodecPlugin {
   char file[kPathChars] = {};
   UniqueModule module;
@@ -41,8 +38,8 @@ struct CodecPlugin {
 };
 
 struct CodecFormat {
-  char extension[kCodecExtensionWidth] = {};  // with its leading dot
-  char description[kCodecDescriptionWidth] = {};
+  char extension[kCodecExtensionChars] = {};  // with its leading dot
+  char description[kCodecDescriptionChars] = {};
   char pluginFile[kPathChars] = {};
 };
 

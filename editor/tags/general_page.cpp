@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/portable/codec_plugin.h"
 #include "foundation/portable/track_record.h"
 #include "editor/tags/genre_dialogs.h"
 #include "editor/tags/tag_resource_ids.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int kYearChars = 6;
 constexpr int kTrackNumberChars = 3;
-constexpr int kCommentChars = 1023;  // the plug-ins' element value width, less its NUL
+constexpr int kCommentChars = kCodecElementValueChars - 1;  // the element value width, less its NUL
 
 void fillCombo(HWND combo, const std::vector<std::string>& choices, const std::string& text) {
   for (const std::string& choice : choices) ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(choice.c_str()));
