@@ -1,5 +1,6 @@
 #pragma once
-// Resource and control ids of the "MMC - Export Collection" dialog.
+// Resource and control ids of the "MMC - Export Collection" dialog. export.rc includes this header,
+// so they stay #defines: the resource compiler reads no C++ constants.
 
 #define IDD_EXPORT 1320
 

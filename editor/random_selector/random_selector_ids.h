@@ -1,5 +1,6 @@
 #pragma once
-// Resource and control ids of the "Random Selector" dialog.
+// Resource and control ids of the "Random Selector" dialog. random_selector.rc includes this header,
+// so they stay #defines: the resource compiler reads no C++ constants.
 
 #define IDD_RANDOM_SELECTOR 1310
 

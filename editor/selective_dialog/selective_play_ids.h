@@ -1,5 +1,6 @@
 #pragma once
-// Resource and control ids of the "Selective Play" dialog and its four pages.
+// Resource and control ids of the "Selective Play" dialog and its four pages. selective_play.rc
+// includes this header, so they stay #defines: the resource compiler reads no C++ constants.
 
 #define IDD_SELECTIVE_PLAY 1300
 #define IDD_SELECTIVE_ARTIST_PAGE 1301

@@ -1,6 +1,7 @@
 #pragma once
 // Resource and control ids of the Editor's collection tools (Arrange Files, the file-naming
-// dialog, the preferences and the New Track Lookout), shared by tool_dialogs.rc and the code.
+// dialog, the preferences and the New Track Lookout), shared by tool_dialogs.rc and the code, so
+// they stay #defines: the resource compiler reads no C++ constants.
 
 #define IDD_ARRANGE_FILES 141
 #define IDD_ARRANGING 142
@@ -69,5 +70,4 @@
 #define CMD_PREFERENCES 40073
 #define CMD_ARTIST_WEB_PAGE 40075
 
-#define IDC_NTP_ENQUEUE_LABEL 1253
 #define IDC_LOOKOUT_MINUTES_LABEL 1269
