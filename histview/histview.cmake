@@ -7,8 +7,8 @@ orvane_test(histview_portable_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/history_lists_test.cpp
   DEPS histview_portable)
 
-orvane_fuzzer(history_lists_fuzz
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/history_lists_fuzz.cpp
+orvane_fuzzer(history_lists_fuzzer
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/history_lists_fuzzer.cpp
   DEPS histview_portable)
 
 # The window, the program and its tests under Wine.

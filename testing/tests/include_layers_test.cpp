@@ -149,7 +149,7 @@ TEST(IncludeLayers, RulesRefuseWhatPointsUpOrAcross) {
       {"foundation/codec_host.h", "foundation/portable/codec_plugin.h", true, "the host sees the interface"},
       {"plugins/codecs/mp3/mp3_plugin.cpp", "foundation/portable/codec_plugin.h", true, "a plug-in sees it too"},
       {"plugins/codecs/mp3/mp3_plugin.cpp", "foundation/file.h", false, "a plug-in reaches the Win32 foundation"},
-      {"plugins/codecs/common/win32/about_dialog.cpp", "foundation/window_base.h", true,
+      {"plugins/codecs/common/about_dialog.cpp", "foundation/window_base.h", true,
        "a plug-in's dialog stands on the window base"},
       {"plugins/visual_outputs/tests/level_meter_plugin_test.cpp", "foundation/plugin_library.h", true,
        "a plug-in's test loads it through the foundation"},

@@ -1,4 +1,4 @@
-#include "plugins/codecs/common/win32/about_dialog.h"
+#include "plugins/codecs/common/about_dialog.h"
 
 #include <windows.h>
 

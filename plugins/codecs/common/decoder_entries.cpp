@@ -1,4 +1,4 @@
-#include "plugins/codecs/common/win32/decoder_entries.h"
+#include "plugins/codecs/common/decoder_entries.h"
 
 #include <windows.h>
 
@@ -6,7 +6,7 @@
 
 #include "plugins/codecs/common/portable/pcm_stream.h"
 #include "plugins/codecs/common/portable/silent_clock.h"
-#include "plugins/codecs/common/win32/plugin_entries.h"
+#include "plugins/codecs/common/plugin_entries.h"
 
 using namespace orvane::codec;
 

@@ -1,8 +1,8 @@
-#include "plugins/codecs/common/win32/plugin_entries.h"
+#include "plugins/codecs/common/plugin_entries.h"
 
 #include <new>
 
-#include "plugins/codecs/common/win32/about_dialog.h"
+#include "plugins/codecs/common/about_dialog.h"
 
 namespace orvane::codec {
 

@@ -1,6 +1,6 @@
 // The FLAC codec plug-in: reads and writes tags, and decodes for the player through libFLAC.
-#include "plugins/codecs/common/win32/decoder_entries.h"
-#include "plugins/codecs/common/win32/plugin_entries.h"
+#include "plugins/codecs/common/decoder_entries.h"
+#include "plugins/codecs/common/plugin_entries.h"
 #include "plugins/codecs/flac/portable/flac_decoder.h"
 #include "plugins/codecs/flac/portable/flac_tags.h"
 

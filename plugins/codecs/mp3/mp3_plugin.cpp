@@ -3,9 +3,9 @@
 #include <string>
 
 #include "plugins/codecs/common/portable/byte_source.h"
-#include "plugins/codecs/common/win32/about_dialog.h"
-#include "plugins/codecs/common/win32/decoder_entries.h"
-#include "plugins/codecs/common/win32/plugin_entries.h"
+#include "plugins/codecs/common/about_dialog.h"
+#include "plugins/codecs/common/decoder_entries.h"
+#include "plugins/codecs/common/plugin_entries.h"
 #include "plugins/codecs/mp3/portable/mp3_decoder.h"
 #include "plugins/codecs/mp3/portable/mp3_file.h"
 

@@ -1,6 +1,6 @@
 // The Ogg Vorbis codec plug-in: reads and writes tags, and decodes for the player through libvorbisfile.
-#include "plugins/codecs/common/win32/decoder_entries.h"
-#include "plugins/codecs/common/win32/plugin_entries.h"
+#include "plugins/codecs/common/decoder_entries.h"
+#include "plugins/codecs/common/plugin_entries.h"
 #include "plugins/codecs/ogg/portable/vorbis_decoder.h"
 #include "plugins/codecs/ogg/portable/ogg_vorbis_tags.h"
 

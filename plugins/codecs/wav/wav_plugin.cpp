@@ -1,7 +1,7 @@
 // The WAV codec plug-in: reads and writes LIST/INFO tags and decodes PCM for wave-out.
 #include <memory>
 
-#include "plugins/codecs/common/win32/plugin_entries.h"
+#include "plugins/codecs/common/plugin_entries.h"
 #include "plugins/codecs/wav/portable/wav_decoder.h"
 #include "plugins/codecs/wav/portable/wav_tags.h"
 

@@ -1,10 +1,10 @@
 #!/usr/bin/python3
-"""Writes the small hand-made seeds of fuzz_mp3_read (tags and frame headers, no real audio)."""
+"""Writes the small hand-made seeds of codec_mp3_fuzzer (tags and frame headers, no real audio)."""
 import os
 import struct
 import sys
 
-out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "corpus", "fuzz_mp3_read")
+out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "corpus", "codec_mp3_fuzzer")
 os.makedirs(out, exist_ok=True)
 
 
