@@ -1,7 +1,7 @@
 # Helpers shared by the Windows tests: temporary folders, a clean settings store, pumping until a
 # condition holds, capturing what a window draws.
 orvane_win32_library(orvane_win32_testing
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/win32/test_support.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_support.cpp
   DEPS foundation GTest::gtest)
 if(WIN32 AND TARGET orvane_win32_testing)
   # The install folder as the Windows tests see it (through Wine's Z: drive when cross-built).

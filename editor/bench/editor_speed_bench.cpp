@@ -25,7 +25,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "skin/list_view_selection.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane::bench {
 namespace {

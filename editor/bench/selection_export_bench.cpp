@@ -21,7 +21,7 @@
 #include "foundation/replacing_file.h"
 #include "foundation/standard_paths.h"
 #include "suite/play_queue.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane::bench {
 namespace {

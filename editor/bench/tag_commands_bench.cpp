@@ -26,7 +26,7 @@
 #include "foundation/codec_host.h"
 #include "foundation/message_box.h"
 #include "foundation/portable/text.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane::bench {
 namespace {

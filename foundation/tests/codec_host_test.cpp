@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/portable/text.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "foundation/file_helpers.h"
 #include "foundation/message_box.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane::settings {
 namespace {

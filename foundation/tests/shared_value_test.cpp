@@ -6,7 +6,7 @@
 #include <string>
 
 #include "foundation/named_event.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "foundation/file_helpers.h"
 #include "foundation/settings_store.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane::paths {
 namespace {

@@ -14,7 +14,7 @@
 #include "skin/portable/list_scroll.h"
 #include "suite/play_queue.h"
 #include "suite/player_link.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

@@ -23,7 +23,7 @@
 #include "menu/skins_panel.h"
 #include "menu/sound_player.h"
 #include "suite/player_link.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "suite/player_link.h"
 #include "foundation/settings_store.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "menu/menu_panel.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

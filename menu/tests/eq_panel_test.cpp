@@ -8,7 +8,7 @@
 #include "foundation/file_dialogs.h"
 #include "suite/player_link.h"
 #include "foundation/settings_store.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

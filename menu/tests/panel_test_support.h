@@ -9,7 +9,7 @@
 
 #include "skin/bitmap_button.h"
 #include "skin/skinned_list.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane::testing {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/codec_host.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

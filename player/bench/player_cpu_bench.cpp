@@ -18,7 +18,7 @@
 #include "foundation/portable/track_record_ops.h"
 #include "suite/play_queue.h"
 #include "suite/player_link.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 using namespace orvane;
 

@@ -23,7 +23,7 @@
 #include "player/folder_lookout.h"
 #include "player/open_music_dialog.h"
 #include "player/portable/player_options.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

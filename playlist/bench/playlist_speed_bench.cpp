@@ -13,7 +13,7 @@
 #include "playlist/app/playlist_window.h"
 #include "playlist/bench/portable/speed_playlist.h"
 #include "playlist/playlist_files.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace {
 

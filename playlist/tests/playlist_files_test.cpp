@@ -7,7 +7,7 @@
 #include "suite/play_queue.h"
 #include "suite/player_link.h"
 #include "foundation/standard_paths.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/settings_store.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane::skintest {
 

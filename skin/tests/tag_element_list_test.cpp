@@ -6,7 +6,7 @@
 
 #include "foundation/message_box.h"
 #include "skin/tag_element_list.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

@@ -15,7 +15,7 @@
 #include "suite/play_queue.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace {
 

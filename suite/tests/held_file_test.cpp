@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "foundation/file_helpers.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

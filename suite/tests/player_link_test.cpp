@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/process.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

@@ -13,7 +13,7 @@
 #include "editor/collection/portable/track_collection.h"
 #include "foundation/message_box.h"
 #include "foundation/portable/text.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane::testing {
 

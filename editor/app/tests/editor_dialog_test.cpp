@@ -23,7 +23,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "skin/skin_picture.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

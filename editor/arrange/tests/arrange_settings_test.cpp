@@ -11,7 +11,7 @@
 #include "editor/arrange/portable/arrangement_pattern.h"
 #include "foundation/portable/text.h"
 #include "foundation/settings_store.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane::arrange {
 namespace {

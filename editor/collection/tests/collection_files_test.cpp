@@ -13,7 +13,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "foundation/unreadable_files.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

@@ -16,7 +16,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "testing/portable/track_fixture.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

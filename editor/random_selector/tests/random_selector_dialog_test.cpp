@@ -16,7 +16,7 @@
 #include "foundation/standard_paths.h"
 #include "suite/player_link.h"
 #include "testing/portable/track_fixture.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

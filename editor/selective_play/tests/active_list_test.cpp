@@ -10,7 +10,7 @@
 #include "foundation/message_box.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

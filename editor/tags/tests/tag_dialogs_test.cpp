@@ -25,7 +25,7 @@
 #include "foundation/portable/text.h"
 #include "foundation/standard_paths.h"
 #include "skin/window_text.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

@@ -17,7 +17,7 @@
 #include "playlist/app/playlist_app.h"
 #include "playlist/playlist_files.h"
 #include "skin/bitmap_button.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

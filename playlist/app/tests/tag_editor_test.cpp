@@ -16,7 +16,7 @@
 #include "playlist/app/playlist_window.h"
 #include "skin/tag_element_list.h"
 #include "suite/player_link.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "foundation/portable/codec_plugin.h"
 #include "plugins/codecs/tests/pcm_compare.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane::codec {
 namespace {

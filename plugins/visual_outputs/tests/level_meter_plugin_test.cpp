@@ -10,7 +10,7 @@
 
 #include "foundation/plugin_library.h"
 #include "foundation/portable/visual_output_plugin.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

@@ -14,7 +14,7 @@
 #include "foundation/standard_paths.h"
 #include "skin/default_skin/generator/portable/skin_catalogue.h"
 #include "skin/skin_picture.h"
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {

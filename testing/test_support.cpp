@@ -1,4 +1,4 @@
-#include "testing/win32/test_support.h"
+#include "testing/test_support.h"
 
 #include <shellapi.h>
 
