@@ -27,6 +27,16 @@ run_one() {
   fi
 }
 
+# A seed folder that no target names (left behind when a target was renamed) would never run.
+root=$(cd "$(dirname "$0")/.." && pwd)
+orphans=0
+while IFS= read -r folder; do
+  if ! cut -d'|' -f3 "$list" | grep -qxF "$folder"; then
+    echo "fuzz: ${folder#"$root"/} is the seed corpus of no fuzz target"
+    orphans=$((orphans + 1))
+  fi
+done < <(find "$root" -path "$root/build" -prune -o -type d -path '*/fuzz/corpus/*' -prune -print)
+
 names=()
 while IFS='|' read -r name exe seeds; do
   [[ -n "$name" ]] || continue
@@ -49,4 +59,4 @@ for name in "${names[@]}"; do
   fi
 done
 echo "fuzz: ${#names[@]} targets, $failed with faults"
-[[ $failed -eq 0 ]]
+[[ $failed -eq 0 && $orphans -eq 0 ]]
