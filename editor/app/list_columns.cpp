@@ -12,8 +12,6 @@
 namespace orvane {
 namespace {
 
-constexpr UINT_PTR kHeaderSubclassId = 2;
-
 std::string columnValueName(const char* pattern, int n) {
   char name[32];
   std::snprintf(name, sizeof(name), pattern, n);
@@ -25,8 +23,7 @@ std::string columnValueName(const char* pattern, int n) {
 void ListColumns::attach(HWND list, const TrackCollection& collection) {
   list_ = list;
   collection_ = &collection;
-  ::SetWindowSubclass(ListView_GetHeader(list_), &ListColumns::headerSubclass, kHeaderSubclassId,
-                      reinterpret_cast<DWORD_PTR>(this));
+  headerHook_.install(ListView_GetHeader(list_), &ListColumns::onHeaderMessage, this);
 }
 
 void ListColumns::readSettings() {
@@ -146,11 +143,10 @@ void ListColumns::drawSortMark(HWND header, HDC dc) const {
 }
 
 // The header draws itself first; the sort mark goes on top, on the screen and in a print alike.
-LRESULT CALLBACK ListColumns::headerSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                             DWORD_PTR data) {
-  const auto* self = reinterpret_cast<const ListColumns*>(data);
+LRESULT ListColumns::onHeaderMessage(void* owner, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto* self = static_cast<const ListColumns*>(owner);
   if (message == WM_PAINT || message == WM_PRINTCLIENT) {
-    const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
+    const LRESULT result = WindowProcHook::callNext(window, message, wParam, lParam);
     if (message == WM_PRINTCLIENT || wParam != 0) {
       self->drawSortMark(window, reinterpret_cast<HDC>(wParam));
     } else if (ScopedWindowDc dc(window); dc) {
@@ -158,8 +154,7 @@ LRESULT CALLBACK ListColumns::headerSubclass(HWND window, UINT message, WPARAM w
     }
     return result;
   }
-  if (message == WM_NCDESTROY) ::RemoveWindowSubclass(window, &ListColumns::headerSubclass, kHeaderSubclassId);
-  return ::DefSubclassProc(window, message, wParam, lParam);
+  return WindowProcHook::callNext(window, message, wParam, lParam);
 }
 
 }  // namespace orvane

@@ -9,6 +9,7 @@
 
 #include "editor/app/portable/list_cells.h"
 #include "editor/collection/portable/track_collection.h"
+#include "skin/window_proc_hook.h"
 
 namespace orvane {
 
@@ -42,7 +43,7 @@ class ListColumns {
   void showSortMark() const;
 
  private:
-  static LRESULT CALLBACK headerSubclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  static LRESULT onHeaderMessage(void* owner, HWND, UINT, WPARAM, LPARAM);
   void drawSortMark(HWND header, HDC dc) const;
 
   HWND list_ = nullptr;
@@ -52,6 +53,7 @@ class ListColumns {
   bool stale_ = true;
   std::vector<int> shownIds_;
   std::vector<int> shownWidths_;
+  WindowProcHook headerHook_;
 };
 
 }  // namespace orvane

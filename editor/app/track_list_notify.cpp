@@ -18,7 +18,7 @@ LRESULT onTrackListNotify(NMHDR* header, const TrackListNotifyContext& c) {
       if (!addingInProgress()) c.view.sortByHeader(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem);
       return 0;
     case LVN_ITEMCHANGED:
-      c.statusChanged();
+      if (!c.view.changingSelection()) c.statusChanged();
       return 0;
     case NM_DBLCLK: {
       auto* activate = reinterpret_cast<NMITEMACTIVATE*>(header);

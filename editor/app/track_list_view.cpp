@@ -13,7 +13,16 @@
 namespace orvane {
 namespace {
 
-constexpr UINT_PTR kListSubclassId = 1;
+class ScopedCount {
+ public:
+  explicit ScopedCount(int& count) : count_(count) { ++count_; }
+  ~ScopedCount() { --count_; }
+  ScopedCount(const ScopedCount&) = delete;
+  ScopedCount& operator=(const ScopedCount&) = delete;
+
+ private:
+  int& count_;
+};
 
 }  // namespace
 
@@ -21,7 +30,7 @@ void TrackListView::attach(HWND list, TrackCollection& collection) {
   list_ = list;
   collection_ = &collection;
   columns_.attach(list_, collection);
-  ::SetWindowSubclass(list_, &TrackListView::subclass, kListSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  listHook_.install(list_, &TrackListView::onMessage, this);
 }
 
 std::vector<std::size_t> TrackListView::selectedRows() const {
@@ -34,13 +43,20 @@ std::vector<std::size_t> TrackListView::selectedRows() const {
 }
 
 void TrackListView::selectRows(std::size_t first, std::size_t last) {
+  ScopedCount changing(changingSelection_);
   if (first <= last) selectListViewRange(list_, first, last);
   else clearListViewSelection(list_);
 }
 
-void TrackListView::selectRowList(const std::vector<std::size_t>& rows) { setListViewSelection(list_, rows); }
+void TrackListView::selectRowList(const std::vector<std::size_t>& rows) {
+  ScopedCount changing(changingSelection_);
+  setListViewSelection(list_, rows);
+}
 
-void TrackListView::clearSelection() { clearListViewSelection(list_); }
+void TrackListView::clearSelection() {
+  ScopedCount changing(changingSelection_);
+  clearListViewSelection(list_);
+}
 
 long long TrackListView::focusedRow() const { return ListView_GetNextItem(list_, -1, LVNI_FOCUSED); }
 
@@ -48,6 +64,7 @@ int TrackListView::firstSelected() const { return ListView_GetNextItem(list_, -1
 
 void TrackListView::scrollToRow(std::size_t row) {
   if (row >= collection_->size()) return;
+  ScopedCount changing(changingSelection_);
   const int item = static_cast<int>(row);
   // Clearing every row walks the whole list; with only the focused row selected, clear just it.
   const int focused = ListView_GetNextItem(list_, -1, LVNI_FOCUSED);
@@ -157,6 +174,7 @@ void TrackListView::sortByHeader(int listColumn) {
 void TrackListView::selectFocusedAlbum() {
   const long long focused = focusedRow();
   if (focused < 0 || static_cast<std::size_t>(focused) >= collection_->size()) return;
+  ScopedCount changing(changingSelection_);
   const std::string album(fieldText(collection_->record(static_cast<std::size_t>(focused)).album));
   SortState& state = collection_->sortState();
   const int secondary = state.secondarySortColumn;
@@ -185,9 +203,8 @@ void TrackListView::setHighlight(std::uint32_t flag) {
   invalidateRows();
 }
 
-LRESULT CALLBACK TrackListView::subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                         DWORD_PTR data) {
-  auto* self = reinterpret_cast<TrackListView*>(data);
+LRESULT TrackListView::onMessage(void* owner, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = static_cast<TrackListView*>(owner);
   switch (message) {
     case WM_NOTIFY:
       if (auto* note = reinterpret_cast<NMHDR*>(lParam); note->hwndFrom == ListView_GetHeader(window)) {
@@ -215,10 +232,8 @@ LRESULT CALLBACK TrackListView::subclass(HWND window, UINT message, WPARAM wPara
   } else if (message == WM_MOUSEWHEEL) {
     ListView_Scroll(window, 0, wheelScrollPixels(GET_WHEEL_DELTA_WPARAM(wParam)));
     return 0;
-  } else if (message == WM_NCDESTROY) {
-    ::RemoveWindowSubclass(window, &TrackListView::subclass, kListSubclassId);
   }
-  return ::DefSubclassProc(window, message, wParam, lParam);
+  return WindowProcHook::callNext(window, message, wParam, lParam);
 }
 
 }  // namespace orvane

@@ -13,6 +13,7 @@
 #include "skin/portable/colour_file.h"
 #include "editor/collection/portable/track_collection.h"
 #include "foundation/unique_handle.h"
+#include "skin/window_proc_hook.h"
 
 namespace orvane {
 
@@ -25,6 +26,9 @@ class TrackListView {
   const ListColumns& columns() const { return columns_; }
 
   std::vector<std::size_t> selectedRows() const;
+  // The selection calls below change many rows at once: while one runs, changingSelection() is
+  // true and the caller shows the status once afterwards instead of at every row's notice.
+  bool changingSelection() const { return changingSelection_ > 0; }
   void selectRows(std::size_t first, std::size_t last);
   void selectRowList(const std::vector<std::size_t>& rows);
   void clearSelection();
@@ -52,7 +56,7 @@ class TrackListView {
   bool setFromBarClick(int row, POINT client, int preferenceWidth, int boostWidth, const std::string& playingPath);
 
  private:
-  static LRESULT CALLBACK subclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  static LRESULT onMessage(void* owner, HWND, UINT, WPARAM, LPARAM);
   // Keeps the list's update region for later; false when it cannot be kept.
   bool holdPaint();
 
@@ -62,7 +66,9 @@ class TrackListView {
   long long focusAtPress_ = -1;
   int lastClickedColumn_ = -1;
   bool paintHeld_ = false;
+  int changingSelection_ = 0;
   UniqueRegion heldRegion_;
+  WindowProcHook listHook_;
 };
 
 }  // namespace orvane

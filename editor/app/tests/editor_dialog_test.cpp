@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/app/editor_band.h"
 #include "editor/app/resource_ids.h"
 #include "editor/selective_dialog/selective_play_ids.h"
 #include "editor/selective_play/portable/selective_rule.h"
@@ -229,15 +230,26 @@ TEST_F(EditorDialogTest, SelectAlbumSelectsTheFocusedAlbumsRows) {
 TEST_F(EditorDialogTest, HostSelectionCallsLeaveExactlyTheirRows) {
   open({track("A", "1"), track("B", "2"), track("C", "3"), track("D", "4"), track("E", "5")});
   select({0, 4});
-  dialog->selectRows(1, 3);
+  // The rows' own change notices leave the status to the call, which repaints it once.
+  const auto statusRepaintedBy = [&](const auto& call) {
+    ::UpdateWindow(dialog->hwnd());
+    call();
+    RECT client{};
+    ::GetClientRect(dialog->hwnd(), &client);
+    const RECT status = EditorBand::statusArea(client);
+    UniqueRegion due(::CreateRectRgn(0, 0, 0, 0));
+    return ::GetUpdateRgn(dialog->hwnd(), due.get(), FALSE) != NULLREGION && ::RectInRegion(due.get(), &status);
+  };
+  EXPECT_TRUE(statusRepaintedBy([&] { dialog->selectRows(1, 3); }));
   EXPECT_EQ(selectedRows(), (std::vector<int>{1, 2, 3}));
-  dialog->selectRows(3, 99);
+  EXPECT_TRUE(statusRepaintedBy([&] { dialog->selectRows(3, 99); }));
   EXPECT_EQ(selectedRows(), (std::vector<int>{3, 4}));
-  dialog->selectRowList({4, 0, 99});
+  EXPECT_TRUE(statusRepaintedBy([&] { dialog->selectRowList({4, 0, 99}); }));
   EXPECT_EQ(selectedRows(), (std::vector<int>{0, 4}));
   EXPECT_EQ(dialog->statusText(), "2 Tracks Selected");
-  dialog->clearSelection();
+  EXPECT_TRUE(statusRepaintedBy([&] { dialog->clearSelection(); }));
   EXPECT_TRUE(selectedRows().empty());
+  EXPECT_TRUE(statusRepaintedBy([&] { command(CMD_SELECT_ALBUM); }));
 }
 
 TEST_F(EditorDialogTest, StatusTextCountsActiveTracksFromTheActiveList) {
