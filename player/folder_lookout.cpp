@@ -95,14 +95,13 @@ void FolderLookout::run() {
   HANDLE waits[2] = {stopEvent_.get(), link.evtOvTriggerFolderWatch.handle()};
   const DWORD waitCount = waits[1] != nullptr ? 2 : 1;
   while (!stopping_) {
+    looking_ = true;
     const bool triggered = link.evtOvTriggerFolderWatch.test();
     if (triggered) link.evtOvTriggerFolderWatch.reset();
     const std::uint32_t schedule = settings::readNumber("FWSchedule");
     const std::uint32_t minutes = lookoutMinutes(settings::readText("FWScheduleEvery"));
-    if (clock.due(nowMs_(), schedule, minutes, triggered)) {
-      searchOnce();
-      ++rounds_;
-    }
+    if (clock.due(nowMs_(), schedule, minutes, triggered)) searchOnce();
+    looking_ = false;
     if (WaitForMultipleObjects(waitCount, waits, FALSE, kLookoutPollMs) == WAIT_OBJECT_0) break;
   }
 }

@@ -33,8 +33,9 @@ class FolderLookout {
 
   void start();
   void stop();  // waits for a search under way to end between two entries
-  // How many searches have run (for tests of the player).
-  std::uint32_t rounds() const { return rounds_.load(); }
+  // True from before a request ("evtOvTriggerFolderWatch") is taken until the look it asked for
+  // has ended: a request seen taken while this is false has had its look.
+  bool looking() const { return looking_.load(); }
 
   // One search now, on the caller's thread: what it handed over. A watched folder that is
   // missing or not a folder skips the search and leaves the record of seen files as it was.
@@ -48,7 +49,7 @@ class FolderLookout {
   std::function<bool(const std::string&)> isMusic_;
   UniqueEvent stopEvent_;
   std::atomic<bool> stopping_{false};
-  std::atomic<std::uint32_t> rounds_{0};
+  std::atomic<bool> looking_{false};
   std::thread thread_;
 };
 

@@ -89,6 +89,7 @@ bool Player::start(HINSTANCE instance) {
   link.evtOvEqPosChanged.set();  // apply the block as it stands
 
   evtOvShowAmp_.create("evtOvShowAmp");
+  window_.lookoutLooking = [this] { return lookout_.looking(); };
   window_.create(instance);
   publish();
   started_ = true;

@@ -41,6 +41,13 @@ constexpr unsigned kSpeed = 20;
 // For tests that act within the first 5 s of a track: a second of real time to spare.
 constexpr unsigned kSlowSpeed = 4;
 
+// The most the player's clock, running speed times real time, can have moved since a moment, with
+// a second of real time to spare for the player's look and the clock's steps.
+std::uint32_t clockMsSince(std::chrono::steady_clock::time_point since, unsigned speed) {
+  const auto real = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since);
+  return static_cast<std::uint32_t>((real.count() + 1000) * speed);
+}
+
 std::string userFile(void (*builder)(paths::PathBuffer&, bool)) {
   paths::PathBuffer path;
   builder(path, true);
@@ -98,6 +105,30 @@ std::vector<std::string> pathsOf(const std::vector<std::uint8_t>& bytes) {
   return paths;
 }
 
+// The amp.exe processes alive now, also one on its way out.
+int runningPlayers() {
+  int count = 0;
+  HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof(entry);
+  for (BOOL more = ::Process32First(snapshot, &entry); more; more = ::Process32Next(snapshot, &entry)) {
+    if (_stricmp(entry.szExeFile, "amp.exe") == 0) ++count;
+  }
+  ::CloseHandle(snapshot);
+  return count;
+}
+
+// One whole look of the player's has passed: it takes "evtReloadKeyMappings" at the start of
+// every look, so the second of two requests taken in turn is taken after the first look ended.
+bool waitForAWholeLook() {
+  for (int i = 0; i < 2; ++i) {
+    commonSet().evtReloadKeyMappings.set();
+    if (!pumpUntil([] { return !commonSet().evtReloadKeyMappings.test(); }, 30s)) return false;
+  }
+  return true;
+}
+
 class PlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -148,7 +179,8 @@ class PlayerTest : public ::testing::Test {
     if (!commonSet().evtOvAMPRunning.test()) return;
     commonSet().evtOvClose.set();
     EXPECT_TRUE(pumpUntil([] { return !commonSet().evtOvAMPRunning.test(); }, 10s));
-    ::Sleep(100);  // let it leave before the next one starts
+    // Its instance mutex goes with its process; a player started before that would give way.
+    EXPECT_TRUE(pumpUntil([] { return runningPlayers() == 0; }, 30s)) << runningPlayers();
     commonSet().evtOvClose.reset();
   }
 
@@ -271,7 +303,7 @@ TEST_F(PlayerTest, TwoStartsAtOnceGiveOnePlayer) {
   ASSERT_NE(second, nullptr);
   ASSERT_TRUE(pumpUntil([] { return commonSet().evtOvAMPRunning.test(); }, 15s));
   HANDLE both[] = {first, second};
-  const DWORD ended = ::WaitForMultipleObjects(2, both, FALSE, 10000);
+  const DWORD ended = ::WaitForMultipleObjects(2, both, FALSE, 30000);
   ASSERT_TRUE(ended == WAIT_OBJECT_0 || ended == WAIT_OBJECT_0 + 1) << "the second player gives way";
   DWORD code = 1;
   ::GetExitCodeProcess(both[ended - WAIT_OBJECT_0], &code);
@@ -280,19 +312,6 @@ TEST_F(PlayerTest, TwoStartsAtOnceGiveOnePlayer) {
   ::CloseHandle(both[ended - WAIT_OBJECT_0]);
   EXPECT_EQ(::WaitForSingleObject(process_, 300), static_cast<DWORD>(WAIT_TIMEOUT)) << "the first one plays on";
   EXPECT_TRUE(commonSet().evtOvAMPRunning.test());
-}
-
-int runningPlayers() {
-  int count = 0;
-  HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return -1;
-  PROCESSENTRY32 entry{};
-  entry.dwSize = sizeof(entry);
-  for (BOOL more = ::Process32First(snapshot, &entry); more; more = ::Process32Next(snapshot, &entry)) {
-    if (_stricmp(entry.szExeFile, "amp.exe") == 0) ++count;
-  }
-  ::CloseHandle(snapshot);
-  return count;
 }
 
 #ifdef PLAYER_PEER
@@ -313,8 +332,8 @@ TEST_F(PlayerTest, TwoProgramsAskingAtOnceStartOnePlayer) {
     ::CloseHandle(h);
   }
   EXPECT_TRUE(commonSet().evtOvAMPRunning.test());
-  ::Sleep(300);
-  EXPECT_EQ(runningPlayers(), 1);
+  // A player that gave way may still be on its way out; two that both run never get there.
+  EXPECT_TRUE(pumpUntil([] { return runningPlayers() == 1; }, 30s)) << runningPlayers();
   // Not started by this test, so it is ended through the suite's switch-off alone.
   commonSet().evtOvClose.set();
   EXPECT_TRUE(pumpUntil([] { return runningPlayers() == 0; }));
@@ -403,8 +422,11 @@ TEST_F(PlayerTest, PreviousStepsAPlaylistBackByTwo) {
   startPlayer(kSlowSpeed);
   play();
   ASSERT_TRUE(waitPlaying(temp_.file("one.wav")));
+  // Paused, the next track starts with its clock standing at 0, however slow the machine is.
+  commonSet().evtOvPause.set();
   commonSet().evtOvSkip.set();
   ASSERT_TRUE(waitPlaying(temp_.file("two.wav")));
+  ASSERT_TRUE(pumpUntil([] { return trackTime().state == kPlayerPaused; }));
   ASSERT_LE(trackTime().elapsedMs, 5000u);
   previous();
   ASSERT_TRUE(waitPlaying(temp_.file("one.wav")));
@@ -419,15 +441,23 @@ TEST_F(PlayerTest, PreviousPlaysTheOneBeforeAndRestartsLaterInATrack) {
   startPlayer(kSlowSpeed);
   ASSERT_TRUE(playNow(recordFor(a)));
   ASSERT_TRUE(waitPlaying(a));
-  resetPlayNowClock();
-  ASSERT_TRUE(playNow(recordFor(b)));
+  // b starts paused, its clock standing at 0 however slow the machine is.
+  commonSet().evtOvPause.set();
+  ASSERT_TRUE(enqueue(b.c_str()));
+  commonSet().evtOvSkip.set();
   ASSERT_TRUE(waitPlaying(b));
+  ASSERT_TRUE(pumpUntil([] { return trackTime().state == kPlayerPaused; }));
+  ASSERT_LE(trackTime().elapsedMs, 5000u);
 
   previous();  // within 5 s of b: the record at index 1, a
   ASSERT_TRUE(waitPlaying(a));
   EXPECT_EQ(history(), (std::vector<std::string>{a, b, a}));
+  EXPECT_FALSE(commonSet().evtOvPause.test()) << "a track asked for plays";
 
   ASSERT_TRUE(pumpUntil([] { return trackTime().elapsedMs > 8000; }));
+  // Paused later in the track, the restart is seen at 0 before the clock moves on.
+  commonSet().evtOvPause.set();
+  ASSERT_TRUE(pumpUntil([] { return trackTime().state == kPlayerPaused; }));
   previous();  // later in the track: restart it
   EXPECT_TRUE(pumpUntil([] { return commonSet().OvSkipToPos.number() == 0; })) << "reset after acting";
   // The time is published at the end of the player's look that took the request.
@@ -485,9 +515,14 @@ TEST_F(PlayerTest, PauseHoldsThePositionAndSeekMovesIt) {
   ASSERT_TRUE(pumpUntil([] { return commonSet().OvSkipToPos.number() == 0; }));
   EXPECT_TRUE(pumpUntil([] { return trackTime().elapsedMs == 300000; })) << "seeking while paused stays there";
 
+  const auto resumed = std::chrono::steady_clock::now();
   commonSet().evtOvPause.reset();
-  ASSERT_TRUE(pumpUntil([] { return trackTime().state == kPlayerPlaying && trackTime().elapsedMs > 300000; }));
-  EXPECT_LT(trackTime().elapsedMs, 400000u);
+  TrackTime after{};
+  ASSERT_TRUE(pumpUntil([&] {
+    after = trackTime();
+    return after.state == kPlayerPlaying && after.elapsedMs > 300000;
+  }));
+  EXPECT_LE(after.elapsedMs, 300000 + clockMsSince(resumed, kSpeed)) << "it goes on from where it was moved to";
 }
 
 TEST_F(PlayerTest, ASeekAskedForWhileStoppedDoesNotMoveTheNextTrack) {
@@ -495,9 +530,12 @@ TEST_F(PlayerTest, ASeekAskedForWhileStoppedDoesNotMoveTheNextTrack) {
   startPlayer();
   commonSet().OvSkipToPos.setNumber(90);
   ASSERT_TRUE(pumpUntil([] { return commonSet().OvSkipToPos.number() == 0; }));
+  const auto asked = std::chrono::steady_clock::now();
   ASSERT_TRUE(playNow(recordFor(a)));
   ASSERT_TRUE(waitPlaying(a));
-  EXPECT_LT(trackTime().elapsedMs, 100000u);
+  const std::uint32_t elapsed = trackTime().elapsedMs;
+  EXPECT_LE(elapsed, clockMsSince(asked, kSpeed)) << "from its start, not from 90 percent";
+  EXPECT_LT(elapsed, 540000u);
 }
 
 TEST_F(PlayerTest, SkipTakesTheNextTrackAndStopEndsPlayback) {
@@ -634,7 +672,7 @@ TEST_F(PlayerTest, OnlyTheMultiplayerSelectorPlaysFromTheQueue) {
   commonSet().OvSelectorSwitch.setNumber(kSelectorRadio);
   commonSet().evtOvPlay.set();
   startPlayer();
-  ::Sleep(500);
+  ASSERT_TRUE(waitForAWholeLook());
   EXPECT_TRUE(playing().empty());
   EXPECT_EQ(readQueueFile(userFile(paths::queueFile).c_str()).size(), 1u);
   play();  // switches to the Multiplayer
@@ -763,7 +801,7 @@ TEST_F(PlayerTest, TheVisualOutputWindowIsUpWhilePlayingAndFollowsItsHideValue) 
   EXPECT_EQ(meter(), nullptr) << "no window before a track plays";
   ASSERT_TRUE(playNow(recordFor(a)));
   ASSERT_TRUE(waitPlaying(a));
-  ASSERT_TRUE(pumpUntil(shown, 5s)) << "nothing stored: shown";
+  ASSERT_TRUE(pumpUntil(shown)) << "nothing stored: shown";
 
   struct Step {
     std::uint32_t hide;
@@ -772,22 +810,22 @@ TEST_F(PlayerTest, TheVisualOutputWindowIsUpWhilePlayingAndFollowsItsHideValue) 
   for (const Step& step : steps) {
     setHide(step.hide);
     commonSet().evtOvVisHideShow.set();
-    EXPECT_TRUE(pumpUntil([&] { return !commonSet().evtOvVisHideShow.test() && shown() == step.shownAfter; }, 5s))
+    EXPECT_TRUE(pumpUntil([&] { return !commonSet().evtOvVisHideShow.test() && shown() == step.shownAfter; }))
         << "Hide " << step.hide;
     EXPECT_NE(meter(), nullptr) << "hiding keeps the window";
   }
   setHide(0xFFFFFFFF);  // no event: the window stays as it is
-  pumpUntil([] { return false; }, 300ms);
+  ASSERT_TRUE(waitForAWholeLook());
   EXPECT_TRUE(shown());
 
   commonSet().evtOvPlay.reset();
   EXPECT_TRUE(waitStopped());
-  EXPECT_TRUE(pumpUntil([&] { return meter() == nullptr; }, 5s)) << "closed when nothing plays";
+  EXPECT_TRUE(pumpUntil([&] { return meter() == nullptr; })) << "closed when nothing plays";
 
   // A hidden output's window is opened hidden with the next track.
   ASSERT_TRUE(playNow(recordFor(a)));
   ASSERT_TRUE(waitPlaying(a));
-  ASSERT_TRUE(pumpUntil([&] { return meter() != nullptr; }, 5s));
+  ASSERT_TRUE(pumpUntil([&] { return meter() != nullptr; }));
   EXPECT_FALSE(shown());
 }
 
@@ -805,7 +843,9 @@ TEST_F(PlayerTest, ShowAmpShowsTheTrackAndTheState) {
     return window != nullptr && ::IsWindowVisible(window);
   }));
   EXPECT_FALSE(showAmp.test()) << "the request is taken";
-  for (NamedEvent* e : {&commonSet().evtReloadKeyMappings, &commonSet().evtOvVisHideShow}) EXPECT_FALSE(e->test());
+  // Each request is taken in a look of its own time; the window may show in the look before.
+  for (NamedEvent* e : {&commonSet().evtReloadKeyMappings, &commonSet().evtOvVisHideShow})
+    EXPECT_TRUE(pumpUntil([&] { return !e->test(); }));
   auto text = [&](int id) {
     char buffer[300] = {};
     ::GetDlgItemTextA(window, id, buffer, sizeof(buffer));
@@ -832,10 +872,12 @@ TEST_F(PlayerTest, OpenMusicShowsItsDialogAndPlaysTheChosenFilesInTurn) {
   auto openDialog = [] {
     commonSet().evtShowOpenMusic.set();
     HWND dialog = nullptr;
-    pumpUntil([&] {
-      dialog = ::FindWindowA("#32770", kOpenMusicTitle);
-      return dialog != nullptr && ::IsWindowVisible(dialog);
-    });
+    pumpUntil(
+        [&] {
+          dialog = ::FindWindowA("#32770", kOpenMusicTitle);
+          return dialog != nullptr && ::IsWindowVisible(dialog);
+        },
+        30s);
     return dialog;
   };
   HWND dialog = openDialog();
@@ -860,12 +902,19 @@ TEST_F(PlayerTest, OpenMusicShowsItsDialogAndPlaysTheChosenFilesInTurn) {
 }
 
 // "Schedule Now" as the Editor's lookout dialog signals it; true once the player has taken the
-// signal and had time to search a small folder.
+// signal and the look it asked for has ended.
 bool lookNow() {
+  HWND amp = ::FindWindowA(kAmpWindowClass, kAmpWindowTitle);
+  if (amp == nullptr) return false;
   commonSet().evtOvTriggerFolderWatch.set();
-  const bool taken = pumpUntil([] { return !commonSet().evtOvTriggerFolderWatch.test(); }, 5s);
-  pumpUntil([] { return false; }, 700ms);
-  return taken;
+  return pumpUntil(
+      [&] {
+        DWORD_PTR looking = 1;
+        return !commonSet().evtOvTriggerFolderWatch.test() &&
+               ::SendMessageTimeoutA(amp, kAmpLookoutLooking, 0, 0, SMTO_ABORTIFHUNG, 5000, &looking) != 0 &&
+               looking == 0;
+      },
+      30s);
 }
 
 TEST_F(PlayerTest, LookoutHandsEachMusicFileOfTheWatchedFolderOverOnce) {

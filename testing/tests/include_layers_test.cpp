@@ -63,11 +63,13 @@ constexpr Area kAreas[] = {
 // The catch-all row whose every sub-folder is an area of its own.
 constexpr std::string_view kToolFolders = "editor/";
 
-// Plug-in libraries see the plug-in interfaces, the portable foundation and the window base their
-// dialogs are built on, and nothing of the programs that load them.
+// Plug-in libraries see the plug-in interfaces, the portable foundation, the window base their
+// windows and dialogs are built on with the handle owners they draw with, and nothing of the
+// programs that load them.
 constexpr std::string_view kPlugins = "plugins/";
 constexpr std::string_view kPluginsMayInclude = "foundation/portable/";
-constexpr std::string_view kPluginWindowHeaders[] = {"foundation/window_base.h", "foundation/dialog_template.h"};
+constexpr std::string_view kPluginWindowHeaders[] = {"foundation/window_base.h", "foundation/dialog_template.h",
+                                                     "foundation/unique_handle.h"};
 
 constexpr std::string_view kWindowsHeaders[] = {"windows.h", "windowsx.h", "commctrl.h", "commdlg.h",
                                                 "shellapi.h", "shlobj.h",  "objbase.h",  "ole2.h",
@@ -151,6 +153,8 @@ TEST(IncludeLayers, RulesRefuseWhatPointsUpOrAcross) {
       {"plugins/codecs/mp3/mp3_plugin.cpp", "foundation/file.h", false, "a plug-in reaches the Win32 foundation"},
       {"plugins/codecs/common/about_dialog.cpp", "foundation/window_base.h", true,
        "a plug-in's dialog stands on the window base"},
+      {"plugins/visual_outputs/level_meter/level_meter_plugin.cpp", "foundation/unique_handle.h", true,
+       "a plug-in's window owns its handles as the programs do"},
       {"plugins/visual_outputs/tests/level_meter_plugin_test.cpp", "foundation/plugin_library.h", true,
        "a plug-in's test loads it through the foundation"},
       {"foundation/codec_host.h", "plugins/codecs/common/portable/byte_source.h", false, "the host reaches a plug-in"},

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "foundation/dialog_template.h"
+#include "foundation/unique_handle.h"
+#include "foundation/window_base.h"
 
 namespace orvane::waveout {
 namespace {
@@ -29,57 +31,69 @@ std::string deviceName(UINT device) {
   return caps.szPname;
 }
 
-INT_PTR CALLBACK optionsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG: {
-      const WaveOutSettings settings = readSettings();
-      HWND list = ::GetDlgItem(dialog, kDeviceList);
-      ::SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kDefaultDevice));
-      LRESULT chosen = 0;
-      const UINT devices = ::waveOutGetNumDevs();
-      for (UINT i = 0; i < devices; ++i) {
-        const std::string name = deviceName(i);
-        if (name.empty()) continue;
-        const LRESULT row = ::SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-        if (name == settings.deviceName) chosen = row;
-      }
-      ::SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
-      ::SendDlgItemMessageA(dialog, kBlockBox, EM_LIMITTEXT, 10, 0);
-      ::SetDlgItemInt(dialog, kBlockBox, heldBlock(settings.blockMilliseconds), FALSE);
-      return TRUE;
-    }
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK) {
-        WaveOutSettings settings = readSettings();
-        const LRESULT row = ::SendDlgItemMessageA(dialog, kDeviceList, CB_GETCURSEL, 0, 0);
-        char name[MAXPNAMELEN + 1] = {};
-        if (row > 0 && ::SendDlgItemMessageA(dialog, kDeviceList, CB_GETLBTEXTLEN, static_cast<WPARAM>(row), 0) <
-                           static_cast<LRESULT>(sizeof(name))) {
-          ::SendDlgItemMessageA(dialog, kDeviceList, CB_GETLBTEXT, static_cast<WPARAM>(row),
-                                reinterpret_cast<LPARAM>(name));
+// The options page: the device by name and the block length, written on OK.
+class OptionsDialog final : public WindowBase {
+ protected:
+  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case WM_INITDIALOG:
+        onInit();
+        return TRUE;
+      case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK) {
+          onOk();
+          return 0;
         }
-        settings.deviceName = name;
-        BOOL read = FALSE;
-        const UINT block = ::GetDlgItemInt(dialog, kBlockBox, &read, FALSE);
-        // A number too long for 32 bits does not read: the old length stays.
-        if (read) settings.blockMilliseconds = heldBlock(block);
-        writeSettings(settings);
-        ::EndDialog(dialog, IDOK);
-        return TRUE;
-      }
-      if (LOWORD(wParam) == IDCANCEL) {
-        ::EndDialog(dialog, IDCANCEL);
-        return TRUE;
-      }
-      break;
-    case WM_CLOSE:
-      ::EndDialog(dialog, IDCANCEL);
-      return TRUE;
-    default:
-      break;
+        if (LOWORD(wParam) == IDCANCEL) {
+          ::EndDialog(hwnd(), IDCANCEL);
+          return 0;
+        }
+        break;
+      case WM_CLOSE:
+        ::EndDialog(hwnd(), IDCANCEL);
+        return 0;
+      default:
+        break;
+    }
+    return WindowBase::handleMessage(message, wParam, lParam);
   }
-  return FALSE;
-}
+
+ private:
+  void onInit() {
+    const WaveOutSettings settings = readSettings();
+    HWND list = ::GetDlgItem(hwnd(), kDeviceList);
+    ::SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kDefaultDevice));
+    LRESULT chosen = 0;
+    const UINT devices = ::waveOutGetNumDevs();
+    for (UINT i = 0; i < devices; ++i) {
+      const std::string name = deviceName(i);
+      if (name.empty()) continue;
+      const LRESULT row = ::SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+      if (name == settings.deviceName) chosen = row;
+    }
+    ::SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
+    ::SendDlgItemMessageA(hwnd(), kBlockBox, EM_LIMITTEXT, 10, 0);
+    ::SetDlgItemInt(hwnd(), kBlockBox, heldBlock(settings.blockMilliseconds), FALSE);
+  }
+
+  void onOk() {
+    WaveOutSettings settings = readSettings();
+    const LRESULT row = ::SendDlgItemMessageA(hwnd(), kDeviceList, CB_GETCURSEL, 0, 0);
+    char name[MAXPNAMELEN + 1] = {};
+    if (row > 0 && ::SendDlgItemMessageA(hwnd(), kDeviceList, CB_GETLBTEXTLEN, static_cast<WPARAM>(row), 0) <
+                       static_cast<LRESULT>(sizeof(name))) {
+      ::SendDlgItemMessageA(hwnd(), kDeviceList, CB_GETLBTEXT, static_cast<WPARAM>(row),
+                            reinterpret_cast<LPARAM>(name));
+    }
+    settings.deviceName = name;
+    BOOL read = FALSE;
+    const UINT block = ::GetDlgItemInt(hwnd(), kBlockBox, &read, FALSE);
+    // A number too long for 32 bits does not read: the old length stays.
+    if (read) settings.blockMilliseconds = heldBlock(block);
+    writeSettings(settings);
+    ::EndDialog(hwnd(), IDOK);
+  }
+};
 
 }  // namespace
 
@@ -99,16 +113,16 @@ WaveOutSettings readSettings() {
 }
 
 void writeSettings(const WaveOutSettings& settings) {
-  HKEY key = nullptr;
-  if (::RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
+  HKEY opened = nullptr;
+  if (::RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) !=
       ERROR_SUCCESS) {
     return;
   }
-  ::RegSetValueExA(key, kDeviceValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(settings.deviceName.c_str()),
+  const UniqueKey key(opened);
+  ::RegSetValueExA(key.get(), kDeviceValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(settings.deviceName.c_str()),
                    static_cast<DWORD>(settings.deviceName.size() + 1));
   const DWORD block = heldBlock(settings.blockMilliseconds);
-  ::RegSetValueExA(key, kBlockValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&block), sizeof(block));
-  ::RegCloseKey(key);
+  ::RegSetValueExA(key.get(), kBlockValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&block), sizeof(block));
 }
 
 StreamOptions streamOptions(const WaveOutSettings& settings) {
@@ -138,10 +152,12 @@ void showOptionsPage() {
             L"sooner.");
   t.addItem(BS_DEFPUSHBUTTON | WS_TABSTOP, 109, 79, 50, 14, IDOK, L"Button", L"OK");
   t.addItem(BS_PUSHBUTTON | WS_TABSTOP, 163, 79, 50, 14, IDCANCEL, L"Button", L"Cancel");
+  // The plug-in library itself: its dialogs belong to it.
   HMODULE module = nullptr;
   ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCSTR>(&optionsProc), &module);
-  ::DialogBoxIndirectParamA(module, t.get(), ::GetActiveWindow(), optionsProc, 0);
+                       reinterpret_cast<LPCSTR>(&showOptionsPage), &module);
+  OptionsDialog dialog;
+  dialog.runDialog(module, t.get(), ::GetActiveWindow());
 }
 
 }  // namespace orvane::waveout

@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "foundation/portable/visual_output_plugin.h"
+#include "foundation/unique_handle.h"
+#include "foundation/window_base.h"
 
 namespace {
 
@@ -24,10 +27,6 @@ constexpr DWORD kQuietMs = 500;  // no wave data for this long: the clock pictur
 constexpr double kFallPerTick = 0.06;
 
 HINSTANCE thisLibrary = nullptr;
-HWND window = nullptr;
-double levels[2] = {};
-DWORD lastData = 0;
-bool haveData = false;
 
 double sampleAt(const unsigned char* p, unsigned bits) {
   switch (bits) {
@@ -47,36 +46,32 @@ double sampleAt(const unsigned char* p, unsigned bits) {
   }
 }
 
+void fillRect(HDC dc, const RECT& area, COLORREF colour) {
+  if (area.right <= area.left) return;
+  const orvane::UniqueGdiObject brush(::CreateSolidBrush(colour));
+  ::FillRect(dc, &area, static_cast<HBRUSH>(brush.get()));
+}
+
 void fillBar(HDC dc, int top, double level) {
   const int left = 24, right = kWidth - 8;
-  RECT back{left, top, right, top + 14};
-  HBRUSH dark = ::CreateSolidBrush(RGB(24, 40, 24));
-  ::FillRect(dc, &back, dark);
-  ::DeleteObject(dark);
+  fillRect(dc, RECT{left, top, right, top + 14}, RGB(24, 40, 24));
   const int lit = left + static_cast<int>((right - left) * std::clamp(level, 0.0, 1.0));
   const int yellowFrom = left + (right - left) * 3 / 4;
-  RECT green{left, top, std::min(lit, yellowFrom), top + 14};
-  RECT yellow{yellowFrom, top, lit, top + 14};
-  HBRUSH g = ::CreateSolidBrush(RGB(40, 220, 60));
-  HBRUSH y = ::CreateSolidBrush(RGB(240, 210, 40));
-  if (green.right > green.left) ::FillRect(dc, &green, g);
-  if (yellow.right > yellow.left) ::FillRect(dc, &yellow, y);
-  ::DeleteObject(g);
-  ::DeleteObject(y);
+  fillRect(dc, RECT{left, top, std::min(lit, yellowFrom), top + 14}, RGB(40, 220, 60));
+  fillRect(dc, RECT{yellowFrom, top, lit, top + 14}, RGB(240, 210, 40));
 }
 
 void drawClock(HDC dc) {
   const int cx = 30, cy = kHeight / 2, r = 22;
-  HPEN pen = ::CreatePen(PS_SOLID, 2, RGB(40, 220, 60));
-  HGDIOBJ oldPen = ::SelectObject(dc, pen);
-  HGDIOBJ oldBrush = ::SelectObject(dc, ::GetStockObject(NULL_BRUSH));
-  ::Ellipse(dc, cx - r, cy - r, cx + r, cy + r);
-  const double turn = (::GetTickCount() % 1000) / 1000.0 * 2 * 3.14159265358979;
-  ::MoveToEx(dc, cx, cy, nullptr);
-  ::LineTo(dc, cx + static_cast<int>(std::sin(turn) * (r - 4)), cy - static_cast<int>(std::cos(turn) * (r - 4)));
-  ::SelectObject(dc, oldBrush);
-  ::SelectObject(dc, oldPen);
-  ::DeleteObject(pen);
+  {
+    const orvane::UniqueGdiObject pen(::CreatePen(PS_SOLID, 2, RGB(40, 220, 60)));
+    const orvane::ScopedSelectObject penSelected(dc, pen.get());
+    const orvane::ScopedSelectObject brushSelected(dc, ::GetStockObject(NULL_BRUSH));
+    ::Ellipse(dc, cx - r, cy - r, cx + r, cy + r);
+    const double turn = (::GetTickCount() % 1000) / 1000.0 * 2 * 3.14159265358979;
+    ::MoveToEx(dc, cx, cy, nullptr);
+    ::LineTo(dc, cx + static_cast<int>(std::sin(turn) * (r - 4)), cy - static_cast<int>(std::cos(turn) * (r - 4)));
+  }
   SYSTEMTIME now{};
   ::GetLocalTime(&now);
   char text[16];
@@ -85,84 +80,102 @@ void drawClock(HDC dc) {
   ::DrawTextA(dc, text, -1, &area, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
 }
 
-void draw(HDC screen) {
-  HDC dc = ::CreateCompatibleDC(screen);
-  HBITMAP picture = ::CreateCompatibleBitmap(screen, kWidth, kHeight);
-  HGDIOBJ oldPicture = ::SelectObject(dc, picture);
-  RECT all{0, 0, kWidth, kHeight};
-  ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
-  ::SetBkMode(dc, TRANSPARENT);
-  ::SetTextColor(dc, RGB(40, 220, 60));
-  HGDIOBJ oldFont = ::SelectObject(dc, ::GetStockObject(DEFAULT_GUI_FONT));
-  if (haveData) {
-    RECT l{6, 12, 22, 26}, r{6, 38, 22, 52};
-    ::DrawTextA(dc, "L", 1, &l, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    ::DrawTextA(dc, "R", 1, &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    fillBar(dc, 12, levels[0]);
-    fillBar(dc, 38, levels[1]);
-  } else {
-    drawClock(dc);
-  }
-  ::BitBlt(screen, 0, 0, kWidth, kHeight, dc, 0, 0, SRCCOPY);
-  ::SelectObject(dc, oldFont);
-  ::SelectObject(dc, oldPicture);
-  ::DeleteObject(picture);
-  ::DeleteDC(dc);
-}
+// The meter's window. The levels come from the player's thread, the one the window lives on.
+class LevelMeterWindow final : public orvane::WindowBase {
+ public:
+  ~LevelMeterWindow() override { destroyWindow(); }
 
-LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_TIMER:
-      for (double& l : levels) l = std::max(0.0, l - kFallPerTick);
-      haveData = haveData && ::GetTickCount() - lastData < kQuietMs;
-      ::InvalidateRect(hwnd, nullptr, FALSE);
-      return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT ps{};
-      draw(::BeginPaint(hwnd, &ps));
-      ::EndPaint(hwnd, &ps);
-      return 0;
+  bool open() {
+    WNDCLASSEXA windowClass{};
+    windowClass.hInstance = thisLibrary;
+    windowClass.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kClassName;
+    if (!registerClass(windowClass)) return false;
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    RECT frame{0, 0, kWidth, kHeight};
+    ::AdjustWindowRectEx(&frame, style, FALSE, WS_EX_TOOLWINDOW);
+    if (!createWindow(WS_EX_TOOLWINDOW, kClassName, kTitle, style, 40, 40, frame.right - frame.left,
+                      frame.bottom - frame.top, nullptr, nullptr, thisLibrary)) {
+      return false;
     }
-    case WM_PRINTCLIENT:
-      draw(reinterpret_cast<HDC>(wParam));
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_CLOSE:
-      // The player owns the window's life; closing only puts it away until it is shown again.
-      ::ShowWindow(hwnd, SW_HIDE);
-      return 0;
-    default:
-      return ::DefWindowProcA(hwnd, message, wParam, lParam);
+    ::SetTimer(hwnd(), kTimerId, kTickMs, nullptr);
+    return true;
   }
-}
+
+  void takePeaks(const double (&peak)[2]) {
+    for (int c = 0; c < 2; ++c) levels_[c] = std::max(levels_[c], peak[c]);
+    lastData_ = ::GetTickCount();
+    haveData_ = true;
+  }
+
+ protected:
+  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case WM_TIMER:
+        for (double& l : levels_) l = std::max(0.0, l - kFallPerTick);
+        haveData_ = haveData_ && ::GetTickCount() - lastData_ < kQuietMs;
+        ::InvalidateRect(hwnd(), nullptr, FALSE);
+        return 0;
+      case WM_ERASEBKGND:
+        return 1;
+      case WM_CLOSE:
+        // The player owns the window's life; closing only puts it away until it is shown again.
+        ::ShowWindow(hwnd(), SW_HIDE);
+        return 0;
+      default:
+        return WindowBase::handleMessage(message, wParam, lParam);
+    }
+  }
+
+  // Drawn whole into a picture first, so the 40 ms redraws do not flicker.
+  void onPaint(HDC screen, const RECT&) override {
+    const orvane::UniqueMemoryDc dc(::CreateCompatibleDC(screen));
+    const orvane::UniqueBitmap picture(::CreateCompatibleBitmap(screen, kWidth, kHeight));
+    if (!dc || !picture) return;
+    const orvane::ScopedSelectObject pictureSelected(dc.get(), picture.get());
+    const orvane::ScopedSelectObject fontSelected(dc.get(), ::GetStockObject(DEFAULT_GUI_FONT));
+    RECT all{0, 0, kWidth, kHeight};
+    ::FillRect(dc.get(), &all, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    ::SetBkMode(dc.get(), TRANSPARENT);
+    ::SetTextColor(dc.get(), RGB(40, 220, 60));
+    if (haveData_) {
+      RECT l{6, 12, 22, 26}, r{6, 38, 22, 52};
+      ::DrawTextA(dc.get(), "L", 1, &l, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+      ::DrawTextA(dc.get(), "R", 1, &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+      fillBar(dc.get(), 12, levels_[0]);
+      fillBar(dc.get(), 38, levels_[1]);
+    } else {
+      drawClock(dc.get());
+    }
+    ::BitBlt(screen, 0, 0, kWidth, kHeight, dc.get(), 0, 0, SRCCOPY);
+  }
+
+ private:
+  double levels_[2] = {};
+  DWORD lastData_ = 0;
+  bool haveData_ = false;
+};
+
+std::unique_ptr<LevelMeterWindow> meter;
 
 }  // namespace
 
 extern "C" {
 
 ORVANE_CODEC_EXPORT int ORVANE_CODEC_CALL OpenVisualOutput(void) {
-  if (window != nullptr) return 1;
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = windowProc;
-  wc.hInstance = thisLibrary;
-  wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-  wc.lpszClassName = kClassName;
-  ::RegisterClassA(&wc);  // already registered on a second opening
-  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-  RECT frame{0, 0, kWidth, kHeight};
-  ::AdjustWindowRectEx(&frame, style, FALSE, WS_EX_TOOLWINDOW);
-  window = ::CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, kTitle, style, 40, 40, frame.right - frame.left,
-                             frame.bottom - frame.top, nullptr, nullptr, thisLibrary, nullptr);
-  if (window == nullptr) return 0;
-  levels[0] = levels[1] = 0;
-  haveData = false;
-  ::SetTimer(window, kTimerId, kTickMs, nullptr);
-  return 1;
+  if (meter != nullptr) return 1;
+  try {
+    auto opened = std::make_unique<LevelMeterWindow>();
+    if (!opened->open()) return 0;
+    meter = std::move(opened);
+    return 1;
+  } catch (...) {
+    return 0;  // nothing leaves the plug-in's boundary
+  }
 }
 
 ORVANE_CODEC_EXPORT void ORVANE_CODEC_CALL ShowVisualOutput(int32_t shown) {
-  if (window != nullptr) ::ShowWindow(window, shown != 0 ? SW_SHOWNOACTIVATE : SW_HIDE);
+  if (meter != nullptr) ::ShowWindow(meter->hwnd(), shown != 0 ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 
 ORVANE_CODEC_EXPORT void ORVANE_CODEC_CALL VisualOutputWaveData(const void* data, uint32_t bytes,
@@ -181,16 +194,10 @@ ORVANE_CODEC_EXPORT void ORVANE_CODEC_CALL VisualOutputWaveData(const void* data
     }
   }
   if (format->channels == 1) peak[1] = peak[0];
-  for (int c = 0; c < 2; ++c) levels[c] = std::max(levels[c], peak[c]);
-  lastData = ::GetTickCount();
-  haveData = true;
+  if (meter != nullptr) meter->takePeaks(peak);
 }
 
-ORVANE_CODEC_EXPORT void ORVANE_CODEC_CALL CloseVisualOutput(void) {
-  if (window == nullptr) return;
-  ::DestroyWindow(window);
-  window = nullptr;
-}
+ORVANE_CODEC_EXPORT void ORVANE_CODEC_CALL CloseVisualOutput(void) { meter.reset(); }
 
 ORVANE_CODEC_EXPORT void ORVANE_CODEC_CALL ShowAboutOptionsPage(void) {
   ::MessageBoxA(nullptr,
