@@ -26,6 +26,9 @@ namespace {
 constexpr UINT kWorkerNews = WM_APP + 14;
 constexpr UINT_PTR kCloseWatchTimer = 1;
 constexpr UINT kCloseWatchMs = 100;
+// While files move, the collection file is saved this often, so the player's random draws, which
+// read it, find most tracks where they now are.
+constexpr ULONGLONG kSaveEveryMs = 5000;
 
 std::string itemText(HWND dialog, int id) {
   char text[kPathChars] = {};
@@ -133,15 +136,25 @@ class ArrangingDialog : public ToolDialog {
       items.push_back({row, record, std::move(genre)});
     }
     worker_ = std::make_unique<ArrangeWorker>(std::move(items), settings_, hwnd(), kWorkerNews);
+    lastSave_ = GetTickCount64();
     worker_->start();
     SetTimer(hwnd(), kCloseWatchTimer, kCloseWatchMs, nullptr);
   }
 
   void onNews() {
     if (!worker_) return;
+    // Asked before the moves are taken, so every move made before the request is in the save.
+    const bool saveWanted = worker_->saveWanted();
     bool changed = false;
     for (const ArrangedMove& move : worker_->takeMoves()) changed |= apply(move);
     if (changed && collection_.view().repaint) collection_.view().repaint();
+    unsaved_ |= changed;
+    if (unsaved_ && !worker_->finished() && (saveWanted || GetTickCount64() - lastSave_ >= kSaveEveryMs)) {
+      saveCollection(collection_, false);
+      unsaved_ = false;
+      lastSave_ = GetTickCount64();
+    }
+    if (saveWanted) worker_->savedMoves();
     const bool finished = worker_->finished();
     int percent = finished ? 100 : worker_->percent();
     char status[48];
@@ -188,6 +201,8 @@ class ArrangingDialog : public ToolDialog {
   std::unique_ptr<ArrangeWorker> worker_;
   bool closing_ = false;
   bool saved_ = false;
+  bool unsaved_ = false;  // moves taken into the collection since it was last saved
+  ULONGLONG lastSave_ = 0;
 };
 
 }  // namespace

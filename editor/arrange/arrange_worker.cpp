@@ -11,6 +11,9 @@ namespace orvane::arrange {
 namespace {
 
 constexpr DWORD kLetGoPollMs = 50;
+constexpr DWORD kSavePollMs = 10;
+// A save that takes longer (a slow disk, a retry question) is not waited for further.
+constexpr ULONGLONG kSaveWaitMs = 10000;
 
 bool exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -89,7 +92,10 @@ void ArrangeWorker::arrangeOne(const ArrangeItem& item) {
     current_ = from;
   }
   tell();  // the window shows the file while the worker waits for it
-  if (equalsNoCase(playingPath(), from)) waitForPlayerToLetGo(from);
+  if (equalsNoCase(playingPath(), from)) {
+    waitForSave();
+    waitForPlayerToLetGo(from);
+  }
   // A folder made or found once in this run is not asked for again: each of its levels would
   // cost a call per file. Should one vanish meanwhile, the move fails and the record stays put.
   const std::string folder = upperCased(folderOfPath(target));
@@ -100,6 +106,15 @@ void ArrangeWorker::arrangeOne(const ArrangeItem& item) {
   if (!moveFileSafely(from, target)) return;
   std::lock_guard<std::mutex> lock(mutex_);
   moves_.push_back({item.row, from, target});
+}
+
+void ArrangeWorker::waitForSave() {
+  if (notify_ == nullptr) return;
+  saveWanted_ = true;
+  PostMessageA(notify_, message_, 0, 0);
+  const ULONGLONG start = GetTickCount64();
+  while (saveWanted_ && !stop_ && GetTickCount64() - start < kSaveWaitMs) Sleep(kSavePollMs);
+  saveWanted_ = false;
 }
 
 void ArrangeWorker::waitForPlayerToLetGo(const std::string& path) {

@@ -56,10 +56,16 @@ class ArrangeWorker {
   int percent() const { return percent_; }
   std::string currentFile() const;
   std::vector<ArrangedMove> takeMoves();
+  // Before the player is told to let go of its track it picks the next one from the collection
+  // file, so the worker first asks the window to save the moves made so far (a notice with
+  // saveWanted() true) and waits a while for savedMoves().
+  bool saveWanted() const { return saveWanted_; }
+  void savedMoves() { saveWanted_ = false; }
 
  private:
   void run();
   void arrangeOne(const ArrangeItem& item);
+  void waitForSave();
   void waitForPlayerToLetGo(const std::string& path);
   void tell();
 
@@ -72,6 +78,7 @@ class ArrangeWorker {
   std::atomic<bool> finished_{false};
   std::atomic<int> percent_{0};
   std::atomic<bool> told_{false};  // one notice waits in the window's queue
+  std::atomic<bool> saveWanted_{false};
   mutable std::mutex mutex_;        // guards moves_ and current_
   std::vector<ArrangedMove> moves_;
   std::string current_;

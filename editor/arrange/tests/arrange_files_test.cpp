@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "foundation/file_dialogs.h"
@@ -9,8 +10,10 @@
 #include "editor/arrange/arrange_worker.h"
 #include "editor/arrange/file_naming_dialog.h"
 #include "editor/arrange/safe_move.h"
+#include "editor/collection/collection_files.h"
 #include "editor/tool_dialogs/tests/dialog_script.h"
 #include "editor/tool_dialogs/tool_dialog_ids.h"
+#include "suite/play_queue.h"
 #include "suite/player_link.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
@@ -217,16 +220,18 @@ TEST_F(ArrangeFilesTest, AMissingRootIsMadeWhenTheUserSaysYes) {
 // The player holds the file it plays until it has skipped past it.
 class HeldByPlayer {
  public:
-  explicit HeldByPlayer(const std::string& path, bool letGoOnSkip) {
+  // onSkip runs on the player's thread when it sees the skip, before it lets go.
+  explicit HeldByPlayer(const std::string& path, bool letGoOnSkip, std::function<void()> onSkip = {}) {
     TrackRecord playing{};
     copyBounded(playing.path, path);
     commonSet().OvTrackPlaying.set(&playing);
     commonSet().evtOvSkip.reset();
     file_ = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (letGoOnSkip) {
-      player_ = std::thread([this] {
+      player_ = std::thread([this, onSkip = std::move(onSkip)] {
         for (int i = 0; i < 400 && !commonSet().evtOvSkip.test(); ++i) Sleep(10);
         skipped_ = commonSet().evtOvSkip.test();
+        if (skipped_ && onSkip) onSkip();
         release();
       });
     }
@@ -275,6 +280,34 @@ TEST_F(ArrangeFilesTest, ThePlayingTrackIsSkippedOverAndThenMoved) {
   EXPECT_EQ(moves[0].to, root + "\\Tallow Bay\\Tallow Bay - Lanterns.mp3");
   EXPECT_TRUE(exists(moves[0].to));
   EXPECT_FALSE(exists(source));
+}
+
+// Told to let go of its track, the player at once draws the next one from the collection file: the
+// moves made before are in the file by then, so random play finds the tracks where they now are.
+TEST_F(ArrangeFilesTest, TheDrawAfterTheSkipFindsTheTracksMovedBefore) {
+  const std::string playing = musicFile("harbour.mp3");
+  collection.addRecord(track(musicFile("lanterns.mp3"), "Tallow Bay", "Lanterns"));
+  collection.addRecord(track(playing, "Tallow Bay", "Harbour"));
+  ASSERT_TRUE(saveCollection(collection, false)) << "the file as it stood before the arrangement";
+  // The playing track was played last, so the draw takes the other one.
+  paths::PathBuffer history;
+  paths::previouslyPlayedFile(history, true);
+  ASSERT_TRUE(orvane::testing::writeFileBytes(history, &collection.record(1), sizeof(TrackRecord)));
+  std::string drawn;
+  HeldByPlayer player(playing, true, [&] {
+    TrackRecord next{};
+    if (pickFromActiveCollection(next)) drawn = recordPath(next);
+  });
+  ASSERT_TRUE(player.held());
+  ASSERT_TRUE(CreateDirectoryA(root.c_str(), nullptr));
+
+  DialogScript script(beginAndClose(root));
+  ASSERT_TRUE(arrangeFiles(host, collection));
+  ASSERT_TRUE(script.finished());
+  EXPECT_TRUE(player.skipped());
+  EXPECT_EQ(drawn, root + "\\Tallow Bay\\Tallow Bay - Lanterns.mp3") << "the draw names the file where it now is";
+  EXPECT_TRUE(exists(drawn));
+  EXPECT_EQ(path(1), root + "\\Tallow Bay\\Tallow Bay - Harbour.mp3") << "and the played track moved after it";
 }
 
 TEST_F(ArrangeFilesTest, CollidingTargetsNeverOverwriteAndFailedMovesKeepThePath) {
