@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -93,6 +94,12 @@ std::optional<std::size_t> scanRows(const SearchQuery& query, std::size_t from, 
   return std::nullopt;
 }
 
+// Runs part(0) on this thread and part(1) .. part(count - 1) at once on kept worker threads, and
+// returns when every part has run. The workers are started at the first call and kept: starting
+// a thread costs far more than a part under Wine, where every library is told of each one. A part
+// no worker can take (none could be started, or another call has them) runs on this thread.
+void runScanParts(std::size_t count, const std::function<void(std::size_t)>& part);
+
 inline std::size_t scanParts() {
   const std::size_t cores = std::thread::hardware_concurrency();
   return cores < 2 ? 2 : (cores > kMostScanParts ? kMostScanParts : cores);
@@ -116,18 +123,7 @@ std::optional<std::size_t> scanRange(const SearchQuery& query, std::size_t from,
     while (part < seen && !firstFoundPart.compare_exchange_weak(seen, part)) {
     }
   };
-  std::vector<std::thread> workers;
-  std::size_t part = 1;
-  for (; part < parts; ++part) {
-    try {
-      workers.emplace_back(scanPart, part);
-    } catch (...) {
-      break;  // no more threads to be had: this thread scans the rest after its own part
-    }
-  }
-  scanPart(0);
-  for (std::size_t rest = part; rest < parts; ++rest) scanPart(rest);
-  for (std::thread& worker : workers) worker.join();
+  runScanParts(parts, scanPart);
   for (const std::optional<std::size_t>& row : found)
     if (row) return row;
   return std::nullopt;

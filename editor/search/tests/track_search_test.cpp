@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/portable/text.h"
@@ -220,6 +222,30 @@ TEST(TrackSearch, RandomRecordsAgreeWithThePlainRule) {
           << "\"" << text << "\" from " << start << " split at " << splitRows;
     }
   }
+}
+
+// Split scans from several threads at once: one has the kept workers, the others scan on their
+// own threads, and every one lands on the row a plain scan finds.
+TEST(TrackSearch, SplitScansFromSeveralThreadsAtOnceAgree) {
+  std::vector<TrackRecord> records(3000);
+  for (std::size_t i = 0; i < records.size(); ++i) copyBounded(records[i].title, "plain");
+  const std::size_t wanted[] = {5, 1499, 2999};
+  for (std::size_t row : wanted) copyBounded(records[row].title, "needle");
+  const SearchQuery query("needle", kAll);
+  const auto recordAt = [&](std::size_t row) { return &records[row]; };
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> callers;
+  for (int t = 0; t < 4; ++t) {
+    callers.emplace_back([&, t] {
+      for (int i = 0; i < 200; ++i) {
+        const std::size_t start = static_cast<std::size_t>(t * 700 + i * 13) % records.size();
+        const std::size_t expected = start <= 5 ? 5 : start <= 1499 ? 1499 : 2999;
+        if (findMatchingRowOf(records.size(), query, start, recordAt, 64) != expected) ++wrong;
+      }
+    });
+  }
+  for (std::thread& caller : callers) caller.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(TrackSearch, CasesOverACollection) {
