@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "editor/adding/adding_services.h"
 #include "foundation/file_dialogs.h"
@@ -143,6 +144,11 @@ class ArrangingDialog : public ToolDialog {
 
   void onNews() {
     if (!worker_) return;
+    if (saving_) {
+      // The save's retry question runs its own loop: this news is taken once the save is over.
+      newsWhileSaving_ = true;
+      return;
+    }
     // Asked before the moves are taken, so every move made before the request is in the save.
     const bool saveWanted = worker_->saveWanted();
     bool changed = false;
@@ -150,9 +156,12 @@ class ArrangingDialog : public ToolDialog {
     if (changed && collection_.view().repaint) collection_.view().repaint();
     unsaved_ |= changed;
     if (unsaved_ && !worker_->finished() && (saveWanted || GetTickCount64() - lastSave_ >= kSaveEveryMs)) {
+      saving_ = true;
       saveCollection(collection_, false);
+      saving_ = false;
       unsaved_ = false;
       lastSave_ = GetTickCount64();
+      if (std::exchange(newsWhileSaving_, false)) PostMessageA(hwnd(), kWorkerNews, 0, 0);
     }
     if (saveWanted) worker_->savedMoves();
     const bool finished = worker_->finished();
@@ -202,6 +211,8 @@ class ArrangingDialog : public ToolDialog {
   bool closing_ = false;
   bool saved_ = false;
   bool unsaved_ = false;  // moves taken into the collection since it was last saved
+  bool saving_ = false;
+  bool newsWhileSaving_ = false;
   ULONGLONG lastSave_ = 0;
 };
 

@@ -108,14 +108,13 @@ std::vector<std::string> pathsOf(const std::vector<std::uint8_t>& bytes) {
 // The amp.exe processes alive now, also one on its way out.
 int runningPlayers() {
   int count = 0;
-  HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  const UniqueKernelHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  if (!snapshot) return -1;
   PROCESSENTRY32 entry{};
   entry.dwSize = sizeof(entry);
-  for (BOOL more = ::Process32First(snapshot, &entry); more; more = ::Process32Next(snapshot, &entry)) {
+  for (BOOL more = ::Process32First(snapshot.get(), &entry); more; more = ::Process32Next(snapshot.get(), &entry)) {
     if (_stricmp(entry.szExeFile, "amp.exe") == 0) ++count;
   }
-  ::CloseHandle(snapshot);
   return count;
 }
 

@@ -17,6 +17,7 @@
 #include "suite/player_link.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
+#include "foundation/unique_handle.h"
 
 namespace orvane::arrange {
 namespace {
@@ -226,7 +227,7 @@ class HeldByPlayer {
     copyBounded(playing.path, path);
     commonSet().OvTrackPlaying.set(&playing);
     commonSet().evtOvSkip.reset();
-    file_ = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    file_.reset(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     if (letGoOnSkip) {
       player_ = std::thread([this, onSkip = std::move(onSkip)] {
         for (int i = 0; i < 400 && !commonSet().evtOvSkip.test(); ++i) Sleep(10);
@@ -243,18 +244,15 @@ class HeldByPlayer {
     commonSet().OvTrackPlaying.set(&none);
     commonSet().evtOvSkip.reset();
   }
-  bool held() const { return file_ != INVALID_HANDLE_VALUE; }
+  bool held() const { return static_cast<bool>(file_); }
   bool skipped() {
     if (player_.joinable()) player_.join();
     return skipped_;
   }
 
  private:
-  void release() {
-    HANDLE file = std::exchange(file_, INVALID_HANDLE_VALUE);
-    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
-  }
-  HANDLE file_ = INVALID_HANDLE_VALUE;
+  void release() { file_.reset(); }
+  UniqueFile file_;
   std::thread player_;
   bool skipped_ = false;
 };
