@@ -1,7 +1,5 @@
 #include "player/queue_files.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -9,25 +7,17 @@
 #include "foundation/file_helpers.h"
 #include "suite/portable/queue_block.h"
 #include "foundation/standard_paths.h"
+#include "suite/held_file.h"
 #include "player/portable/play_history.h"
 
 namespace orvane {
-namespace {
-
-constexpr int kOpenRetries = 100;  // 5 s; the file is tried again with the next track
-
-}  // namespace
 
 void addToPreviouslyPlayed(const TrackRecord& record) {
   paths::PathBuffer path;
   paths::previouslyPlayedFile(path);
+  // A program reading the history holds it for a moment; anything else would not go away.
   File file;
-  bool opened = false;
-  for (int attempt = 0; attempt < kOpenRetries && !opened; ++attempt) {
-    opened = file.open(path, File::kReadWrite, File::kOpenAlways, false, false);
-    if (!opened) ::Sleep(50);
-  }
-  if (!opened) return;
+  if (!openForWriting(file, path, File::kOpenAlways)) return;
   const std::uint64_t size = std::min<std::uint64_t>(file.size(), kHistoryRecords * kTrackRecordSize);
   std::vector<std::uint8_t> old(static_cast<std::size_t>(size));
   const std::uint32_t got = size == 0 ? 0 : file.read(old.data(), static_cast<std::uint32_t>(size), File::kFromStart);
