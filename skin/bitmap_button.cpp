@@ -20,16 +20,27 @@ LRESULT CALLBACK buttonSubclass(HWND window, UINT message, WPARAM wParam, LPARAM
   return ::DefSubclassProc(window, message, wParam, lParam);
 }
 
-UniqueBitmap loadComposed(const std::string& imageName, HBITMAP backdrop, int x, int y) {
+UniqueBitmap loadComposed(const std::string& imageName, HBITMAP backdrop, POINT at, int dpi) {
   UniqueBitmap image = loadPicture(skinFilePath(imageName.c_str()).c_str());
-  if (image) composeWithMask(image.get(), skinFilePath(maskImageName(imageName).c_str()).c_str(), backdrop, x, y);
-  return image;
+  if (!image) return image;
+  const std::string maskPath = skinFilePath(maskImageName(imageName).c_str());
+  if (dpi == kDesignDpi) {
+    composeWithMask(image.get(), maskPath.c_str(), backdrop, at.x, at.y);
+    return image;
+  }
+  UniqueBitmap scaled = screenCopyForDpi(image.get(), dpi);
+  composeWithMask(scaled.get(), screenCopyForDpi(loadPicture(maskPath.c_str()).get(), dpi).get(), backdrop, at.x, at.y);
+  return scaled;
 }
+
+POINT scaledPlace(POINT at, int dpi) { return {scaleToDpi(at.x, dpi), scaleToDpi(at.y, dpi)}; }
 
 }  // namespace
 
-BitmapButton::BitmapButton(HWND parent, HINSTANCE instance, HBITMAP backdrop, int id, const ButtonArgs& args)
-    : id_(id),
+BitmapButton::BitmapButton(HWND parent, HINSTANCE instance, HBITMAP backdrop, int id, const ButtonArgs& args,
+                           int dpi)
+    : dpi_(dpi > 0 ? dpi : kDesignDpi),
+      id_(id),
       latched_(args.latched),
       repeats_(args.repeats),
       menuId_(args.menuId),
@@ -40,16 +51,28 @@ BitmapButton::BitmapButton(HWND parent, HINSTANCE instance, HBITMAP backdrop, in
   at_ = {args.x, args.y};
   loadImages(backdrop);
   const SIZE size = bitmapSize(images_[kNormal].get());
-  window_ = ::CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, args.x, args.y, size.cx, size.cy,
+  const POINT place = scaledPlace(at_, dpi_);
+  window_ = ::CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, place.x, place.y, size.cx, size.cy,
                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
   if (window_ != nullptr) ::SetWindowSubclass(window_, &buttonSubclass, 1, reinterpret_cast<DWORD_PTR>(this));
 }
 
 void BitmapButton::loadImages(HBITMAP backdrop) {
   if (image_.empty()) return;
-  images_[kNormal] = loadComposed(image_, backdrop, at_.x, at_.y);
-  images_[kHover] = loadComposed(hoverImageName(image_), backdrop, at_.x, at_.y);
-  images_[kPressed] = loadComposed(pressedImageName(image_), backdrop, at_.x, at_.y);
+  const POINT place = scaledPlace(at_, dpi_);
+  images_[kNormal] = loadComposed(image_, backdrop, place, dpi_);
+  images_[kHover] = loadComposed(hoverImageName(image_), backdrop, place, dpi_);
+  images_[kPressed] = loadComposed(pressedImageName(image_), backdrop, place, dpi_);
+}
+
+void BitmapButton::rescale(int dpi, HBITMAP backdrop) {
+  dpi_ = dpi > 0 ? dpi : kDesignDpi;
+  loadImages(backdrop);
+  if (window_ == nullptr) return;
+  const SIZE size = bitmapSize(images_[kNormal].get());
+  const POINT place = scaledPlace(at_, dpi_);
+  ::SetWindowPos(window_, nullptr, place.x, place.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  ::InvalidateRect(window_, nullptr, FALSE);
 }
 
 void BitmapButton::reloadImages(HBITMAP backdrop) {

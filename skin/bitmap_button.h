@@ -2,6 +2,7 @@
 // A skinned button: an owner-drawn child window at a fixed place over the backdrop, sized to its
 // normal image, with hover ("-m") and pressed ("-d") images, each composed over the backdrop with
 // its "-mask" picture. Buttons live in a ButtonBar, which makes them and feeds them the mouse.
+// Its place and pictures are for 96 DPI; at another DPI both are scaled.
 
 #include <windows.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "foundation/unique_handle.h"
+#include "skin/skin_picture.h"
 
 namespace orvane {
 
@@ -37,7 +39,8 @@ class BitmapButton {
   // Called instead of the click handlers on repeat ticks, when set.
   std::function<void()> onRepeat;
 
-  BitmapButton(HWND parent, HINSTANCE instance, HBITMAP backdrop, int id, const ButtonArgs& args);
+  BitmapButton(HWND parent, HINSTANCE instance, HBITMAP backdrop, int id, const ButtonArgs& args,
+               int dpi = kDesignDpi);
   ~BitmapButton();
   BitmapButton(const BitmapButton&) = delete;
   BitmapButton& operator=(const BitmapButton&) = delete;
@@ -67,6 +70,8 @@ class BitmapButton {
   // Loads its images again from the skin now active, composed over the backdrop given (the
   // window's new one), and takes the new normal image's size.
   void reloadImages(HBITMAP backdrop);
+  // Stands again at its place scaled to dpi, with its images scaled and composed over backdrop.
+  void rescale(int dpi, HBITMAP backdrop);
 
  private:
   HBITMAP imageFor(State state) const;
@@ -74,7 +79,8 @@ class BitmapButton {
 
   HWND window_ = nullptr;
   std::string image_;  // the normal image's skin file name
-  POINT at_{};
+  POINT at_{};  // at 96 DPI
+  int dpi_ = kDesignDpi;
   int id_ = 0;
   UniqueBitmap images_[3];  // by State
   State state_ = kNormal;

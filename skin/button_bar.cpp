@@ -35,7 +35,7 @@ void ButtonBar::attach(HWND window, HINSTANCE instance, HBITMAP backdrop, Toolti
 
 BitmapButton& ButtonBar::addButton(const ButtonArgs& args) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
-  auto button = std::make_unique<BitmapButton>(window_, instance_, backdrop_, nextId_++, args);
+  auto button = std::make_unique<BitmapButton>(window_, instance_, backdrop_, nextId_++, args, dpi_);
   BitmapButton& added = *button;
   buttons_.push_back(std::move(button));
   if (tooltips_ != nullptr && added.hwnd() != nullptr) tooltips_->addTool(added.hwnd(), added.tooltip());
@@ -47,6 +47,13 @@ void ButtonBar::reloadImages(HBITMAP backdrop) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   backdrop_ = backdrop;
   for (auto& b : buttons_) b->reloadImages(backdrop);
+}
+
+void ButtonBar::setDpi(int dpi, HBITMAP backdrop) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  backdrop_ = backdrop;
+  dpi_ = dpi > 0 ? dpi : kDesignDpi;
+  for (auto& b : buttons_) b->rescale(dpi_, backdrop);
 }
 
 void ButtonBar::removeButton(BitmapButton* button) {

@@ -31,7 +31,11 @@ class ButtonBar : public WindowPart {
   // The button stays owned by the bar; set its handlers on the reference.
   // Every button's images again from the skin now active, over the window's new backdrop.
   void reloadImages(HBITMAP backdrop);
+  // A button's place and images are for 96 DPI and stand scaled to the bar's DPI.
   BitmapButton& addButton(const ButtonArgs& args);
+  // The window's DPI now: every button is placed again and its images scaled over the backdrop.
+  void setDpi(int dpi, HBITMAP backdrop);
+  int dpi() const { return dpi_; }
   void removeButton(BitmapButton* button);
   void removeAll();
 
@@ -65,6 +69,7 @@ class ButtonBar : public WindowPart {
   HWND window_ = nullptr;
   HINSTANCE instance_ = nullptr;
   HBITMAP backdrop_ = nullptr;  // the window's; not ours
+  int dpi_ = kDesignDpi;
   TooltipManager* tooltips_ = nullptr;
 
   std::recursive_mutex lock_;  // guards buttons_

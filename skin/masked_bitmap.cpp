@@ -15,24 +15,6 @@ std::string maskName(const char* fileName) {
   return name.substr(0, dot) + "-mask" + name.substr(dot);
 }
 
-// A copy in the screen's own format: pictures from the loader may be sections, which the system
-// draws much more slowly.
-UniqueBitmap screenCopy(HBITMAP picture) {
-  const SIZE size = bitmapSize(picture);
-  if (!picture || size.cx <= 0 || size.cy <= 0) return {};
-  HDC screen = ::GetDC(nullptr);
-  UniqueBitmap copy(::CreateCompatibleBitmap(screen, size.cx, size.cy));
-  UniqueMemoryDc from(::CreateCompatibleDC(screen));
-  UniqueMemoryDc to(::CreateCompatibleDC(screen));
-  ::ReleaseDC(nullptr, screen);
-  {
-    ScopedSelectObject a(from.get(), picture);
-    ScopedSelectObject b(to.get(), copy.get());
-    ::BitBlt(to.get(), 0, 0, size.cx, size.cy, from.get(), 0, 0, SRCCOPY);
-  }
-  return copy;
-}
-
 }  // namespace
 
 void MaskedBitmap::fromImageList(HIMAGELIST list, int index) {
@@ -58,9 +40,11 @@ void MaskedBitmap::fromImageList(HIMAGELIST list, int index) {
   selectIntoDcs();
 }
 
-void MaskedBitmap::load(const char* skinFileName) {
-  image_ = screenCopy(loadPicture(skinFilePath(skinFileName).c_str()).get());
-  mask_ = screenCopy(loadPicture(skinFilePath(maskName(skinFileName).c_str()).c_str()).get());
+void MaskedBitmap::load(const char* skinFileName, int dpi) {
+  // A copy in the screen's own format: pictures from the loader may be sections, which the
+  // system draws much more slowly.
+  image_ = screenCopyForDpi(loadPicture(skinFilePath(skinFileName).c_str()).get(), dpi);
+  mask_ = screenCopyForDpi(loadPicture(skinFilePath(maskName(skinFileName).c_str()).c_str()).get(), dpi);
   size_ = bitmapSize(image_.get());
   if (mask_ && image_) {
     // Black out the image where the mask lets the background through, so an OR puts it in place.

@@ -5,12 +5,14 @@
 #include <commctrl.h>
 
 #include "foundation/unique_handle.h"
+#include "skin/skin_picture.h"
 
 namespace orvane {
 
 class MaskedBitmap {
  public:
-  void load(const char* skinFileName);
+  // The picture and its mask stretched from 96 DPI to dpi.
+  void load(const char* skinFileName, int dpi = kDesignDpi);
   // An image list's picture, drawn over black, with its mask.
   void fromImageList(HIMAGELIST list, int index);
   bool loaded() const { return static_cast<bool>(image_); }

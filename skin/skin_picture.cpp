@@ -3,6 +3,7 @@
 #include <ole2.h>
 #include <olectl.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "foundation/file.h"
@@ -183,9 +184,30 @@ std::vector<ColourValue> readColours(const char* path, std::size_t count, Colour
 
 void composeWithMask(HBITMAP image, const char* maskPath, HBITMAP backdrop, int x, int y) {
   if (image == nullptr) return;
-  UniqueBitmap mask = loadPicture(maskPath);
-  SIZE maskSize = bitmapSize(mask.get());
-  if (!mask || maskSize.cx <= 0 || maskSize.cy <= 0) return;
+  composeWithMask(image, loadPicture(maskPath).get(), backdrop, x, y);
+}
+
+UniqueBitmap screenCopyForDpi(HBITMAP picture, int dpi) {
+  const SIZE from = bitmapSize(picture);
+  if (picture == nullptr || from.cx <= 0 || from.cy <= 0) return {};
+  const int width = std::max(1, scaleToDpi(from.cx, dpi));
+  const int height = std::max(1, scaleToDpi(from.cy, dpi));
+  ScopedWindowDc screen;
+  UniqueBitmap copy(::CreateCompatibleBitmap(screen.get(), width, height));
+  UniqueMemoryDc fromDc(::CreateCompatibleDC(screen.get()));
+  UniqueMemoryDc toDc(::CreateCompatibleDC(screen.get()));
+  if (!copy || !fromDc || !toDc) return {};
+  ScopedSelectObject selectFrom(fromDc.get(), picture);
+  ScopedSelectObject selectTo(toDc.get(), copy.get());
+  ::SetStretchBltMode(toDc.get(), COLORONCOLOR);
+  ::StretchBlt(toDc.get(), 0, 0, width, height, fromDc.get(), 0, 0, from.cx, from.cy, SRCCOPY);
+  return copy;
+}
+
+void composeWithMask(HBITMAP image, HBITMAP mask, HBITMAP backdrop, int x, int y) {
+  if (image == nullptr) return;
+  SIZE maskSize = bitmapSize(mask);
+  if (mask == nullptr || maskSize.cx <= 0 || maskSize.cy <= 0) return;
   SIZE size = bitmapSize(image);
   if (size.cx <= 0 || size.cy <= 0) return;
 
@@ -202,7 +224,7 @@ void composeWithMask(HBITMAP image, const char* maskPath, HBITMAP backdrop, int 
     ::PatBlt(workDc.get(), 0, 0, size.cx, size.cy, BLACKNESS);
   }
   {
-    ScopedSelectObject select(sourceDc.get(), mask.get());
+    ScopedSelectObject select(sourceDc.get(), mask);
     ::BitBlt(workDc.get(), 0, 0, size.cx, size.cy, sourceDc.get(), 0, 0, SRCAND);
   }
   ScopedSelectObject select(sourceDc.get(), image);

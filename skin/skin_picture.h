@@ -10,6 +10,7 @@
 
 #include "foundation/unique_handle.h"
 #include "skin/portable/colour_file.h"
+#include "skin/portable/dpi_scale.h"
 
 namespace orvane {
 
@@ -41,5 +42,10 @@ std::vector<ColourValue> readColours(const char* path, std::size_t count, Colour
 // Puts the backdrop's area at (x, y) around the image's shape: the mask is white where the
 // backdrop shows and black where the image shows. A missing or empty mask leaves the image as is.
 void composeWithMask(HBITMAP image, const char* maskPath, HBITMAP backdrop, int x, int y);
+void composeWithMask(HBITMAP image, HBITMAP mask, HBITMAP backdrop, int x, int y);
+
+// A copy of a 96-DPI picture in the screen's format, stretched to dpi by repeating pixels, so
+// that a mask stretched alike still matches its image exactly.
+UniqueBitmap screenCopyForDpi(HBITMAP picture, int dpi);
 
 }  // namespace orvane

@@ -37,6 +37,7 @@ orvane_test(skin_portable_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/text_fitting_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/picture_header_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/popup_placement_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/dpi_scale_test.cpp
   DEPS skin_portable)
 
 if(WIN32)

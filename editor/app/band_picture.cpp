@@ -12,7 +12,7 @@ int channel(ColourValue c, int shift) { return static_cast<int>((c >> shift) & 0
 }  // namespace
 
 UniqueBitmap makeBandPicture(int width, int height, const char* backdropPath, ColourValue gradientStart,
-                             ColourValue gradientEnd) {
+                             ColourValue gradientEnd, int dpi) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   const ScopedWindowDc screen;
@@ -22,6 +22,7 @@ UniqueBitmap makeBandPicture(int width, int height, const char* backdropPath, Co
   ScopedSelectObject selectBand(dc.get(), band.get());
 
   UniqueBitmap tile = loadPicture(backdropPath);
+  if (tile && dpi != kDesignDpi) tile = screenCopyForDpi(tile.get(), dpi);
   const SIZE tileSize = bitmapSize(tile.get());
   if (tile && tileSize.cx > 0 && tileSize.cy > 0) {
     UniqueMemoryDc tileDc(::CreateCompatibleDC(dc.get()));

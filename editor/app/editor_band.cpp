@@ -7,24 +7,27 @@
 
 namespace orvane {
 
-void EditorBand::load(const EditorColours& colours) {
+void EditorBand::load(const EditorColours& colours, int dpi) {
+  dpi_ = dpi > 0 ? dpi : kDesignDpi;
   // As wide as the widest screen the window may be stretched over.
-  picture_ = makeBandPicture(::GetSystemMetrics(SM_CXVIRTUALSCREEN) + 64, kBandHeight,
-                             skinFilePath("Editor\\backdrop.jpg").c_str(), colours.gradientStart, colours.gradientEnd);
-  if (!font_) {
-    font_.reset(::CreateFontA(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+  picture_ = makeBandPicture(::GetSystemMetrics(SM_CXVIRTUALSCREEN) + px(64), height(),
+                             skinFilePath("Editor\\backdrop.jpg").c_str(), colours.gradientStart, colours.gradientEnd,
+                             dpi_);
+  if (!font_ || fontDpi_ != dpi_) {
+    font_.reset(::CreateFontA(px(12), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
+    fontDpi_ = dpi_;
   }
   ground_.reset(::CreateSolidBrush(colours.listBackground));
 }
 
-void EditorBand::addButtons(ButtonBar& buttons, TooltipManager& tooltips, const BandActions& actions) const {
+void EditorBand::addButtons(ButtonBar& buttons, TooltipManager& tooltips, const BandActions& actions) {
   buttons.addButton({.x = 258, .y = 38, .image = "Editor\\FindNext.bmp", .tooltip = "Find Next Matching Track"})
       .onClick = actions.findNext;
   BitmapButton& fields =
       buttons.addButton({.x = 284, .y = 38, .image = "Editor\\FindSelection.bmp", .tooltip = "Exclude Fields From Search"});
-  fields.onClick = [&fields, choose = actions.chooseSearchFields] {
-    POINT at{316, 31};
+  fields.onClick = [this, &fields, choose = actions.chooseSearchFields] {
+    POINT at{px(316), px(31)};
     ::ClientToScreen(::GetParent(fields.hwnd()), &at);
     if (choose) choose(at);
   };
@@ -38,12 +41,22 @@ void EditorBand::addButtons(ButtonBar& buttons, TooltipManager& tooltips, const 
       .onClick = actions.addFolder;
   buttons.addButton({.x = 484, .y = 38, .image = "Editor\\AddMusicMenu.bmp", .tooltip = "Other Ways of Adding Music",
                      .menuId = IDR_ADD_MUSIC_MENU});
-  tooltips.addRect(RECT{kPositionSliderLeft, kSliderTop, kPositionSliderRight, kSliderBottom},
-                   "Position in the Playing Track [click or drag to move it]");
-  tooltips.addRect(RECT{kVolumeWedgeLeft, kSliderTop, kVolumeWedgeLeft + 74, kSliderBottom}, "Volume");
+  placeTips(tooltips);
 }
 
-RECT EditorBand::statusArea(const RECT& client) { return RECT{client.right - 400, 36, client.right - 20, kBandHeight - 2}; }
+void EditorBand::placeTips(TooltipManager& tooltips) {
+  if (positionTip_ != 0) tooltips.removeRect(positionTip_);
+  if (volumeTip_ != 0) tooltips.removeRect(volumeTip_);
+  positionTip_ = tooltips.addRect(RECT{px(kPositionSliderLeft), px(kSliderTop), px(kPositionSliderRight), px(kSliderBottom)},
+                                  "Position in the Playing Track [click or drag to move it]");
+  volumeTip_ = tooltips.addRect(RECT{px(kVolumeWedgeLeft), px(kSliderTop), px(kVolumeWedgeLeft + 74), px(kSliderBottom)},
+                                "Volume");
+}
+
+RECT EditorBand::statusArea(const RECT& client, int dpi) {
+  const auto px = [dpi](int length) { return scaleToDpi(length, dpi); };
+  return RECT{client.right - px(400), px(36), client.right - px(20), px(kBandHeight) - px(2)};
+}
 
 void EditorBand::paint(HDC dc, HWND window, HWND list, const EditorColours& colours, const std::string& status,
                        const std::function<void(HDC)>& drawOver) const {
@@ -52,18 +65,18 @@ void EditorBand::paint(HDC dc, HWND window, HWND list, const EditorColours& colo
   {
     UniqueMemoryDc source(::CreateCompatibleDC(dc));
     ScopedSelectObject select(source.get(), picture_.get());
-    ::BitBlt(dc, 0, 0, client.right, kBandHeight, source.get(), 0, 0, SRCCOPY);
+    ::BitBlt(dc, 0, 0, client.right, height(), source.get(), 0, 0, SRCCOPY);
   }
-  RECT rest{0, kBandHeight, client.right, client.bottom};
+  RECT rest{0, height(), client.right, client.bottom};
   ::FillRect(dc, &rest, static_cast<HBRUSH>(ground_.get()));
   if (drawOver) drawOver(dc);
   const auto label = [&](const std::string& text, RECT area, UINT format) {
     drawShadowText(dc, text, area, format, font_.get(), colours.statusShadow, colours.statusFace);
   };
-  label("Play Control", RECT{6, 12, 86, 30}, DT_LEFT);
-  label("Search", RECT{6, 40, 50, 58}, DT_LEFT);
-  label(status, RECT{client.right - 400, 40, client.right - 33, 58}, DT_RIGHT);
-  RECT bandFrame{0, 0, client.right, kBandHeight};
+  label("Play Control", RECT{px(6), px(12), px(86), px(30)}, DT_LEFT);
+  label("Search", RECT{px(6), px(40), px(50), px(58)}, DT_LEFT);
+  label(status, RECT{client.right - px(400), px(40), client.right - px(33), px(58)}, DT_RIGHT);
+  RECT bandFrame{0, 0, client.right, height()};
   ::DrawEdge(dc, &bandFrame, BDR_RAISEDINNER, BF_RECT);
   RECT listFrame{};
   ::GetWindowRect(list, &listFrame);

@@ -4,8 +4,6 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
-#include <algorithm>
-
 #include "editor/app/editor_band.h"
 #include "editor/app/collection_menu_commands.h"
 #include "editor/app/editor_menus.h"
@@ -29,16 +27,6 @@
 #include "suite/player_link.h"
 
 namespace orvane {
-
-namespace {
-
-TrackRecord readPlaying() {
-  TrackRecord playing{};
-  commonSet().OvTrackPlaying.get(&playing);
-  return playing;
-}
-
-}  // namespace
 
 EditorDialog::~EditorDialog() {
   buttons_.stopRepeating();
@@ -91,9 +79,11 @@ void EditorDialog::onInit() {
                  [this] { followPlaying_ = false; });
   queueList_ = ::GetDlgItem(window, IDC_PLAY_PANEL);
   separator_ = ::GetDlgItem(window, IDC_SEPARATOR);
-  band_.load(colours_);
+  dpi_ = windowDpi(window);
+  band_.load(colours_, dpi_);
   tooltips_ = std::make_unique<TooltipManager>(window, 1000);
   buttons_.attach(window, ::GetModuleHandleA(nullptr), band_.picture(), tooltips_.get());
+  buttons_.setDpi(dpi_, band_.picture());
 
   listFont_.reset(::CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
@@ -119,7 +109,7 @@ void EditorDialog::onInit() {
   };
   panel_.onSelectivePlay = [this] { openSelectivePlay(); };
   panel_.onOpenMenu = [this](int menuId) {
-    POINT at{636, 30};
+    POINT at{scaleToDpi(636, dpi_), scaleToDpi(30, dpi_)};
     ::ClientToScreen(hwnd(), &at);
     showPopupMenu(::GetModuleHandleA(nullptr), menuId, hwnd(), at, &removeMissingPrograms);
   };
@@ -201,7 +191,7 @@ void EditorDialog::setupColumns() {
 std::vector<int> EditorDialog::displayedColumns() const { return view_.columns().displayed(); }
 
 void EditorDialog::layout() {
-  const EditorLayout placed = layoutEditorParts({hwnd(), search_.box(), list_, separator_, queueList_}, kDesignDpi);
+  const EditorLayout placed = layoutEditorParts({hwnd(), search_.box(), list_, separator_, queueList_}, dpi_);
   panel_.moveLockButton(placed.lockButton);
 }
 
@@ -221,12 +211,13 @@ long long EditorDialog::focusedRow() const { return view_.focusedRow(); }
 void EditorDialog::invalidateStatus() {
   RECT client{};
   ::GetClientRect(hwnd(), &client);
-  const RECT area = EditorBand::statusArea(client);
+  const RECT area = EditorBand::statusArea(client, dpi_);
   ::InvalidateRect(hwnd(), &area, TRUE);
 }
 
 std::string EditorDialog::playingPath() const {
-  const TrackRecord playing = readPlaying();
+  TrackRecord playing{};
+  commonSet().OvTrackPlaying.get(&playing);
   return std::string(fieldText(playing.path));
 }
 
@@ -266,7 +257,7 @@ void EditorDialog::scrollToPlaying() {
 
 void EditorDialog::reloadSkin() {
   colours_ = readEditorColours();
-  band_.load(colours_);
+  band_.load(colours_, dpi_);
   buttons_.reloadImages(band_.picture());
   ListView_SetBkColor(list_, colours_.listBackground);
   ListView_SetBkColor(queueList_, colours_.listBackground);
@@ -276,6 +267,14 @@ void EditorDialog::reloadSkin() {
   ::InvalidateRect(list_, nullptr, TRUE);
   ::InvalidateRect(queueList_, nullptr, TRUE);
   ::InvalidateRect(search_.box(), nullptr, TRUE);
+}
+
+void EditorDialog::onDpiChanged(int dpi) {
+  dpi_ = dpi > 0 ? dpi : kDesignDpi;
+  band_.load(colours_, dpi_);
+  buttons_.setDpi(dpi_, band_.picture());
+  band_.placeTips(*tooltips_);
+  panel_.setDpi(dpi_);
 }
 
 void EditorDialog::onTimer() {
@@ -299,7 +298,7 @@ void EditorDialog::onTimer() {
     ::InvalidateRect(queueList_, nullptr, FALSE);
   }
   shownPaused_ = paused;
-  RECT sliders{kPositionSliderLeft - 4, 0, kVolumeSliderRight + 12, kSliderBottom + 8};
+  const RECT sliders = panel_.slidersArea();
   ::InvalidateRect(hwnd(), &sliders, TRUE);
   // It pumps messages while it waits and adds, so this timer also runs inside it.
   handOver_.onTimer();
@@ -449,11 +448,11 @@ LRESULT EditorDialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       onContextMenu(reinterpret_cast<HWND>(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
       return 0;
     case WM_LBUTTONDOWN:
-      return panel_.mouseDown(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) ? 0 : defaultProc(message, wParam, lParam);
     case WM_MOUSEMOVE:
-      return panel_.mouseMove(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) ? 0 : defaultProc(message, wParam, lParam);
-    case WM_LBUTTONUP:
-      return panel_.mouseUp(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) ? 0 : defaultProc(message, wParam, lParam);
+    case WM_LBUTTONUP: {
+      const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      return panel_.mouseMessage(message, at) ? 0 : defaultProc(message, wParam, lParam);
+    }
     case WM_MOUSEWHEEL:
       ListView_Scroll(list_, 0, wheelScrollPixels(GET_WHEEL_DELTA_WPARAM(wParam)));
       return 0;
@@ -478,9 +477,12 @@ LRESULT EditorDialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       prepareMenu(reinterpret_cast<HMENU>(wParam));
       return 0;
     case WM_DPICHANGED: {
+      onDpiChanged(LOWORD(wParam));
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);
       ::SetWindowPos(hwnd(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      layout();  // also when the suggested size is the size it has
+      ::InvalidateRect(hwnd(), nullptr, TRUE);
       return 0;
     }
     default:

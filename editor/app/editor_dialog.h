@@ -52,6 +52,7 @@ class EditorDialog : public WindowBase, public EditorHost {
   const search::SearchFields& searchFields() const { return search_.fields(); }
   std::string statusText() const;
   PlayPanel& playPanel() { return panel_; }
+  int dpi() const { return dpi_; }
   // The display position's column id, as the list shows it now.
   std::vector<int> displayedColumns() const;
 
@@ -80,6 +81,8 @@ class EditorDialog : public WindowBase, public EditorHost {
   void invalidateStatus();
   void invalidateRows();
   void onTimer();
+  // The band, its buttons and the play panel drawn up again for the window's new DPI.
+  void onDpiChanged(int dpi);
   // The band, the buttons, the list's colours and pictures and the panel's from the skin now active.
   void reloadSkin();
   void onCommand(int id, int code, HWND control);
@@ -96,6 +99,7 @@ class EditorDialog : public WindowBase, public EditorHost {
   Options options_;
   bool ended_ = false;
   bool initialising_ = false;
+  int dpi_ = kDesignDpi;
   HWND list_ = nullptr;
   HWND queueList_ = nullptr;
   HWND separator_ = nullptr;

@@ -24,18 +24,29 @@ bool inSliderBand(POINT p, int left, int right) {
 }  // namespace
 
 void PlayPanel::loadPictures() {
-  positionBack_.load("Editor\\PlayPosBack.bmp");
-  positionKnob_.load("Editor\\playposslider.bmp");
-  volumeBack_.load("Editor\\volumeback.bmp");
-  volumeLit_.load("Editor\\volume.bmp");
+  positionBack_.load("Editor\\PlayPosBack.bmp", dpi_);
+  positionKnob_.load("Editor\\playposslider.bmp", dpi_);
+  volumeBack_.load("Editor\\volumeback.bmp", dpi_);
+  volumeLit_.load("Editor\\volume.bmp", dpi_);
+  // The queue list's rows keep the list's font and height, so their pictures stay unscaled.
   playing_.load("Editor\\PlayCntrlPlaying.bmp");
   paused_.load("Editor\\PlayCntrlPaused.bmp");
   stopped_.load("Editor\\PlayCntrlStopped.bmp");
   randomIcon_.load("Editor\\PlayCntrlRandom.bmp");
 }
 
+void PlayPanel::setDpi(int dpi) {
+  dpi_ = dpi > 0 ? dpi : kDesignDpi;
+  loadPictures();
+}
+
+RECT PlayPanel::slidersArea() const {
+  return RECT{px(kPositionSliderLeft - 4), 0, px(kVolumeSliderRight + 12), px(kSliderBottom + 8)};
+}
+
 void PlayPanel::create(HWND window, ButtonBar& buttons, HWND queueList, int clientWidth) {
   window_ = window;
+  dpi_ = buttons.dpi();
   queueList_ = queueList;
   showAmp_.create("evtOvShowAmp");
   CommonSet& link = commonSet();
@@ -83,7 +94,7 @@ void PlayPanel::create(HWND window, ButtonBar& buttons, HWND queueList, int clie
   playlist.onClick = [this] {
     if (onOpenMenu) onOpenMenu(kMenuPlaylist);
   };
-  lock_ = &buttons.addButton({.x = clientWidth - 30, .y = 10, .image = "Editor\\Un-Locked.bmp",
+  lock_ = &buttons.addButton({.x = unscaleFromDpi(clientWidth, dpi_) - 30, .y = 10, .image = "Editor\\Un-Locked.bmp",
                               .tooltip = "Locks Music Collection (so cannot be edited)"});
   lock_->onClick = [this] {
     if (onToggleLock) onToggleLock();
@@ -144,7 +155,21 @@ void PlayPanel::refreshQueue() {
   ::InvalidateRect(queueList_, nullptr, FALSE);
 }
 
-bool PlayPanel::mouseDown(POINT p) {
+bool PlayPanel::mouseMessage(UINT message, POINT client) {
+  switch (message) {
+    case WM_LBUTTONDOWN: return mouseDown(client);
+    case WM_MOUSEMOVE: return mouseMove(client);
+    case WM_LBUTTONUP: return mouseUp(client);
+    default: return false;
+  }
+}
+
+POINT PlayPanel::at96Dpi(POINT client) const {
+  return {unscaleFromDpi(client.x, dpi_), unscaleFromDpi(client.y, dpi_)};
+}
+
+bool PlayPanel::mouseDown(POINT client) {
+  const POINT p = at96Dpi(client);
   if (inSliderBand(p, kPositionSliderLeft, kPositionSliderRight)) {
     dragging_ = Dragging::kPosition;
   } else if (inSliderBand(p, kVolumeSliderLeft, kVolumeSliderRight)) {
@@ -153,28 +178,29 @@ bool PlayPanel::mouseDown(POINT p) {
     return false;
   }
   ::SetCapture(window_);
-  mouseMove(p);
+  mouseMove(client);
   return true;
 }
 
-bool PlayPanel::mouseMove(POINT p) {
+bool PlayPanel::mouseMove(POINT client) {
   if (dragging_ == Dragging::kNone) return false;
+  const POINT p = at96Dpi(client);
   if (dragging_ == Dragging::kPosition) {
     shownPercent_ = positionPercent(p.x);
   } else {
     shownVolume_ = volumeFromX(p.x);
     commonSet().OvVolume.setNumber(shownVolume_);
   }
-  RECT band{kPositionSliderLeft - 4, 0, kVolumeSliderRight + 12, kSliderBottom + 8};
-  ::InvalidateRect(window_, &band, TRUE);
+  const RECT sliders = slidersArea();
+  ::InvalidateRect(window_, &sliders, TRUE);
   return true;
 }
 
-bool PlayPanel::mouseUp(POINT p) {
+bool PlayPanel::mouseUp(POINT client) {
   if (dragging_ == Dragging::kNone) return false;
-  mouseMove(p);
+  mouseMove(client);
   if (dragging_ == Dragging::kPosition) {
-    commonSet().OvSkipToPos.setNumber(skipToPosRequest(p.x));
+    commonSet().OvSkipToPos.setNumber(skipToPosRequest(at96Dpi(client).x));
     lastSkipRequest_ = ::GetTickCount();
   }
   dragging_ = Dragging::kNone;
@@ -183,14 +209,16 @@ bool PlayPanel::mouseUp(POINT p) {
 }
 
 void PlayPanel::drawSliders(HDC dc) const {
-  positionBack_.draw(dc, kPositionSliderLeft, kSliderTop);
-  const int knobX = kPositionSliderLeft + shownPercent_ * 115 / 100 - positionKnob_.size().cx / 2;
-  positionKnob_.draw(dc, knobX, kSliderTop);
+  const int top = px(kSliderTop);
+  positionBack_.draw(dc, px(kPositionSliderLeft), top);
+  const int knobX = px(kPositionSliderLeft + shownPercent_ * 115 / 100) - positionKnob_.size().cx / 2;
+  positionKnob_.draw(dc, knobX, top);
   // The unlit wedge, the lit one cut where the level ends, and the knob marking the level.
-  volumeBack_.draw(dc, kVolumeWedgeLeft, kSliderTop);
-  const int levelX = volumeLevelX(shownVolume_);
-  volumeLit_.draw(dc, kVolumeWedgeLeft, kSliderTop, levelX - kVolumeWedgeLeft);
-  positionKnob_.draw(dc, levelX - positionKnob_.size().cx / 2, kSliderTop + 2);
+  const int wedgeX = px(kVolumeWedgeLeft);
+  volumeBack_.draw(dc, wedgeX, top);
+  const int levelX = px(volumeLevelX(shownVolume_));
+  volumeLit_.draw(dc, wedgeX, top, levelX - wedgeX);
+  positionKnob_.draw(dc, levelX - positionKnob_.size().cx / 2, px(kSliderTop + 2));
 }
 
 std::string PlayPanel::lineText(std::size_t line) const {

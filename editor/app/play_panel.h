@@ -23,10 +23,15 @@ class PlayPanel {
   std::function<void(int menuId)> onOpenMenu;
   std::function<void()> onSelectivePlay;
 
+  // The buttons stand at the DPI of the bar, and so do the sliders until setDpi.
   void create(HWND window, ButtonBar& buttons, HWND queueList, int clientWidth);
   void moveLockButton(LayoutPoint at);
   // The sliders' and state pictures of the skin now active (create loads them first).
   void loadPictures();
+  // The sliders drawn and hit at dpi, their pictures scaled from 96 DPI.
+  void setDpi(int dpi);
+  // What the sliders cover in the window's client area, with their knobs' overhang.
+  RECT slidersArea() const;
   void setLocked(bool locked);
 
   // Pressed states from the events and the queue list from the queue files.
@@ -37,10 +42,8 @@ class PlayPanel {
   bool selectivePlayInForce() const;
   const BitmapButton* selectiveButton() const { return selective_; }
 
-  // The sliders; true when the mouse message was theirs.
-  bool mouseDown(POINT client);
-  bool mouseMove(POINT client);
-  bool mouseUp(POINT client);
+  // The sliders' WM_LBUTTONDOWN, WM_MOUSEMOVE and WM_LBUTTONUP; true when the message was theirs.
+  bool mouseMessage(UINT message, POINT client);
   void drawSliders(HDC dc) const;
   int shownPositionPercent() const { return shownPercent_; }
   int shownVolume() const { return shownVolume_; }
@@ -55,6 +58,13 @@ class PlayPanel {
 
  private:
   enum class Dragging { kNone, kPosition, kVolume };
+  int px(int length) const { return scaleToDpi(length, dpi_); }
+  bool mouseDown(POINT client);
+  bool mouseMove(POINT client);
+  bool mouseUp(POINT client);
+  // A client point as it would be at 96 DPI, where the sliders' arithmetic works.
+  POINT at96Dpi(POINT client) const;
+  int dpi_ = kDesignDpi;
   HWND window_ = nullptr;
   HWND queueList_ = nullptr;
   BitmapButton* pause_ = nullptr;

@@ -4,13 +4,29 @@
 
 #include <algorithm>
 
+#include "foundation/unique_handle.h"
+
 namespace orvane {
 
 namespace {
 
+using GetDpiForWindowEntry = UINT(WINAPI*)(HWND);
+
 void moveTo(HWND part, const LayoutRect& r) { ::MoveWindow(part, r.x, r.y, r.width, r.height, TRUE); }
 
 }  // namespace
+
+int windowDpi(HWND window) {
+  // Looked up at run time: older systems have no per-window DPI.
+  static const auto entry = reinterpret_cast<GetDpiForWindowEntry>(
+      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+  if (entry != nullptr) {
+    if (const UINT dpi = entry(window); dpi > 0) return static_cast<int>(dpi);
+  }
+  const ScopedWindowDc dc(window);
+  const int dpi = dc ? ::GetDeviceCaps(dc.get(), LOGPIXELSY) : 0;
+  return dpi > 0 ? dpi : kDesignDpi;
+}
 
 EditorLayout layoutEditorParts(const EditorParts& parts, int dpi) {
   RECT client{};

@@ -14,6 +14,9 @@ struct EditorParts {
   HWND queueList = nullptr;
 };
 
+// The window's DPI: the system's per-window value where it has one, else the screen's.
+int windowDpi(HWND window);
+
 // Lays the parts out for the window's client area at dpi and returns the layout used.
 EditorLayout layoutEditorParts(const EditorParts& parts, int dpi);
 

@@ -2,13 +2,11 @@
 // Where the Editor's window puts its parts, in client pixels. Every length is drawn up for a
 // 96-DPI screen and scaled by the window's DPI, so the parts keep their proportions on any screen.
 
+#include "skin/portable/dpi_scale.h"
+
 namespace orvane {
 
-inline constexpr int kDesignDpi = 96;
-// A 96-DPI length at dpi, rounded to the nearest pixel; a dpi of 0 or less counts as 96.
-int scaleToDpi(int length, int dpi);
-// A client coordinate at dpi back to its 96-DPI equivalent (scaleToDpi's inverse).
-int unscaleFromDpi(int length, int dpi);
+inline constexpr int kBandHeight = 64;  // at 96 DPI
 
 struct LayoutRect {
   int x = 0;

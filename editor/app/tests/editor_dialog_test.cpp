@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "editor/app/editor_band.h"
+#include "editor/app/portable/editor_layout.h"
 #include "editor/app/resource_ids.h"
 #include "editor/selective_dialog/selective_play_ids.h"
 #include "editor/selective_play/portable/selective_rule.h"
@@ -236,7 +239,7 @@ TEST_F(EditorDialogTest, HostSelectionCallsLeaveExactlyTheirRows) {
     call();
     RECT client{};
     ::GetClientRect(dialog->hwnd(), &client);
-    const RECT status = EditorBand::statusArea(client);
+    const RECT status = EditorBand::statusArea(client, dialog->dpi());
     UniqueRegion due(::CreateRectRgn(0, 0, 0, 0));
     return ::GetUpdateRgn(dialog->hwnd(), due.get(), FALSE) != NULLREGION && ::RectInRegion(due.get(), &status);
   };
@@ -1236,6 +1239,146 @@ TEST_F(EditorDialogTest, ThePanelShowsAStopOrAPauseAtTheNextTickAndSpansTheWindo
   RECT queueClient{};
   ::GetClientRect(dialog->queueList(), &queueClient);
   EXPECT_GE(ListView_GetColumnWidth(dialog->queueList(), 0), queueClient.right);
+}
+
+// The band's skinned buttons by control id, in the window's client coordinates. The ids are the
+// button bar's own, which may be the same as a dialog control's, so the buttons go by window.
+std::map<int, std::pair<HWND, RECT>> bandButtons(HWND window) {
+  std::map<int, std::pair<HWND, RECT>> found;
+  for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    char name[32] = "";
+    ::GetClassNameA(child, name, sizeof(name));
+    if (_stricmp(name, "Button") != 0 || !::IsWindowVisible(child) || ::GetDlgCtrlID(child) == IDC_FIND_DEFAULT)
+      continue;
+    RECT r{};
+    ::GetWindowRect(child, &r);
+    ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+    found[::GetDlgCtrlID(child)] = {child, r};
+  }
+  return found;
+}
+
+// The box around the pixels of one colour inside an area of a picture (empty when none).
+RECT inkBox(const testing::WindowPicture& picture, RECT area, COLORREF ink) {
+  RECT box{area.right, area.bottom, area.left, area.top};
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      if (picture.pixel(x, y) != ink) continue;
+      box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
+             std::max<LONG>(box.bottom, y + 1)};
+    }
+  }
+  return box;
+}
+
+// Columns of one picture row where two pictures differ: the first and one past the last.
+std::pair<int, int> differingSpan(const testing::WindowPicture& a, const testing::WindowPicture& b, int y, int from, int to) {
+  int first = -1, last = -1;
+  for (int x = from; x < to; ++x) {
+    if (a.pixel(x, y) == b.pixel(x, y)) continue;
+    if (first < 0) first = x;
+    last = x + 1;
+  }
+  return {first, last};
+}
+
+TEST_F(EditorDialogTest, At144DpiTheBandAndPlayPanelStandOneAndAHalfTimesAsLargeAndNothingOverlaps) {
+  open({track("A", "1")});
+  HWND window = dialog->hwnd();
+  ::ShowWindow(window, SW_RESTORE);
+  ::SetWindowPos(window, nullptr, 10, 10, 1400, 800, SWP_NOZORDER | SWP_NOACTIVATE);
+  const auto sendDpi = [&](int dpi) {
+    RECT suggested{};
+    ::GetWindowRect(window, &suggested);
+    ::SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    testing::pumpUntil([] { return false; }, std::chrono::milliseconds(50));
+  };
+  const EditorColours colours = readEditorColours();
+  const RECT labelColumn96{0, 0, 86, kBandHeight};  // left of the first button: the two labels only
+  const auto at96 = bandButtons(window);
+  ASSERT_GE(at96.size(), 15u);
+  const RECT labels96 = inkBox(testing::WindowPicture(window), labelColumn96, colours.statusFace);
+  ASSERT_LT(labels96.left, labels96.right) << "the labels are drawn in their face colour";
+  auto volumeSpan = [&](int dpi) {
+    auto drawnAt = [&](int volume) {
+      commonSet().OvVolume.setNumber(volume);
+      timerTick();
+      return testing::WindowPicture(window);
+    };
+    const testing::WindowPicture full = drawnAt(100), none = drawnAt(0);
+    const int y = scaleToDpi(kSliderTop + 14, dpi);
+    return differingSpan(full, none, y, scaleToDpi(kVolumeWedgeLeft, dpi), scaleToDpi(kVolumeWedgeLeft + 90, dpi));
+  };
+  const auto wedge96 = volumeSpan(96);
+
+  sendDpi(144);
+  EXPECT_EQ(dialog->dpi(), 144);
+  RECT client{};
+  ::GetClientRect(window, &client);
+  const auto at144 = bandButtons(window);
+  ASSERT_EQ(at144.size(), at96.size());
+  HWND lock = std::prev(at144.end())->second.first;  // the last one made
+  for (const auto& [id, placed] : at144) {
+    const auto& [button, r] = placed;
+    const RECT& before = at96.at(id).second;
+    SCOPED_TRACE(::testing::Message() << "button " << id << " at " << before.left << "," << before.top);
+    EXPECT_EQ(r.right - r.left, scaleToDpi(before.right - before.left, 144));
+    EXPECT_EQ(r.bottom - r.top, scaleToDpi(before.bottom - before.top, 144));
+    EXPECT_EQ(r.top, scaleToDpi(before.top, 144));
+    if (button != lock) {
+      EXPECT_EQ(r.left, scaleToDpi(before.left, 144));
+    }
+    EXPECT_GE(r.left, 0);
+    EXPECT_LE(r.right, client.right);
+    EXPECT_LE(r.bottom, scaleToDpi(kBandHeight, 144)) << "inside the band";
+    for (const auto& [other, o] : at144) {
+      RECT overlap{};
+      if (other != id) {
+        EXPECT_FALSE(::IntersectRect(&overlap, &r, &o.second)) << "overlaps button " << other;
+      }
+    }
+    // Its picture is its skin picture scaled, not a blank face.
+    const testing::WindowPicture face(button);
+    ASSERT_EQ(face.width(), r.right - r.left);
+    std::set<COLORREF> colors;
+    for (int y = 0; y < face.height(); y += 2)
+      for (int x = 0; x < face.width(); x += 2) colors.insert(face.pixel(x, y));
+    EXPECT_GT(colors.size(), 2u);
+  }
+  RECT lockRect{};
+  ::GetWindowRect(lock, &lockRect);
+  ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&lockRect), 2);
+  EXPECT_EQ(lockRect.left, client.right - 45) << "the lock keeps to the band's right end";
+
+  RECT list{};
+  ::GetWindowRect(dialog->trackList(), &list);
+  ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&list), 2);
+  EXPECT_EQ(list.top, scaleToDpi(kBandHeight, 144)) << "the list starts below the taller band";
+
+  // The labels' text is drawn half as large again, inside its frame and clear of the buttons.
+  const RECT labelColumn144{0, 0, scaleToDpi(86, 144), scaleToDpi(kBandHeight, 144)};
+  const RECT labels144 = inkBox(testing::WindowPicture(window), labelColumn144, colours.statusFace);
+  EXPECT_NEAR(labels144.bottom - labels144.top, (labels96.bottom - labels96.top) * 3 / 2, 3);
+  EXPECT_NEAR(labels144.right - labels144.left, (labels96.right - labels96.left) * 3 / 2, 4);
+  EXPECT_GE(labels144.left, scaleToDpi(6, 144));
+  EXPECT_LE(labels144.right, at144.begin()->second.second.left) << "the labels end before the first button";
+
+  // The volume wedge is drawn, and clicked, at its scaled place.
+  const auto wedge144 = volumeSpan(144);
+  EXPECT_NEAR(wedge144.first, scaleToDpi(wedge96.first, 144), 2);
+  EXPECT_NEAR(wedge144.second - wedge144.first, (wedge96.second - wedge96.first) * 3 / 2, 3);
+  const LPARAM half = MAKELPARAM(scaleToDpi(531, 144), scaleToDpi(20, 144));
+  ::SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, half);
+  ::SendMessageA(window, WM_LBUTTONUP, 0, half);
+  EXPECT_EQ(commonSet().OvVolume.number(), 50);
+  testing::WindowPicture(window).saveBmp(install.path() + "\\editor-144dpi.bmp");
+
+  // Back at 96 DPI every button stands where it first stood.
+  sendDpi(96);
+  for (const auto& [id, placed] : bandButtons(window)) {
+    if (placed.first == lock) continue;
+    EXPECT_TRUE(::EqualRect(&placed.second, &at96.at(id).second)) << "button " << id;
+  }
 }
 
 // Average brightness of a window's picture over a rectangle, sampled every fourth pixel.
