@@ -13,9 +13,32 @@
 
 namespace orvane {
 
+namespace {
+
+EditorColours systemEditorColours() {
+  const auto system = [](int index) { return static_cast<ColourValue>(::GetSysColor(index)); };
+  return EditorColours{.listBackground = system(COLOR_WINDOW),
+                       .listText = system(COLOR_WINDOWTEXT),
+                       .panelText = system(COLOR_WINDOWTEXT),
+                       .selectedBackground = system(COLOR_HIGHLIGHT),
+                       .selectedText = system(COLOR_HIGHLIGHTTEXT),
+                       .panelHighlight = system(COLOR_HIGHLIGHT),
+                       .statusShadow = system(COLOR_BTNHIGHLIGHT),
+                       .statusFace = system(COLOR_BTNTEXT),
+                       .playlistText = system(COLOR_HOTLIGHT),
+                       .inactiveText = system(COLOR_GRAYTEXT),
+                       .gradientStart = system(COLOR_BTNFACE),
+                       .gradientEnd = system(COLOR_BTNFACE)};
+}
+
+}  // namespace
+
 EditorColours readEditorColours() {
   constexpr std::size_t kCount = std::size(kEditorColourRoles);
-  const std::vector<ColourValue> c = readColours(skinFilePath("Editor\\Colors.txt").c_str(), kCount, 0);
+  bool found = false;
+  const std::vector<ColourValue> c = readColours(skinFilePath("Editor\\Colors.txt").c_str(), kCount, 0, &found);
+  // Without a skin every colour would be 0, black text on a black band and list.
+  if (!found) return systemEditorColours();
   EditorColours colours{};
   for (std::size_t i = 0; i < kCount && i < c.size(); ++i) colours.*kEditorColourRoles[i] = c[i];
   return colours;

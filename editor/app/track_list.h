@@ -16,8 +16,8 @@
 
 namespace orvane {
 
-// Ten colours by role (1 list background ... 10 inactive text) and the band's gradient.
-// The Editor's colours by role, in the order of the skin's "Editor\\Colors.txt".
+// The Editor's colours by role, in the order of the skin's "Editor\\Colors.txt": ten colours
+// (list background ... inactive text) and the band's gradient.
 struct EditorColours {
   ColourValue listBackground;
   ColourValue listText;
@@ -38,6 +38,8 @@ inline constexpr ColourValue EditorColours::*kEditorColourRoles[] = {
     &EditorColours::selectedBackground, &EditorColours::selectedText, &EditorColours::panelHighlight,
     &EditorColours::statusShadow,       &EditorColours::statusFace,   &EditorColours::playlistText,
     &EditorColours::inactiveText,       &EditorColours::gradientStart, &EditorColours::gradientEnd};
+// The skin's colours; the system's window, selection and button colours when no skin has a colour
+// file.
 EditorColours readEditorColours();
 
 struct RowLook {

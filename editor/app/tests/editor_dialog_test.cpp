@@ -1381,6 +1381,61 @@ TEST_F(EditorDialogTest, At144DpiTheBandAndPlayPanelStandOneAndAHalfTimesAsLarge
   }
 }
 
+// The best contrast of any pixel in an area against the ground colour.
+double bestContrast(const testing::WindowPicture& picture, RECT area, COLORREF ground) {
+  double best = 1;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) best = std::max(best, contrast(ground, picture.pixel(x, y)));
+  return best;
+}
+
+TEST_F(EditorDialogTest, WithoutASkinTheBandTheListAndThePanelAreDrawnInReadableColours) {
+  const testing::TempFolder bare;  // an install folder with no skin in it
+  const testing::CleanSettings unskinned{bare.path()};
+  paths::PathBuffer path;
+  paths::collectionFile(path);  // the collection stands in the install folder
+  collectionPath = path;
+  TrackRecord playing = track("Band", "Song");
+  commonSet().OvTrackPlaying.set(&playing);
+  open({track("Artist", "Title")});
+  RECT client{};
+  ::GetClientRect(dialog->hwnd(), &client);
+
+  const testing::WindowPicture band(dialog->hwnd());
+  const COLORREF bandGround = band.pixel(60, 5);
+  EXPECT_GE(bestContrast(band, RECT{6, 12, 86, 30}, bandGround), 4.5) << "\"Play Control\"";
+  EXPECT_GE(bestContrast(band, RECT{client.right - 400, 40, client.right - 33, 58}, bandGround), 4.5)
+      << "the status text";
+
+  // The list's own picture leaves its owner-drawn rows out: the row as the window draws it.
+  const RowPicture row(dialog->hwnd(), list, 0, 0);
+  int artistLeft = 0, artistRight = 0;  // the artist's cell: text only, no icon
+  const std::vector<int> shown = dialog->displayedColumns();
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const int width = ListView_GetColumnWidth(list, static_cast<int>(i));
+    if (shown[i] == kColumnArtist) {
+      artistRight = artistLeft + width;
+      break;
+    }
+    artistLeft += width;
+  }
+  ASSERT_GT(artistRight, artistLeft);
+  const COLORREF rowGround = row.pixel(artistRight - 2, 1);
+  double best = 1;
+  for (int y = 0; y < 14; ++y)
+    for (int x = artistLeft; x < artistRight; ++x) {
+      if (row.pixel(x, y) != CLR_INVALID) best = std::max(best, contrast(rowGround, row.pixel(x, y)));
+    }
+  EXPECT_GE(best, 4.5) << "a track's row";
+  HWND queue = dialog->queueList();
+  ASSERT_GT(ListView_GetItemCount(queue), 0);
+  const testing::WindowPicture panel(queue);
+  RECT line{};
+  ListView_GetItemRect(queue, 0, &line, LVIR_BOUNDS);
+  EXPECT_GE(bestContrast(panel, RECT{line.left, line.top, line.left + 300, line.bottom}, panel.pixel(line.left + 2, line.top)),
+            4.5) << "the play panel's line";
+}
+
 // Average brightness of a window's picture over a rectangle, sampled every fourth pixel.
 int brightness(HWND window, RECT r) {
   const testing::WindowPicture picture(window);
