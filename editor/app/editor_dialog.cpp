@@ -63,6 +63,10 @@ void EditorDialog::endDialog(INT_PTR result) {
 void EditorDialog::onInit() {
   HWND window = hwnd();
   initialising_ = true;
+  const auto stepDone = [this](const char* step) {
+    if (options_.stepDone) options_.stepDone(step);
+  };
+  stepDone("dialog_made");
   ::SetClassLongPtrA(window, GCLP_HICON,
                      reinterpret_cast<LONG_PTR>(::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_EDITOR))));
   setFocus_.create("evtOvMMCSetFocus");
@@ -88,6 +92,7 @@ void EditorDialog::onInit() {
   listFont_.reset(::CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
   painter_.loadBitmaps();
+  stepDone("band_fonts_pictures");
 
   RECT client{};
   ::GetClientRect(window, &client);
@@ -100,6 +105,7 @@ void EditorDialog::onInit() {
                         },
                     .quickFind = [this] { search_.quickFind(); },
                     .addFolder = [this] { addFolderOfMusicFiles(*this, collection_); }});
+  stepDone("band_buttons");
 
   panel_.onToggleLock = [this] {
     locked_ = !locked_;
@@ -119,12 +125,14 @@ void EditorDialog::onInit() {
   removeMissingPrograms(::GetMenu(window));
   playMarks_.make();
   playMarks_.markItems(::GetMenu(window));
+  stepDone("play_panel");
 
   ::SendMessageA(list_, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()), FALSE);
   view_.attach(list_, collection_);
   setupColumns();
   if (!options_.selectiveOnly) placeEditorWindow(hwnd());
   layout();
+  stepDone("columns_and_place");
 
   CollectionView& view = collection_.view();
   view.itemCountChanged = [this](std::size_t count) {
@@ -142,11 +150,13 @@ void EditorDialog::onInit() {
   shownPlaying_ = playingPath();
   loadCollection(collection_);
   lastChangeCount_ = commonSet().OvPlayListChanged.number();
+  stepDone("load");
 
   ::DragAcceptFiles(window, TRUE);
   ::SetTimer(window, kEditorTimerId, kEditorTimerMilliseconds, nullptr);
   initialising_ = false;
   ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  stepDone("first_redraw");
 
   if (options_.selectiveOnly) {
     ::SetWindowPos(window, nullptr, -100, -100, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE);

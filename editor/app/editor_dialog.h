@@ -2,6 +2,7 @@
 // The Editor's main window: dialog 101 with the track list, the search box and the play control
 // panel in a painted band, its commands, its 250 ms timer and its shutdown.
 #include <windows.h>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +34,10 @@ class EditorDialog : public WindowBase, public EditorHost {
  public:
   struct Options {
     bool selectiveOnly = false;
+    // Told as each step of opening the window ends, for the speed program's start-up phases.
+    std::function<void(const char* step)> stepDone;
   };
-  explicit EditorDialog(Options options) : options_(options) {}
+  explicit EditorDialog(Options options) : options_(std::move(options)) {}
   ~EditorDialog() override;
 
   // The program's run: the window and its message loop until it ends.

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,7 @@ class SpeedRun {
   // Start to first painted list, in this process; the last dialog stays open for the rest.
   std::unique_ptr<EditorDialog> openDialogs() {
     std::vector<double> times;
+    std::map<std::string, std::vector<double>> steps;
     std::unique_ptr<EditorDialog> dialog;
     for (int i = 0; i < options_.runs; ++i) {
       if (dialog) {
@@ -79,11 +81,20 @@ class SpeedRun {
       settings::setDefaults(HKEY_CURRENT_USER, settings::kSettingsKey);
       if (!writeCollection()) return nullptr;
       const auto start = Clock::now();
-      dialog = std::make_unique<EditorDialog>(EditorDialog::Options{});
+      auto last = start;
+      // Each step of opening the window, timed from the end of the one before.
+      EditorDialog::Options options;
+      options.stepDone = [&](const char* step) {
+        const auto now = Clock::now();
+        steps[step].push_back(std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+      };
+      dialog = std::make_unique<EditorDialog>(std::move(options));
       if (!dialog->open(::GetModuleHandleA(nullptr))) return nullptr;
       ::UpdateWindow(dialog->hwnd());
       ::UpdateWindow(dialog->trackList());
       const double ms = msSince(start);
+      steps["painted_after"].push_back(std::chrono::duration<double, std::milli>(Clock::now() - last).count());
       HWND list = dialog->trackList();
       if (ListView_GetItemCount(list) != static_cast<int>(records_.size()) || ::GetUpdateRect(list, nullptr, FALSE)) {
         std::printf("the list did not show %zu painted rows\n", records_.size());
@@ -92,6 +103,9 @@ class SpeedRun {
       times.push_back(ms);
     }
     note("start_inprocess", times);
+    for (const char* step : {"dialog_made", "band_fonts_pictures", "band_buttons", "play_panel", "columns_and_place",
+                             "load", "first_redraw", "painted_after"})
+      note(std::string("start_") + step, steps[step]);
     // The settings of the last run stay until the dialog is closed.
     settingsKept_ = std::make_unique<testing::CleanSettings>(install_);
     return dialog;
