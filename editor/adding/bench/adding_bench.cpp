@@ -2,8 +2,10 @@
 // the genre, defaults, duplicate rule, sort, save) into a collection with a genre table, as the
 // Editor always has, beside a plain open + 16 KB read + close loop over the same files, the
 // plug-ins' reading in one pass and element by element; and the longest stretch without a
-// message pump (what Cancel waits for at most).
-//   adding_bench [count]   (run under Wine from the build folder, after installing)
+// message pump (what Cancel waits for at most). With --mix, the files are MP3, FLAC and Ogg Vorbis
+// copies, in turn, of the folder's seed.mp3, seed.flac and seed.ogg (scripts/adding-bench.sh makes
+// them with Debian's encoders) instead of generated WAV files.
+//   adding_bench [count] [--mix seed-folder]   (under Wine from the build folder, after installing)
 #include <windows.h>
 
 #include <chrono>
@@ -93,17 +95,25 @@ double elementByElementSeconds(orvane::CodecRegistry& codecs, const std::vector<
 int main(int argc, char** argv) {
   using namespace orvane;
   const int count = argc > 1 ? std::atoi(argv[1]) : 5000;
+  const std::string seeds = argc > 3 && std::strcmp(argv[2], "--mix") == 0 ? argv[3] : "";
   testing::CleanSettings settings(testing::installDir());
   testing::TempFolder temp;
   std::string folder = temp.file("music\\");
   CreateDirectoryA(folder.c_str(), nullptr);
   std::vector<std::string> files;
+  constexpr const char* kMixTypes[] = {"mp3", "flac", "ogg"};
   for (int i = 0; i < count; ++i) {
+    const char* type = seeds.empty() ? "wav" : kMixTypes[i % 3];
     char name[64];
-    std::snprintf(name, sizeof name, "%02d\\track%05d.wav", i % 50, i);
+    std::snprintf(name, sizeof name, "%02d\\track%05d.%s", i % 50, i, type);
     if (i < 50) CreateDirectoryA((folder + std::string(name, 2)).c_str(), nullptr);
     files.push_back(folder + name);
-    testing::writeTaggedWav(files.back(), "Artist " + std::to_string(i % 300), "Title " + std::to_string(i), "Rock");
+    if (seeds.empty()) {
+      testing::writeTaggedWav(files.back(), "Artist " + std::to_string(i % 300), "Title " + std::to_string(i), "Rock");
+    } else if (!CopyFileA((seeds + "\\seed." + type).c_str(), files.back().c_str(), FALSE)) {
+      std::printf("no seed.%s in %s\n", type, seeds.c_str());
+      return 1;
+    }
   }
   paths::setActiveCollection(temp.file("bench.mcc").c_str());
   commonSet().evtOvPlay.set();  // keeps the player from being started
@@ -164,7 +174,8 @@ int main(int argc, char** argv) {
   const double plainAfterSeconds = plainReadSeconds(files);  // the floor again, after the work
   const double floorSeconds = (plainSeconds + plainAfterSeconds) / 2;
 
-  std::printf("files: %d, added: %zu, with the tag's genre: %zu (read in one pass: %zu)\n", count, added, tagged, genres);
+  std::printf("files: %d %s, added: %zu, with the tag's genre: %zu (read in one pass: %zu)\n", count,
+              seeds.empty() ? "WAV" : "MP3, FLAC and Ogg Vorbis in turn", added, tagged, genres);
   std::printf("plain open + 16 KB read + close:  %6.0f files/s (%.0f before, %.0f after)\n", count / floorSeconds,
               count / plainSeconds, count / plainAfterSeconds);
   std::printf("plug-ins, info and genre element by element: %6.0f files/s\n", count / byElementsSeconds);
