@@ -2,14 +2,25 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 namespace orvane {
 namespace {
 
-// Holds a list view from painting for its lifetime, then invalidates it once.
+// From this many rows changed, the list is held from painting and invalidated once; below it each
+// row invalidates itself, which costs less than letting the list go again (that repaints all of it,
+// its header too).
+constexpr std::size_t kHoldFromRows = 64;
+
+// Holds a list view from painting for its lifetime, then invalidates it once; with hold false,
+// does nothing.
 class HeldRedraw {
  public:
-  explicit HeldRedraw(HWND list) : list_(list) { ::SendMessageA(list_, WM_SETREDRAW, FALSE, 0); }
+  HeldRedraw(HWND list, bool hold) : list_(hold ? list : nullptr) {
+    if (list_) ::SendMessageA(list_, WM_SETREDRAW, FALSE, 0);
+  }
   ~HeldRedraw() {
+    if (!list_) return;
     ::SendMessageA(list_, WM_SETREDRAW, TRUE, 0);
     ::InvalidateRect(list_, nullptr, FALSE);
   }
@@ -19,6 +30,8 @@ class HeldRedraw {
  private:
   HWND list_;
 };
+
+std::size_t selectedCount(HWND list) { return static_cast<std::size_t>(ListView_GetSelectedCount(list)); }
 
 // Below this share of the list's rows, the selected rows are cleared one by one.
 constexpr int kFewSelectedShare = 8;
@@ -45,7 +58,7 @@ void selectHeld(HWND list, std::size_t row) {
 
 void setListViewSelection(HWND list, const std::vector<std::size_t>& rows) {
   const std::size_t count = static_cast<std::size_t>(ListView_GetItemCount(list));
-  HeldRedraw held(list);
+  HeldRedraw held(list, selectedCount(list) + rows.size() >= kHoldFromRows);
   clearHeld(list);
   for (std::size_t row : rows)
     if (row < count) selectHeld(list, row);
@@ -53,14 +66,15 @@ void setListViewSelection(HWND list, const std::vector<std::size_t>& rows) {
 
 void addListViewSelection(HWND list, const std::vector<std::size_t>& rows) {
   const std::size_t count = static_cast<std::size_t>(ListView_GetItemCount(list));
-  HeldRedraw held(list);
+  HeldRedraw held(list, rows.size() >= kHoldFromRows);
   for (std::size_t row : rows)
     if (row < count) selectHeld(list, row);
 }
 
 void selectListViewRange(HWND list, std::size_t first, std::size_t last) {
   const std::size_t count = static_cast<std::size_t>(ListView_GetItemCount(list));
-  HeldRedraw held(list);
+  const std::size_t asked = first <= last && first < count ? std::min(last, count - 1) - first + 1 : 0;
+  HeldRedraw held(list, selectedCount(list) + asked >= kHoldFromRows);
   clearHeld(list);
   if (count == 0 || first >= count) return;
   if (last >= count) last = count - 1;
@@ -72,8 +86,9 @@ void selectListViewRange(HWND list, std::size_t first, std::size_t last) {
 }
 
 void clearListViewSelection(HWND list) {
-  if (ListView_GetSelectedCount(list) == 0) return;
-  HeldRedraw held(list);
+  const std::size_t selected = selectedCount(list);
+  if (selected == 0) return;
+  HeldRedraw held(list, selected >= kHoldFromRows);
   clearHeld(list);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Selection changes over a large list view in one redraw. A list view repaints and walks its rows
 // for every item whose state changes, so a set of thousands of rows is changed with the list held
-// from painting and then invalidated once; clearing all rows walks every row of the list, so a few
-// selected rows are cleared one by one instead.
+// from painting and then invalidated once (a few rows invalidate themselves: letting a held list go
+// repaints all of it); clearing all rows walks every row of the list, so a few selected rows are
+// cleared one by one instead.
 #include <windows.h>
 
 #include <cstddef>
