@@ -288,6 +288,17 @@ TEST_F(PlayQueueTest, ATakeWritesInPlaceAndLeavesTheBlocksBehindItAlone) {
   EXPECT_EQ(std::memcmp(after.data() + kQueueBlockSize, &blocks[1], (blocks.size() - 1) * kQueueBlockSize), 0);
 }
 
+// Under Wine a process started just after another was killed now and then fails to start with
+// ERROR_INTERNAL_ERROR; such a start is tried again.
+HANDLE startAfterAKill(const std::string& program) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    HANDLE process = testing::startProcess(program);
+    if (process != nullptr || ::GetLastError() != ERROR_INTERNAL_ERROR) return process;
+    ::Sleep(200);
+  }
+  return nullptr;
+}
+
 // A player killed at any moment of a take: what is left is the queue without its first few blocks,
 // every block once, whole and in order.
 TEST_F(PlayQueueTest, ATakeKilledAtAnyMomentLeavesEveryBlockOnceInOrder) {
@@ -302,7 +313,7 @@ TEST_F(PlayQueueTest, ATakeKilledAtAnyMomentLeavesEveryBlockOnceInOrder) {
   for (int round = 0; round < 30; ++round) {
     ASSERT_NO_FATAL_FAILURE(writeAll(queue, blocks)) << "round " << round;
     ASSERT_EQ(readQueueFile(queue.c_str()).size(), kBlocks) << "round " << round;
-    HANDLE taker = testing::startProcess(testing::besideThisProgram("queue_taker.exe"));
+    HANDLE taker = startAfterAKill(testing::besideThisProgram("queue_taker.exe"));
     ASSERT_NE(taker, nullptr) << "round " << round << ": " << ::GetLastError();
     // Wait for the first take, then kill it at a random moment.
     ASSERT_TRUE(testing::pumpUntil([&] { return readQueueFile(queue.c_str()).size() < kBlocks; },
