@@ -747,8 +747,13 @@ TEST_F(PlayerTest, RandomPlayKeepsPlayingForAnHourOnceEveryTrackWasPlayed) {
   ASSERT_TRUE(pumpUntil([&] { return history().size() >= before + kPlaysInAnHour / 2; }, 120s)) << history().size();
   // A double-click in the Editor plays a track at once; random play then goes on from it.
   ASSERT_TRUE(playNow(records[1]));
-  ASSERT_TRUE(pumpUntil([&] { return history().size() >= before + kPlaysInAnHour + 1; }, 120s)) << history().size();
+  // Two turns more than an hour's: the double-clicked track cut one short, and the one playing at
+  // the stop may be stopped before it counts.
+  ASSERT_TRUE(pumpUntil([&] { return history().size() >= before + kPlaysInAnHour + 2; }, 120s)) << history().size();
   EXPECT_TRUE(commonSet().evtOvPlay.test()) << "playback is still requested";
+  // Stopped, so that the counts stand still beside the history they are compared with.
+  commonSet().evtOvPlay.reset();
+  ASSERT_TRUE(waitStopped());
 
   const std::vector<std::string> newestFirst = history();
   std::size_t repeats = 0;
@@ -763,6 +768,7 @@ TEST_F(PlayerTest, RandomPlayKeepsPlayingForAnHourOnceEveryTrackWasPlayed) {
     EXPECT_GE(back.timesPlayed, kPlaysInAnHour / 4) << recordPath(back) << ": every track keeps its turn";
     plays += back.timesPlayed;
   }
+  EXPECT_GE(plays + 2, newestFirst.size() - before) << "every track played to its end was counted";
   EXPECT_GE(plays * kTrackSeconds, 3600u) << "an hour of music was counted";
 }
 
