@@ -74,7 +74,10 @@ class ButtonBar : public WindowPart {
 
   std::recursive_mutex lock_;  // guards buttons_
   std::vector<std::unique_ptr<BitmapButton>> buttons_;
-  int nextId_ = 1000;
+  // Above the ids the programs give their own controls and below their menu commands, so no
+  // skin button shares an id with a control of its window.
+  static constexpr int kFirstButtonId = 0x6000;
+  int nextId_ = kFirstButtonId;
 
   bool leftPressed_ = false;
   bool rightPressed_ = false;

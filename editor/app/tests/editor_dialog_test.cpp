@@ -494,6 +494,19 @@ TEST_F(EditorDialogTest, FindNextWrapsToTheFirstMatch) {
   EXPECT_EQ(selectedRows(), std::vector<int>{0}) << "from the last match it wraps to the top";
 }
 
+TEST_F(EditorDialogTest, NoTwoPartsOfTheWindowShareAControlId) {
+  // GetDlgItem and WM_COMMAND name a control by its id; a skin button must never answer for one.
+  open({track("Moon", "a")});
+  std::map<int, std::string> owners;
+  for (HWND child = ::GetWindow(dialog->hwnd(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    char name[64] = "";
+    ::GetClassNameA(child, name, sizeof name);
+    const auto [at, fresh] = owners.emplace(::GetDlgCtrlID(child), name);
+    EXPECT_TRUE(fresh) << "id " << at->first << " is held by a " << at->second << " and a " << name;
+  }
+  EXPECT_GT(owners.size(), 10u) << "the band's buttons are among the children";
+}
+
 TEST_F(EditorDialogTest, QuickFindButtonPutsTheCaretInTheSearchBoxReadyToTypeAfresh) {
   open({track("Moon", "a"), track("Tide", "b"), track("Moon", "c")});
   type("moon");
