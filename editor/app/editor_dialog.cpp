@@ -358,7 +358,7 @@ void EditorDialog::prepareMenu(HMENU popup) const {
   state.hasAlbum = focused >= 0 && static_cast<std::size_t>(focused) < collection_.size() &&
                    collection_.record(static_cast<std::size_t>(focused)).album[0] != '\0';
   prepareEditorMenu(popup, state);
-  tools::prepareToolItems(popup, *this, collection_, state.adding);
+  tools::prepareToolItems(popup, *this, state.adding);
 }
 
 void EditorDialog::onContextMenu(HWND from, POINT screen) {

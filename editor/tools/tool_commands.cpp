@@ -79,7 +79,7 @@ bool runToolCommand(int id, EditorHost& host, TrackCollection& collection, bool 
   }
 }
 
-void prepareToolItems(HMENU popup, const EditorHost& host, const TrackCollection& collection, bool busy) {
+void prepareToolItems(HMENU popup, const EditorHost& host, bool busy) {
   for (int id : {CMD_ARRANGE_FILES, CMD_HIGHLIGHT_MISSING, CMD_LOCATE_MISSING, CMD_COMBINE, CMD_RANDOM_SELECTOR, CMD_EXPORT, CMD_PREFERENCES,
                  CMD_NEW_TRACK_PREFERENCES})
     enable(popup, id, !busy);
@@ -90,7 +90,6 @@ void prepareToolItems(HMENU popup, const EditorHost& host, const TrackCollection
   showWithReason(popup, CMD_CREATE_PLAYLIST, !paths::installedProgram(kPlaylistProgramFile).empty(), kCreatePlaylistText,
                  "Playlist.exe is not installed");
   for (int id : {CMD_EDIT_TAG, CMD_REFRESH_FROM_ID_TAG, CMD_REWRITE_ID_TAG}) enable(popup, id, !busy && selected > 0);
-  (void)collection;
 }
 
 }  // namespace orvane::tools

@@ -29,6 +29,6 @@ bool runToolCommand(int id, EditorHost& host, TrackCollection& collection, bool 
                     const ToolWindowHooks& hooks = {});
 
 // Greys the tools' items of popup that cannot run now.
-void prepareToolItems(HMENU popup, const EditorHost& host, const TrackCollection& collection, bool busy);
+void prepareToolItems(HMENU popup, const EditorHost& host, bool busy);
 
 }  // namespace orvane::tools

@@ -70,7 +70,7 @@ class TrackActionsTest : public ::testing::Test {
   std::pair<bool, std::string> trackMenuItem(int id) const {
     UniqueMenu menu(LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TRACK_MENU)));
     HMENU popup = GetSubMenu(menu.get(), 0);
-    prepareToolItems(popup, host, collection, false);
+    prepareToolItems(popup, host, false);
     char text[160] = "";
     GetMenuStringA(popup, static_cast<UINT>(id), text, sizeof text, MF_BYCOMMAND);
     const UINT state = GetMenuState(popup, static_cast<UINT>(id), MF_BYCOMMAND);
