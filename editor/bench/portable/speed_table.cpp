@@ -56,7 +56,7 @@ const std::vector<SpeedAction>& speedActions() {
       // Where the time goes; no targets of their own.
       {"start_trivial", "  floor: a trivial window program", "", "", 0},
       {"start_dialog_made", "  step: the dialog made from its template", "", "", 0},
-      {"start_band_fonts_pictures", "  step: settings, band picture, fonts, row pictures", "", "", 0},
+      {"start_band_fonts_pictures", "  step: band picture, fonts, row pictures", "", "", 0},
       {"start_band_buttons", "  step: the band's buttons", "", "", 0},
       {"start_play_panel", "  step: the play panel", "", "", 0},
       {"start_columns_and_place", "  step: columns, window place and layout", "", "", 0},
