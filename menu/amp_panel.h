@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "menu/masked_picture.h"
 #include "menu/menu_panel.h"
 #include "menu/sound_outputs.h"
+#include "skin/masked_bitmap.h"
 #include "skin/skinned_list.h"
 
 namespace orvane {
@@ -49,11 +49,11 @@ class AmpPanel : public MenuPanel {
   BitmapButton* mute_ = nullptr;
   BitmapButton* multiplayer_ = nullptr;
   BitmapButton* configure_ = nullptr;
-  MaskedPicture selectorPicture_;
-  MaskedPicture ledOn_;
-  MaskedPicture ledOff_;
-  MaskedPicture volumeBar_;
-  MaskedPicture balanceKnob_;
+  MaskedBitmap selectorPicture_;
+  MaskedBitmap ledOn_;
+  MaskedBitmap ledOff_;
+  MaskedBitmap volumeBar_;
+  MaskedBitmap balanceKnob_;
   int selector_ = -1;
   int volume_ = 0;
   int balance_ = 50;

@@ -20,7 +20,6 @@ orvane_test(menu_portable_tests
 # The windows, the program and its tests under Wine.
 orvane_win32_library(menu_windows
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/masked_picture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_loop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/menu_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/menu_panel.cpp

@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "menu/masked_picture.h"
 #include "menu/portable/menu_geometry.h"
+#include "skin/masked_bitmap.h"
 #include "skin/skin_change_watch.h"
 #include "skin/skinned_window.h"
 
@@ -98,8 +98,8 @@ class MenuWindow : public SkinnedWindow {
   MenuColours colours_;
   UniqueFont nameFont_;
   UniqueFont productFont_;
-  MaskedPicture arrow_;
-  MaskedPicture icons_[kMenuItemCount];
+  MaskedBitmap arrow_;
+  MaskedBitmap icons_[kMenuItemCount];
   SkinChangeWatch skinWatch_;
 };
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/portable/track_record.h"
 #include "foundation/portable/player_values.h"
-#include "menu/masked_picture.h"
+#include "foundation/portable/track_record.h"
 #include "menu/menu_panel.h"
 #include "menu/number_box.h"
 #include "menu/portable/multiplayer_display.h"
+#include "skin/masked_bitmap.h"
 #include "skin/skinned_list.h"
 
 namespace orvane {
@@ -72,7 +72,7 @@ class MultiplayerPanel : public MenuPanel {
   std::vector<std::size_t> codecRows_;  // per row: its plug-in's index in the registry
   NumberBox crossFadeBox_;
   NumberBox latencyBox_;
-  MaskedPicture marker_;
+  MaskedBitmap marker_;
   UniqueFont font_;
   ColourValue textColour_ = 0x00FFFFFF;
 

@@ -3,23 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "skin/portable/skin_names.h"
 #include "skin/skin_picture.h"
 
 namespace orvane {
-namespace {
-
-std::string maskName(const char* fileName) {
-  std::string name(fileName);
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return name + "-mask";
-  return name.substr(0, dot) + "-mask" + name.substr(dot);
-}
-
-}  // namespace
 
 void MaskedBitmap::fromImageList(HIMAGELIST list, int index) {
   int width = 0, height = 0;
   if (!list || !ImageList_GetIconSize(list, &width, &height) || width <= 0 || height <= 0) return;
+  reset();
   HDC screen = ::GetDC(nullptr);
   image_.reset(::CreateCompatibleBitmap(screen, width, height));
   mask_.reset(::CreateCompatibleBitmap(screen, width, height));
@@ -40,13 +32,23 @@ void MaskedBitmap::fromImageList(HIMAGELIST list, int index) {
   selectIntoDcs();
 }
 
-void MaskedBitmap::load(const char* skinFileName, int dpi) {
+bool MaskedBitmap::load(const char* skinFileName, int dpi) {
+  return load(skinFileName, maskImageName(skinFileName).c_str(), dpi);
+}
+
+bool MaskedBitmap::load(const char* skinFileName, const char* maskFileName, int dpi) {
+  reset();
   // A copy in the screen's own format: pictures from the loader may be sections, which the
   // system draws much more slowly.
   image_ = screenCopyForDpi(loadPicture(skinFilePath(skinFileName).c_str()).get(), dpi);
-  mask_ = screenCopyForDpi(loadPicture(skinFilePath(maskName(skinFileName).c_str()).c_str()).get(), dpi);
+  if (!image_) return false;
   size_ = bitmapSize(image_.get());
-  if (mask_ && image_) {
+  if (maskFileName != nullptr) {
+    mask_ = screenCopyForDpi(loadPicture(skinFilePath(maskFileName).c_str()).get(), dpi);
+    const SIZE maskSize = bitmapSize(mask_.get());
+    if (maskSize.cx != size_.cx || maskSize.cy != size_.cy) mask_.reset();
+  }
+  if (mask_) {
     // Black out the image where the mask lets the background through, so an OR puts it in place.
     HDC screen = ::GetDC(nullptr);
     UniqueMemoryDc imageDc(::CreateCompatibleDC(screen));
@@ -57,6 +59,15 @@ void MaskedBitmap::load(const char* skinFileName, int dpi) {
     ::BitBlt(imageDc.get(), 0, 0, size_.cx, size_.cy, maskDc.get(), 0, 0, 0x00220326);  // DSna
   }
   selectIntoDcs();
+  return true;
+}
+
+void MaskedBitmap::reset() {
+  imageDc_.reset();
+  maskDc_.reset();
+  image_.reset();
+  mask_.reset();
+  size_ = {0, 0};
 }
 
 void MaskedBitmap::selectIntoDcs() {
@@ -82,6 +93,10 @@ void MaskedBitmap::draw(HDC dc, int x, int y, int width) const {
   } else {
     ::BitBlt(dc, x, y, w, size_.cy, imageDc_.get(), 0, 0, SRCCOPY);
   }
+}
+
+void MaskedBitmap::drawCentred(HDC dc, int centreX, int centreY) const {
+  draw(dc, centreX - size_.cx / 2, centreY - size_.cy / 2);
 }
 
 }  // namespace orvane

@@ -1,6 +1,8 @@
 #pragma once
-// A skin picture with its mask picture ("name-mask.bmp"), kept in the screen's format and drawn
-// so that the mask's white lets the background show.
+// A skin picture drawn through its mask, for pictures over a background that changes under them
+// (the Editor's icons and bars, the Menu's icons over its ramp, the amp's lamps and volume bar).
+// The mask is white where the background shows and black where the picture shows. Both are kept
+// in the screen's format, each selected in a memory DC of its own, so a draw is two blits.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -11,20 +13,28 @@ namespace orvane {
 
 class MaskedBitmap {
  public:
-  // The picture and its mask stretched from 96 DPI to dpi.
-  void load(const char* skinFileName, int dpi = kDesignDpi);
+  // A skin file with its mask "name-mask.ext" when the skin has one, both stretched from 96 DPI
+  // to dpi. False when the picture is missing: it then draws nothing.
+  bool load(const char* skinFileName, int dpi = kDesignDpi);
+  // With the mask named (nullptr: none, the picture is copied as it is). A mask of another size
+  // than the picture would cut it wrongly and is not used.
+  bool load(const char* skinFileName, const char* maskFileName, int dpi = kDesignDpi);
   // An image list's picture, drawn over black, with its mask.
   void fromImageList(HIMAGELIST list, int index);
+  void reset();
+
   bool loaded() const { return static_cast<bool>(image_); }
   SIZE size() const { return size_; }
   // Draws at most width pixels of it.
   void draw(HDC dc, int x, int y, int width = kWhole) const;
+  void drawCentred(HDC dc, int centreX, int centreY) const;
   static constexpr int kWhole = 1 << 30;
+
  private:
   void selectIntoDcs();
   UniqueBitmap image_;
   UniqueBitmap mask_;
-  // Each picture stays selected in a DC of its own: selecting for every draw is slow.
+  // Declared after the pictures, so they are freed first: a picture selected in a DC cannot be.
   UniqueMemoryDc imageDc_;
   UniqueMemoryDc maskDc_;
   SIZE size_{0, 0};

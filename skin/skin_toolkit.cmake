@@ -54,6 +54,7 @@ orvane_test(skin_win32_tests WIN32
     ${CMAKE_CURRENT_LIST_DIR}/tests/list_view_selection_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/window_proc_hook_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/popup_place_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/masked_bitmap_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/tag_element_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/skin_fixtures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/skin_test_menu.rc
