@@ -32,6 +32,7 @@ orvane_test(skin_portable_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tests/region_file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/colour_file_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/colour_roles_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/skin_names_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/list_scroll_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/text_fitting_test.cpp

@@ -23,8 +23,6 @@ namespace {
 
 // For a skin without "Playlist\Colors.txt": light text, sky-blue highlight, white name on a dark
 // shadow.
-constexpr ColourValue kDefaultColours[4] = {RGB(220, 226, 236), RGB(96, 200, 255), RGB(234, 239, 246),
-                                            RGB(21, 24, 31)};
 constexpr const char* kFolderSetting = "LastAccessedFolder";
 
 UniqueFont makeFont(int height, int weight) {
@@ -98,8 +96,8 @@ bool PlaylistWindow::open(HINSTANCE instance, int x, int y) {
   listArgs.area = kListArea;
   listArgs.upArrow = "Playlist\\UpArrow.bmp";
   listArgs.downArrow = "Playlist\\DownArrow.bmp";
-  listArgs.textColour = colours_[0];
-  listArgs.highlightColour = colours_[1];
+  listArgs.textColour = colours_.listText;
+  listArgs.highlightColour = colours_.listHighlight;
   list_ = std::make_unique<SkinnedList>(*this, listArgs);
   list_->onActivate = [this](int row) { playEntry(row); };
   list_->onRightClick = [this](int row, POINT screen) { showMenu(row, screen); };
@@ -110,14 +108,13 @@ bool PlaylistWindow::open(HINSTANCE instance, int x, int y) {
 }
 
 void PlaylistWindow::readColourFile() {
-  const std::vector<ColourValue> colours = readSkinColours(
-      "Playlist\\Colors.txt", std::vector<ColourValue>(std::begin(kDefaultColours), std::end(kDefaultColours)));
-  std::copy(colours.begin(), colours.end(), colours_);
+  colours_ = coloursByRole(readSkinColours("Playlist\\Colors.txt", colourList(PlaylistColours{}, kPlaylistColourRoles)),
+                           kPlaylistColourRoles);
 }
 
 void PlaylistWindow::onSkinReloaded() {
   readColourFile();
-  if (list_) list_->setColours(colours_[0], colours_[1]);
+  if (list_) list_->setColours(colours_.listText, colours_.listHighlight);
 }
 
 void PlaylistWindow::makeButtons() {
@@ -183,17 +180,17 @@ void PlaylistWindow::drawContent(HDC dc) {
     const std::string total = totalLine();
     ScopedSelectObject select(dc, totalFont_.get());
     RECT place{kListArea.left, kTotalTop, kTotalRight, kTotalTop + 16};
-    ::SetTextColor(dc, colours_[0]);
+    ::SetTextColor(dc, colours_.listText);
     ::DrawTextA(dc, total.c_str(), static_cast<int>(total.size()), &place, DT_RIGHT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
   }
   const std::string name = shownName();
   ScopedSelectObject select(dc, nameFont_.get());
   const int flags = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
   RECT shadow{kNamePlace.x + 1, kNamePlace.y + 1, kNameRight + 1, kNamePlace.y + 19};
-  ::SetTextColor(dc, colours_[3]);
+  ::SetTextColor(dc, colours_.nameShadow);
   ::DrawTextA(dc, name.c_str(), static_cast<int>(name.size()), &shadow, flags);
   RECT front{kNamePlace.x, kNamePlace.y, kNameRight, kNamePlace.y + 18};
-  ::SetTextColor(dc, colours_[2]);
+  ::SetTextColor(dc, colours_.name);
   ::DrawTextA(dc, name.c_str(), static_cast<int>(name.size()), &front, flags);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "playlist/portable/playlist_model.h"
+#include "skin/portable/colour_roles.h"
 #include "skin/skin_change_watch.h"
 #include "skin/skinned_list.h"
 #include "skin/skinned_window.h"
@@ -34,6 +35,17 @@ enum PlaylistCommand : int {
   kCommandEnquePlaylist = 40012,
   kCommandNewPlaylist = 40013,
 };
+
+// The colours of "Playlist\\Colors.txt" by role, with the defaults of a skin without the file.
+struct PlaylistColours {
+  ColourValue listText = makeColour(220, 226, 236);  // also the total line
+  ColourValue listHighlight = makeColour(96, 200, 255);
+  ColourValue name = makeColour(234, 239, 246);
+  ColourValue nameShadow = makeColour(21, 24, 31);
+};
+// In the file's order.
+inline constexpr ColourValue PlaylistColours::*kPlaylistColourRoles[] = {
+    &PlaylistColours::listText, &PlaylistColours::listHighlight, &PlaylistColours::name, &PlaylistColours::nameShadow};
 
 // Why the window closes: by the user (the next start centres on the pointer again) or because the
 // suite closes (the place is kept).
@@ -81,7 +93,7 @@ class PlaylistWindow : public SkinnedWindow {
   // The texts drawn over the backdrop.
   std::string totalLine() const;
   std::string shownName() const;
-  ColourValue colour(int which) const { return colours_[which]; }
+  const PlaylistColours& colours() const { return colours_; }
 
   // The 2-second check: the skin again after a switch; close when the suite closes.
   void onTimerTick(bool suiteClosing);
@@ -110,7 +122,7 @@ class PlaylistWindow : public SkinnedWindow {
 
   PlaylistModel playlist_;
   std::unique_ptr<SkinnedList> list_;
-  ColourValue colours_[4] = {};
+  PlaylistColours colours_;
   UniqueFont totalFont_;
   UniqueFont nameFont_;
   SkinChangeWatch skinWatch_;

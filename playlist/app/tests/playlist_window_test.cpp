@@ -135,7 +135,7 @@ TEST_F(PlaylistWindowTest, RowsAndTheTotalLineSwitchToHoursAtExactlyOneHour) {
   int rightmost = -1, topmost = 1000;
   for (int y = 276; y < 298; ++y)
     for (int x = 200; x < 380; ++x)
-      if (picture.pixel(x, y) == window.colour(0)) rightmost = std::max(rightmost, x), topmost = std::min(topmost, y);
+      if (picture.pixel(x, y) == window.colours().listText) rightmost = std::max(rightmost, x), topmost = std::min(topmost, y);
   EXPECT_GT(rightmost, 340);
   EXPECT_LE(rightmost, 360);
   EXPECT_GE(topmost, 280);
@@ -149,8 +149,8 @@ TEST_F(PlaylistWindowTest, TheNameIsDrawnOverItsShadow) {
   int name = 0, shadow = 0;
   for (int y = 14; y < 34; ++y)
     for (int x = 136; x < 200; ++x) {
-      name += picture.pixel(x, y) == window.colour(2);
-      shadow += picture.pixel(x, y) == window.colour(3) && picture.pixel(x - 1, y - 1) == window.colour(2);
+      name += picture.pixel(x, y) == window.colours().name;
+      shadow += picture.pixel(x, y) == window.colours().nameShadow && picture.pixel(x - 1, y - 1) == window.colours().name;
     }
   EXPECT_GT(name, 20);
   EXPECT_GT(shadow, 5) << "the shadow shows one pixel right and down of the name";
@@ -162,12 +162,12 @@ TEST_F(PlaylistWindowTest, ASkinSwitchReloadsTheOpenWindow) {
   NamedEvent newSkin;
   ASSERT_TRUE(newSkin.create("evtOvNewSkin"));
   newSkin.reset();
-  const ColourValue darkText = window.colour(0);
+  const ColourValue darkText = window.colours().listText;
   const COLORREF darkWell = testing::WindowPicture(window.hwnd()).pixel(200, 150);
   orvane::settings::writeText("Daylight", "[SetActive]", HKEY_CURRENT_USER, orvane::settings::kSkinKey);
   newSkin.set();
   window.onTimerTick(false);
-  EXPECT_NE(window.colour(0), darkText) << "the list's text colour of the new skin";
+  EXPECT_NE(window.colours().listText, darkText) << "the list's text colour of the new skin";
   const COLORREF lightWell = testing::WindowPicture(window.hwnd()).pixel(200, 150);
   EXPECT_GT(GetRValue(lightWell) + GetGValue(lightWell) + GetBValue(lightWell),
             GetRValue(darkWell) + GetGValue(darkWell) + GetBValue(darkWell) + 300)
