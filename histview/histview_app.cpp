@@ -117,6 +117,9 @@ int runHistview(HINSTANCE instance) {
   window.show();
   ::SetForegroundWindow(window.hwnd());
   window.slideTo(target.y, [bottom](DWORD elapsed) { return slideTop(bottom, -1, elapsed); });
+  // The slide handles messages as it goes and so takes the quit of a close made meanwhile; the
+  // loop below must still see it.
+  if (closing) ::PostQuitMessage(0);
 
   ::SetTimer(window.hwnd(), kTimerId, kTimerMilliseconds, nullptr);
   MSG message;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "foundation/file.h"
+#include "foundation/portable/text.h"
 #include "foundation/replacing_file.h"
 #include "foundation/unreadable_files.h"
 #include "suite/play_queue.h"
@@ -60,6 +61,15 @@ std::string playlistFileOf(const PlaylistModel& playlist) {
   paths::PathBuffer defaultFile;
   paths::playerPlaylistFile(defaultFile);
   return defaultFile;
+}
+
+void removeStalePlaylistSaves(const PlaylistModel& playlist) {
+  paths::PathBuffer defaultFile;
+  paths::playerPlaylistFile(defaultFile);
+  const std::string defaultFolder = folderOfPath(defaultFile);
+  const std::string editedFolder = folderOfPath(playlistFileOf(playlist));
+  if (!defaultFolder.empty()) removeStaleTempFiles(defaultFolder.c_str());
+  if (!editedFolder.empty() && !equalsNoCase(editedFolder, defaultFolder)) removeStaleTempFiles(editedFolder.c_str());
 }
 
 void loadPlaylist(PlaylistModel& playlist) {

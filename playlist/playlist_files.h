@@ -17,6 +17,10 @@ bool savePlaylistFile(const char* path, const std::vector<PlaylistEntry>& entrie
 // currentPlaylistPath, or the default ".Playlist.m3u" of the user while untitled.
 std::string playlistFileOf(const PlaylistModel& playlist);
 
+// Removes the day-old temporary files that killed saves left beside the playlist being edited and
+// beside the user's default playlist (the only folders this program saves into by itself).
+void removeStalePlaylistSaves(const PlaylistModel& playlist);
+
 // LoadPlaylist: replaces every entry with those of the playlist's file.
 void loadPlaylist(PlaylistModel& playlist);
 // SavePlaylist: writes every entry to the playlist's file. A list unchanged since it was read

@@ -240,10 +240,10 @@ HWND RunningProgram::startAndWait(const std::string& program, const char* window
 
 bool RunningProgram::waitForExit(std::chrono::milliseconds limit) {
   if (process_ == nullptr) return false;
-  const bool ended = ::WaitForSingleObject(process_, static_cast<DWORD>(limit.count())) == WAIT_OBJECT_0;
+  if (::WaitForSingleObject(process_, static_cast<DWORD>(limit.count())) != WAIT_OBJECT_0) return false;
   ::CloseHandle(process_);
   process_ = nullptr;
-  return ended;
+  return true;
 }
 
 void RunningProgram::end(std::chrono::milliseconds limit) {

@@ -95,7 +95,8 @@ class RunningProgram {
   // Starts the program and returns its window of windowClass once that is visible, or nullptr
   // when it did not show within 10 seconds.
   HWND startAndWait(const std::string& program, const char* windowClass, const std::string& arguments = {});
-  // Whether the program ended by itself within the limit.
+  // Whether the program ended by itself within the limit; one still running is ended at scope
+  // end, so it cannot outlive the test.
   bool waitForExit(std::chrono::milliseconds limit = std::chrono::seconds(15));
   // Ends the program if it still runs, after waiting up to limit for it to end by itself.
   void end(std::chrono::milliseconds limit = std::chrono::milliseconds(100));

@@ -314,5 +314,15 @@ TEST_F(HistviewProgramTest, OpenedFromAWindowItStandsBesideItOrBelowTheButtonsIn
   }
 }
 
+TEST_F(HistviewProgramTest, EscapeWhileTheWindowSlidesInStillEndsTheProgram) {
+  settings::writeNumber(0, "Vrx-Histview-X");
+  ::SetCursorPos(700, 300);  // far above the bottom edge it slides up from
+  HWND w = startAndWait();
+  ASSERT_NE(w, nullptr);
+  ::PostMessageA(w, WM_KEYDOWN, VK_ESCAPE, 0);
+  ASSERT_TRUE(waitForExit());
+  EXPECT_EQ(settings::readNumber("Vrx-Histview-X"), 0u);
+}
+
 }  // namespace
 }  // namespace orvane

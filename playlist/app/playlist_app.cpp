@@ -59,6 +59,7 @@ void startPlaylist(PlaylistWindow& window, const std::string& commandLine) {
   const PlaylistStart start = parsePlaylistCommandLine(commandLine);
   PlaylistModel& playlist = window.playlist();
   playlist.setCurrentPlaylistPath(settings::readText(kEditingSetting));
+  removeStalePlaylistSaves(playlist);
   if (start.kind == PlaylistStart::kPassFiles) {
     const std::vector<std::string> files = readPassedFiles(start.path);
     if (!start.path.empty() && liesInTempFolder(start.path)) ::DeleteFileA(start.path.c_str());
@@ -107,6 +108,9 @@ int runPlaylist(HINSTANCE instance, const char* commandLine) {
   window.show();
   ::SetForegroundWindow(window.hwnd());
   window.slideTo(target.y, [above, &target](DWORD elapsed) { return easedSlideTop(above, target.y, elapsed); });
+  // The slide handles messages as it goes and so takes the quit of a close made meanwhile; the
+  // loop below must still see it.
+  if (closing) ::PostQuitMessage(0);
 
   ::SetTimer(window.hwnd(), kTimerId, kTimerMilliseconds, nullptr);
   MSG message;

@@ -10,6 +10,7 @@
 
 #include "foundation/file_dialogs.h"
 #include "foundation/named_event.h"
+#include "foundation/portable/text.h"
 #include "suite/play_queue.h"
 #include "suite/player_link.h"
 #include "foundation/settings_store.h"
@@ -439,6 +440,47 @@ TEST_F(PlaylistProgramTest, EditOpensAndKeepsTheNamedPlaylistAndEscapeForgetsThe
   EXPECT_EQ((place.left + place.right) / 2, 700);
   EXPECT_EQ((place.top + place.bottom) / 2, 500);
   ::PostMessageA(w, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(waitForExit());
+  EXPECT_EQ(settings::readNumber("Vrx-Playlist-X"), 0u);
+}
+
+TEST_F(PlaylistProgramTest, StartRemovesTheStaleTemporaryFilesOfKilledSavesBesideItsPlaylists) {
+  const std::string list = folder.file("Road Trip.m3u");
+  ASSERT_TRUE(testing::writeFileBytes(list, "#EXTM3U\r\n", 9));
+  paths::PathBuffer defaultFile;
+  paths::playerPlaylistFile(defaultFile);
+  const std::string defaultFolder = folderOfPath(defaultFile);
+  testing::TempFolder elsewhere;
+  struct Leftover {
+    std::string path;
+    bool stale;
+    bool removed;
+  };
+  const Leftover leftovers[] = {
+      {folder.file("ovs1A.tmp"), true, true},         // beside the playlist being edited
+      {folder.file("ovs1B.tmp"), false, false},       // a save that may still be under way
+      {defaultFolder + "ovs2C.tmp", true, true},      // beside the default playlist
+      {elsewhere.file("ovs3D.tmp"), true, false},     // in a folder this program does not save into
+  };
+  for (const Leftover& l : leftovers) {
+    ASSERT_TRUE(testing::writeFileBytes(l.path, "half a save", 11));
+    if (l.stale) ASSERT_TRUE(testing::setFileAge(l.path, std::chrono::hours(25)));
+  }
+  HWND w = startAndWait("<edit>" + list);
+  ASSERT_NE(w, nullptr);
+  for (const Leftover& l : leftovers) {
+    EXPECT_EQ(::GetFileAttributesA(l.path.c_str()) == INVALID_FILE_ATTRIBUTES, l.removed) << l.path;
+    ::DeleteFileA(l.path.c_str());
+  }
+  testing::settledPlace(w);
+  ::PostMessageA(w, WM_KEYDOWN, VK_ESCAPE, 0);
+  ASSERT_TRUE(waitForExit());
+}
+
+TEST_F(PlaylistProgramTest, EscapeWhileTheWindowSlidesInStillEndsTheProgram) {
+  HWND w = startAndWait();
+  ASSERT_NE(w, nullptr);
+  ::PostMessageA(w, WM_KEYDOWN, VK_ESCAPE, 0);  // the slide takes a second
   ASSERT_TRUE(waitForExit());
   EXPECT_EQ(settings::readNumber("Vrx-Playlist-X"), 0u);
 }
