@@ -15,7 +15,6 @@
 namespace orvane {
 namespace {
 
-constexpr UINT_PTR kTimerId = 1;
 constexpr UINT kTimerMilliseconds = 2000;
 
 constexpr PopupPlaceSettings kPlaceSettings{"Vrx-Histview-X", "Vrx-Histview-Y"};
@@ -117,23 +116,8 @@ int runHistview(HINSTANCE instance) {
   window.show();
   ::SetForegroundWindow(window.hwnd());
   window.slideTo(target.y, [bottom](DWORD elapsed) { return slideTop(bottom, -1, elapsed); });
-  // The slide handles messages as it goes and so takes the quit of a close made meanwhile; the
-  // loop below must still see it.
-  if (closing) ::PostQuitMessage(0);
-
-  ::SetTimer(window.hwnd(), kTimerId, kTimerMilliseconds, nullptr);
-  MSG message;
-  while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
-    if (message.message == WM_TIMER && message.hwnd == window.hwnd() && message.wParam == kTimerId) {
-      window.onTimerTick(link.OvPlayListChanged.number(), link.evtOvClose.test());
-      continue;
-    }
-    ::TranslateMessage(&message);
-    ::DispatchMessageA(&message);
-  }
-
-  ::KillTimer(window.hwnd(), kTimerId);
-  if (window.tooltips()) window.tooltips()->hide();
+  runPopupLoop(window, closing, kTimerMilliseconds,
+               [&] { window.onTimerTick(link.OvPlayListChanged.number(), link.evtOvClose.test()); });
   RECT place{};
   ::GetWindowRect(window.hwnd(), &place);
   const int top = place.top;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "foundation/settings_store.h"
+#include "skin/tooltip_manager.h"
 
 namespace orvane {
 
@@ -23,6 +24,24 @@ void storePopupPlace(HWND window, bool closedByUser, const PopupPlaceSettings& n
   const PlaceToStore stored = placeToStore(closedByUser, boxOf(frame));
   settings::writeNumber(static_cast<std::uint32_t>(stored.x), names.x);
   if (stored.y) settings::writeNumber(static_cast<std::uint32_t>(*stored.y), names.y);
+}
+
+void runPopupLoop(SkinnedWindow& window, bool closedWhileSliding, UINT timerMilliseconds,
+                  const std::function<void()>& onTick) {
+  constexpr UINT_PTR kTimerId = 1;
+  if (closedWhileSliding) ::PostQuitMessage(0);
+  ::SetTimer(window.hwnd(), kTimerId, timerMilliseconds, nullptr);
+  MSG message;
+  while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
+    if (message.message == WM_TIMER && message.hwnd == window.hwnd() && message.wParam == kTimerId) {
+      if (onTick) onTick();
+      continue;
+    }
+    ::TranslateMessage(&message);
+    ::DispatchMessageA(&message);
+  }
+  ::KillTimer(window.hwnd(), kTimerId);
+  if (window.tooltips()) window.tooltips()->hide();
 }
 
 }  // namespace orvane

@@ -1,10 +1,13 @@
 #pragma once
-// The Win32 side of the pop-up windows' places (Histview, Playlist): the work area, and the place
-// a pop-up keeps in its pair of settings values between runs.
+// The Win32 side of the pop-up windows (Histview, Playlist): the work area, the place a pop-up
+// keeps in its pair of settings values between runs, and its message loop.
 
 #include <windows.h>
 
+#include <functional>
+
 #include "skin/portable/popup_placement.h"
+#include "skin/skinned_window.h"
 
 namespace orvane {
 
@@ -22,5 +25,11 @@ Box workAreaBox();
 Place storedPopupPlace(const PopupPlaceSettings& names);
 // Stores what placeToStore says for the window's current frame.
 void storePopupPlace(HWND window, bool closedByUser, const PopupPlaceSettings& names);
+
+// Runs a shown pop-up until it closes, with onTick called every timerMilliseconds; then stops the
+// timer and hides the tooltip. closedWhileSliding: a close was made while the window slid in,
+// whose quit the slide's own message handling took; the pop-up then ends at once.
+void runPopupLoop(SkinnedWindow& window, bool closedWhileSliding, UINT timerMilliseconds,
+                  const std::function<void()>& onTick);
 
 }  // namespace orvane

@@ -16,7 +16,6 @@
 namespace orvane {
 namespace {
 
-constexpr UINT_PTR kTimerId = 1;
 constexpr UINT kTimerMilliseconds = 2000;
 constexpr const char* kEditingSetting = "PlaylistEditing";
 
@@ -108,23 +107,7 @@ int runPlaylist(HINSTANCE instance, const char* commandLine) {
   window.show();
   ::SetForegroundWindow(window.hwnd());
   window.slideTo(target.y, [above, &target](DWORD elapsed) { return easedSlideTop(above, target.y, elapsed); });
-  // The slide handles messages as it goes and so takes the quit of a close made meanwhile; the
-  // loop below must still see it.
-  if (closing) ::PostQuitMessage(0);
-
-  ::SetTimer(window.hwnd(), kTimerId, kTimerMilliseconds, nullptr);
-  MSG message;
-  while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
-    if (message.message == WM_TIMER && message.hwnd == window.hwnd() && message.wParam == kTimerId) {
-      window.onTimerTick(link.evtOvClose.test());
-      continue;
-    }
-    ::TranslateMessage(&message);
-    ::DispatchMessageA(&message);
-  }
-
-  ::KillTimer(window.hwnd(), kTimerId);
-  if (window.tooltips()) window.tooltips()->hide();
+  runPopupLoop(window, closing, kTimerMilliseconds, [&] { window.onTimerTick(link.evtOvClose.test()); });
   RECT place{};
   ::GetWindowRect(window.hwnd(), &place);
   const int top = place.top;
