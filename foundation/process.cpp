@@ -27,6 +27,11 @@ bool startProgram(const char* program, const char* arguments, bool wait) {
 void pumpMessages() {
   MSG message;
   while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      // The quit belongs to the thread's own message loop, which must still see it.
+      ::PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
     ::TranslateMessage(&message);
     ::DispatchMessageA(&message);
   }

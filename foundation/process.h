@@ -10,7 +10,8 @@ namespace orvane {
 // Optionally waits for it to end. False when it could not be started.
 bool startProgram(const char* program, const char* arguments = nullptr, bool wait = false);
 
-// Dispatches every waiting message of the thread without blocking.
+// Dispatches every waiting message of the thread without blocking. A quit is left for the
+// thread's message loop: pumping stops there and the quit stays posted.
 void pumpMessages();
 
 }  // namespace orvane

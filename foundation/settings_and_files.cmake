@@ -33,6 +33,7 @@ orvane_test(foundation_win32_tests WIN32
     ${CMAKE_CURRENT_LIST_DIR}/tests/file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/replacing_file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/shared_value_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/process_test.cpp
   DEPS foundation orvane_win32_testing)
 
 if(WIN32 AND ORVANE_TESTS)

@@ -116,7 +116,7 @@ int runHistview(HINSTANCE instance) {
   window.show();
   ::SetForegroundWindow(window.hwnd());
   window.slideTo(target.y, [bottom](DWORD elapsed) { return slideTop(bottom, -1, elapsed); });
-  runPopupLoop(window, closing, kTimerMilliseconds,
+  runPopupLoop(window, kTimerMilliseconds,
                [&] { window.onTimerTick(link.OvPlayListChanged.number(), link.evtOvClose.test()); });
   RECT place{};
   ::GetWindowRect(window.hwnd(), &place);

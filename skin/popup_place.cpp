@@ -26,10 +26,9 @@ void storePopupPlace(HWND window, bool closedByUser, const PopupPlaceSettings& n
   if (stored.y) settings::writeNumber(static_cast<std::uint32_t>(*stored.y), names.y);
 }
 
-void runPopupLoop(SkinnedWindow& window, bool closedWhileSliding, UINT timerMilliseconds,
+void runPopupLoop(SkinnedWindow& window, UINT timerMilliseconds,
                   const std::function<void()>& onTick) {
   constexpr UINT_PTR kTimerId = 1;
-  if (closedWhileSliding) ::PostQuitMessage(0);
   ::SetTimer(window.hwnd(), kTimerId, timerMilliseconds, nullptr);
   MSG message;
   while (::GetMessageA(&message, nullptr, 0, 0) > 0) {

@@ -27,9 +27,8 @@ Place storedPopupPlace(const PopupPlaceSettings& names);
 void storePopupPlace(HWND window, bool closedByUser, const PopupPlaceSettings& names);
 
 // Runs a shown pop-up until it closes, with onTick called every timerMilliseconds; then stops the
-// timer and hides the tooltip. closedWhileSliding: a close was made while the window slid in,
-// whose quit the slide's own message handling took; the pop-up then ends at once.
-void runPopupLoop(SkinnedWindow& window, bool closedWhileSliding, UINT timerMilliseconds,
+// timer and hides the tooltip. A close made while the window slid in ends it at once.
+void runPopupLoop(SkinnedWindow& window, UINT timerMilliseconds,
                   const std::function<void()>& onTick);
 
 }  // namespace orvane

@@ -107,7 +107,7 @@ int runPlaylist(HINSTANCE instance, const char* commandLine) {
   window.show();
   ::SetForegroundWindow(window.hwnd());
   window.slideTo(target.y, [above, &target](DWORD elapsed) { return easedSlideTop(above, target.y, elapsed); });
-  runPopupLoop(window, closing, kTimerMilliseconds, [&] { window.onTimerTick(link.evtOvClose.test()); });
+  runPopupLoop(window, kTimerMilliseconds, [&] { window.onTimerTick(link.evtOvClose.test()); });
   RECT place{};
   ::GetWindowRect(window.hwnd(), &place);
   const int top = place.top;
