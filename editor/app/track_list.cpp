@@ -9,6 +9,7 @@
 #include "editor/tags/track_details.h"
 #include "foundation/portable/text.h"
 #include "playlist/portable/playlist_paths.h"
+#include "skin/portable/colour_roles.h"
 #include "skin/skin_picture.h"
 
 namespace orvane {
@@ -39,9 +40,7 @@ EditorColours readEditorColours() {
   const std::vector<ColourValue> c = readColours(skinFilePath("Editor\\Colors.txt").c_str(), kCount, 0, &found);
   // Without a skin every colour would be 0, black text on a black band and list.
   if (!found) return systemEditorColours();
-  EditorColours colours{};
-  for (std::size_t i = 0; i < kCount && i < c.size(); ++i) colours.*kEditorColourRoles[i] = c[i];
-  return colours;
+  return coloursByRole(c, kEditorColourRoles);
 }
 
 int TrackListPainter::shellIconFor(const char* path) const {
