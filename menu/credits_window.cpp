@@ -52,13 +52,12 @@ bool CreditsWindow::open(HINSTANCE instance, RECT workArea) {
     return false;
   }
   {
-    HDC screen = ::GetDC(hwnd());
-    field_.reset(::CreateCompatibleDC(screen));
-    fieldPicture_.reset(::CreateCompatibleBitmap(screen, kFieldWidth, kFieldHeight));
-    block_.reset(::CreateCompatibleDC(screen));
-    blockPicture_.reset(::CreateCompatibleBitmap(screen, kBlockWidth, kBlockHeight));
-    pictures_.make(screen);
-    ::ReleaseDC(hwnd(), screen);
+    const ScopedWindowDc screen(hwnd());
+    field_.reset(::CreateCompatibleDC(screen.get()));
+    fieldPicture_.reset(::CreateCompatibleBitmap(screen.get(), kFieldWidth, kFieldHeight));
+    block_.reset(::CreateCompatibleDC(screen.get()));
+    blockPicture_.reset(::CreateCompatibleBitmap(screen.get(), kBlockWidth, kBlockHeight));
+    pictures_.make(screen.get());
   }
   if (!field_ || !fieldPicture_ || !block_ || !blockPicture_) return false;
   ::SelectObject(field_.get(), fieldPicture_.get());

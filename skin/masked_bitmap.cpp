@@ -12,11 +12,10 @@ void MaskedBitmap::fromImageList(HIMAGELIST list, int index) {
   int width = 0, height = 0;
   if (!list || !ImageList_GetIconSize(list, &width, &height) || width <= 0 || height <= 0) return;
   reset();
-  HDC screen = ::GetDC(nullptr);
-  image_.reset(::CreateCompatibleBitmap(screen, width, height));
-  mask_.reset(::CreateCompatibleBitmap(screen, width, height));
-  UniqueMemoryDc dc(::CreateCompatibleDC(screen));
-  ::ReleaseDC(nullptr, screen);
+  const ScopedWindowDc screen;
+  image_.reset(::CreateCompatibleBitmap(screen.get(), width, height));
+  mask_.reset(::CreateCompatibleBitmap(screen.get(), width, height));
+  UniqueMemoryDc dc(::CreateCompatibleDC(screen.get()));
   RECT all{0, 0, width, height};
   {
     ScopedSelectObject i(dc.get(), image_.get());
@@ -50,10 +49,9 @@ bool MaskedBitmap::load(const char* skinFileName, const char* maskFileName, int 
   }
   if (mask_) {
     // Black out the image where the mask lets the background through, so an OR puts it in place.
-    HDC screen = ::GetDC(nullptr);
-    UniqueMemoryDc imageDc(::CreateCompatibleDC(screen));
-    UniqueMemoryDc maskDc(::CreateCompatibleDC(screen));
-    ::ReleaseDC(nullptr, screen);
+    const ScopedWindowDc screen;
+    UniqueMemoryDc imageDc(::CreateCompatibleDC(screen.get()));
+    UniqueMemoryDc maskDc(::CreateCompatibleDC(screen.get()));
     ScopedSelectObject a(imageDc.get(), image_.get());
     ScopedSelectObject b(maskDc.get(), mask_.get());
     ::BitBlt(imageDc.get(), 0, 0, size_.cx, size_.cy, maskDc.get(), 0, 0, 0x00220326);  // DSna
@@ -71,16 +69,15 @@ void MaskedBitmap::reset() {
 }
 
 void MaskedBitmap::selectIntoDcs() {
-  HDC screen = ::GetDC(nullptr);
+  const ScopedWindowDc screen;
   if (image_) {
-    imageDc_.reset(::CreateCompatibleDC(screen));
+    imageDc_.reset(::CreateCompatibleDC(screen.get()));
     ::SelectObject(imageDc_.get(), image_.get());
   }
   if (mask_) {
-    maskDc_.reset(::CreateCompatibleDC(screen));
+    maskDc_.reset(::CreateCompatibleDC(screen.get()));
     ::SelectObject(maskDc_.get(), mask_.get());
   }
-  ::ReleaseDC(nullptr, screen);
 }
 
 void MaskedBitmap::draw(HDC dc, int x, int y, int width) const {

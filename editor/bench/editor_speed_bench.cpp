@@ -23,6 +23,7 @@
 #include "editor/collection/collection_files.h"
 #include "suite/player_link.h"
 #include "foundation/portable/text.h"
+#include "foundation/unique_handle.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
 #include "skin/list_view_selection.h"
@@ -303,8 +304,9 @@ class SpeedRun {
 
   // The text measures of one page, as many as the native run counts, on the list's font.
   void measureTexts(HWND list, int count) {
-    HDC dc = ::GetDC(list);
-    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(list, WM_GETFONT, 0, 0)));
+    const ScopedWindowDc listDc(list);
+    HDC dc = listDc.get();
+    const ScopedSelectObject font(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(list, WM_GETFONT, 0, 0)));
     const char* text = "C:\\Music\\Young Rivers 2927\\Night of fire 3\\7 Summer ghost 199998.mp3";
     std::vector<double> times;
     for (int i = 0; i < options_.runs * 3; ++i) {
@@ -313,8 +315,6 @@ class SpeedRun {
       for (int m = 0; m < count; ++m) ::GetTextExtentPoint32A(dc, text, 20 + m % 50, &size);
       times.push_back(msSince(start));
     }
-    ::SelectObject(dc, old);
-    ::ReleaseDC(list, dc);
     note("measures_page", times);
   }
 
@@ -589,11 +589,10 @@ int main(int argc, char** argv) {
     std::printf("usage: editor_speed_bench [--runs N] [--measures N] [--native figures.txt] [--editor Editor.exe] [--skins folder] [--search-only]\n");
     return 2;
   }
-  ::CoInitialize(nullptr);
+  const orvane::ScopedComInit com;
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
   ::InitCommonControlsEx(&controls);
   const int result = orvane::bench::run(options);
   std::fflush(stdout);
-  ::CoUninitialize();
   return result;
 }

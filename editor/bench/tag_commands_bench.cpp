@@ -26,6 +26,7 @@
 #include "foundation/codec_host.h"
 #include "foundation/message_box.h"
 #include "foundation/portable/text.h"
+#include "foundation/unique_handle.h"
 #include "testing/test_support.h"
 
 namespace orvane::bench {
@@ -255,10 +256,8 @@ int main(int argc, char** argv) {
     if (option == "--files") files = std::max(1, std::atoi(argv[i + 1]));
     if (option == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
   }
-  ::CoInitialize(nullptr);
+  const orvane::ScopedComInit com;
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_PROGRESS_CLASS};
   ::InitCommonControlsEx(&controls);
-  const int status = orvane::bench::run(argv[1], files, runs);
-  ::CoUninitialize();
-  return status;
+  return orvane::bench::run(argv[1], files, runs);
 }

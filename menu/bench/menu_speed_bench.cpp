@@ -12,6 +12,7 @@
 #include <string>
 
 #include "foundation/codec_host.h"
+#include "foundation/unique_handle.h"
 #include "menu/amp_panel.h"
 #include "menu/credits_window.h"
 #include "menu/eq_panel.h"
@@ -36,9 +37,8 @@ double msSince(Clock::time_point start) {
 
 // The screen shows something other than the black desktop at the point.
 bool paintedAt(POINT p) {
-  HDC screen = ::GetDC(nullptr);
-  const COLORREF c = ::GetPixel(screen, p.x, p.y);
-  ::ReleaseDC(nullptr, screen);
+  const orvane::ScopedWindowDc screen;
+  const COLORREF c = ::GetPixel(screen.get(), p.x, p.y);
   return c != CLR_INVALID && c != RGB(0, 0, 0);
 }
 
