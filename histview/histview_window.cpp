@@ -12,6 +12,7 @@
 #include "skin/popup_menu.h"
 #include "skin/portable/text_fitting.h"
 #include "skin/skin_picture.h"
+#include "suite/held_file.h"
 
 namespace orvane {
 namespace {
@@ -48,12 +49,12 @@ UniqueFont makeFont(bool bold) {
 }  // namespace
 
 TrackList readPreviouslyPlayed() {
-  paths::PathBuffer path;
-  paths::previouslyPlayedFile(path);
-  File file(path, File::kRead, File::kOpenExisting);
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::min<std::uint64_t>(file.size(), 64u << 20)));
-  if (!bytes.empty()) bytes.resize(file.read(bytes.data(), static_cast<std::uint32_t>(bytes.size()), File::kFromStart));
-  return previouslyPlayedFrom(bytes);
+  // Read the way the player's random pick reads it: a moment the player holds the file to write
+  // it is waited out instead of showing an empty list until the next change.
+  File file;
+  if (!openForReading(file, paths::pathFrom(paths::previouslyPlayedFile).c_str())) return {};
+  const std::string bytes = readAll(file, 64u << 20);
+  return previouslyPlayedFrom(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 HistoryLists readHistoryLists() {
@@ -328,7 +329,7 @@ void HistviewWindow::act(int command, int index) {
   const TrackRecord record = shownList()[static_cast<std::size_t>(index)];
   const bool enqueue = command == CMD_ENQUEUE || command == CMD_ENQUEUE_NO_HIDE;
   if (enqueue) {
-    if (onEnque) onEnque(record);
+    if (onEnqueue) onEnqueue(record);
   } else if (onPlay) {
     onPlay(record);
   }

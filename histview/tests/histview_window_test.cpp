@@ -4,11 +4,13 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/named_event.h"
 #include "foundation/settings_store.h"
 #include "foundation/standard_paths.h"
+#include "foundation/unique_handle.h"
 #include "histview/histview_app.h"
 #include "histview/resource_ids.h"
 #include "skin/portable/list_scroll.h"
@@ -73,6 +75,21 @@ class HistviewTest : public ::testing::Test {
   std::vector<HistviewClose> closes;
 };
 
+TEST_F(HistviewTest, ThePreviouslyPlayedFileIsReadAfterThePlayerLetsGoOfIt) {
+  writePreviouslyPlayed(tracks(3));
+  paths::PathBuffer path;
+  paths::previouslyPlayedFile(path);
+  UniqueFile held(::CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(held);
+  std::thread player([&held] {
+    ::Sleep(300);
+    held.reset();
+  });
+  const TrackList list = readPreviouslyPlayed();
+  player.join();
+  EXPECT_EQ(list.size(), 3u) << "a file held for a moment is read once it is free, not shown empty";
+}
+
 TEST_F(HistviewTest, ClickOnARowPlaysThatExactRecordAndCloses) {
   HistoryLists lists;
   lists.previouslyPlayed = tracks(5);
@@ -103,7 +120,7 @@ TEST_F(HistviewTest, ClickBelowTheLastEntryDoesNothing) {
   EXPECT_TRUE(closes.empty());
 }
 
-TEST_F(HistviewTest, EnqueNoHideAppendsOneBlockAndDoesNotReloadItself) {
+TEST_F(HistviewTest, EnqueueNoHideAppendsOneBlockAndDoesNotReloadItself) {
   HistoryLists lists;
   lists.previouslyPlayed = tracks(4);
   writePreviouslyPlayed(lists.previouslyPlayed);
