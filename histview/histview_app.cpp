@@ -67,7 +67,7 @@ Opener openerAt(POINT pointer) {
 
 void connectToPlayer(HistviewWindow& window) {
   window.onPlay = [](const TrackRecord& record) { playNow(record); };
-  window.onEnque = [&window](const TrackRecord& record) {
+  window.onEnqueue = [&window](const TrackRecord& record) {
     paths::PathBuffer queue;
     paths::queueFile(queue);
     appendQueueBlock(queue, blockFromRecord(record));

@@ -34,7 +34,7 @@ class HistviewWindow : public SkinnedWindow {
  public:
   // Play or queue a record; close when the command hides the window.
   std::function<void(const TrackRecord&)> onPlay;
-  std::function<void(const TrackRecord&)> onEnque;
+  std::function<void(const TrackRecord&)> onEnqueue;
   std::function<void(HistviewClose)> onClose;
   // Re-reads the Previously Played list (the 2-second timer found a change).
   std::function<TrackList()> reloadPreviouslyPlayed;

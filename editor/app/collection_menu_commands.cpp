@@ -1,10 +1,19 @@
 #include "editor/app/collection_menu_commands.h"
 
+#include <utility>
+
 #include "editor/adding/ways_of_adding.h"
+#include "editor/app/portable/list_cells.h"
 #include "editor/app/resource_ids.h"
 #include "editor/commands/collection_commands.h"
 
 namespace orvane {
+
+tools::ListColumns toolListColumns(std::vector<int> shown) {
+  tools::ListColumns columns{.shown = std::move(shown)};
+  for (int id = 0; id < kColumnCount; ++id) columns.names.emplace_back(columnInfo(id).header);
+  return columns;
+}
 
 bool runCollectionMenuCommand(int id, EditorHost& host, TrackCollection& collection,
                               const tools::ToolWindowHooks& hooks) {

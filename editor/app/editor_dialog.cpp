@@ -375,13 +375,7 @@ void EditorDialog::onContextMenu(HWND from, POINT screen) {
 
 void EditorDialog::onCommand(int id, int code, HWND control) {
   if (search_.onCommand(control, code)) return;
-  const tools::ToolWindowHooks hooks{.listColumns =
-                                         [this] {
-                                           tools::ListColumns columns{.shown = displayedColumns()};
-                                           for (int id = 0; id < kColumnCount; ++id)
-                                             columns.names.emplace_back(columnInfo(id).header);
-                                           return columns;
-                                         },
+  const tools::ToolWindowHooks hooks{.listColumns = [this] { return toolListColumns(displayedColumns()); },
                                      .storeListSettings = [this] { saveSettings(); },
                                      .reloadListSettings = [this] { reloadListSettings(); }};
   if (runCollectionMenuCommand(id, *this, collection_, hooks) || runPlayerCommand(id, hwnd()) ||
@@ -430,11 +424,8 @@ LRESULT EditorDialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (buttons_.drawItem(*item)) return TRUE;
       if (item->hwndItem == list_) {
-        view_.columns().refreshShown();
-        const std::vector<int>& ids = view_.columns().shownIds();
-        RowLook look{&colours_, shownPlaying_, locked_, listFont_.get(), ids.data(), view_.columns().shownWidths().data(),
-                     static_cast<int>(ids.size())};
-        painter_.drawRow(*item, collection_, look);
+        view_.drawRow(*item, painter_,
+                      {.colours = &colours_, .playingPath = shownPlaying_, .locked = locked_, .font = listFont_.get()});
       } else if (item->hwndItem == queueList_) {
         panel_.drawQueueRow(*item, colours_, listFont_.get());
       }

@@ -96,7 +96,7 @@ bool runPlayerCommand(int id, HWND owner) {
       link.evtOvMyMusicRandom.toggle();
       bumpChangeCounter();
       return true;
-    case CMD_ENQUE_PLAYLIST: choosePlaylist(owner, false); return true;
+    case CMD_ENQUEUE_PLAYLIST: choosePlaylist(owner, false); return true;
     case CMD_PLAY_PLAYLIST: choosePlaylist(owner, true); return true;
     default: return false;
   }

@@ -92,7 +92,7 @@ void PlayPanel::create(HWND window, ButtonBar& buttons, HWND queueList, int clie
   }
   BitmapButton& playlist = buttons.addButton({.x = 636, .y = 9, .image = "Editor\\Playlist.bmp", .tooltip = "Playlist"});
   playlist.onClick = [this] {
-    if (onOpenMenu) onOpenMenu(kMenuPlaylist);
+    if (onOpenMenu) onOpenMenu(IDR_PLAYLIST_MENU);
   };
   lock_ = &buttons.addButton({.x = unscaleFromDpi(clientWidth, dpi_) - 30, .y = 10, .image = "Editor\\Un-Locked.bmp",
                               .tooltip = "Locks Music Collection (so cannot be edited)"});
@@ -274,11 +274,11 @@ void PlayPanel::showQueueMenu(HWND window, POINT screen) const {
                        rows_[static_cast<std::size_t>(line)].kind == QueueRowKind::kNotPlaying;
   const bool current = line >= 0 && static_cast<std::size_t>(line) < rows_.size() &&
                        rows_[static_cast<std::size_t>(line)].kind == QueueRowKind::kPlaying;
-  showPopupMenu(::GetModuleHandleA(nullptr), stopped ? kMenuStopped : kMenuPlaying, window, screen,
+  showPopupMenu(::GetModuleHandleA(nullptr), stopped ? IDR_STOPPED_MENU : IDR_PLAYING_MENU, window, screen,
                 [stopped, current](HMENU popup) {
                   if (stopped) return;
-                  ::EnableMenuItem(popup, kCmdEnqueueCurrent, MF_BYCOMMAND | (current ? MF_ENABLED : MF_GRAYED));
-                  ::CheckMenuItem(popup, kCmdRandomToggle,
+                  ::EnableMenuItem(popup, CMD_ENQUEUE_CURRENT, MF_BYCOMMAND | (current ? MF_ENABLED : MF_GRAYED));
+                  ::CheckMenuItem(popup, CMD_RANDOM_PLAY,
                                   MF_BYCOMMAND | (commonSet().evtOvMyMusicRandom.test() ? MF_CHECKED : MF_UNCHECKED));
                 });
 }

@@ -43,7 +43,7 @@
 #define CMD_COPY 40030
 #define CMD_RANDOMIZE_QUEUE 40038
 #define CMD_PLAYLIST_CREATOR 40051
-#define CMD_ENQUE_PLAYLIST 40052
+#define CMD_ENQUEUE_PLAYLIST 40052
 #define CMD_PLAY_PLAYLIST 40053
 #define CMD_HIGHLIGHT_CLEAR 40061
 #define CMD_HIGHLIGHT_1 40062
@@ -57,13 +57,3 @@
 #define CMD_SEARCH_ALBUM 40078
 #define CMD_SELECT_ALBUM 40079
 #define CMD_FOLLOW_PLAYING 40080
-
-#ifdef __cplusplus
-namespace orvane {
-inline constexpr int kMenuPlaying = IDR_PLAYING_MENU;
-inline constexpr int kMenuStopped = IDR_STOPPED_MENU;
-inline constexpr int kMenuPlaylist = IDR_PLAYLIST_MENU;
-inline constexpr int kCmdEnqueueCurrent = CMD_ENQUEUE_CURRENT;
-inline constexpr int kCmdRandomToggle = CMD_RANDOM_PLAY;
-}  // namespace orvane
-#endif

@@ -236,4 +236,13 @@ LRESULT TrackListView::onMessage(void* owner, HWND window, UINT message, WPARAM 
   return WindowProcHook::callNext(window, message, wParam, lParam);
 }
 
+void TrackListView::drawRow(const DRAWITEMSTRUCT& item, const TrackListPainter& painter, RowLook look) {
+  columns_.refreshShown();
+  const std::vector<int>& ids = columns_.shownIds();
+  look.columnIds = ids.data();
+  look.widths = columns_.shownWidths().data();
+  look.columnCount = static_cast<int>(ids.size());
+  painter.drawRow(item, *collection_, look);
+}
+
 }  // namespace orvane

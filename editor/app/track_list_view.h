@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/app/list_columns.h"
+#include "editor/app/track_list.h"
 #include "skin/portable/colour_file.h"
 #include "editor/collection/portable/track_collection.h"
 #include "foundation/unique_handle.h"
@@ -46,6 +47,8 @@ class TrackListView {
   void sortByHeader(int listColumn);
   // Sorts by album and selects every row of the focused row's album, the first focused.
   void selectFocusedAlbum();
+  // Paints one row through painter in the columns now shown; look names the rest.
+  void drawRow(const DRAWITEMSTRUCT& item, const TrackListPainter& painter, RowLook look);
   // The highlight flag (0 for none) on the selected rows.
   void setHighlight(std::uint32_t flag);
 

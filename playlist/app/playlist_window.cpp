@@ -61,7 +61,7 @@ std::vector<std::string> droppedFiles(HDROP drop) {
 
 PlaylistWindow::PlaylistWindow() {
   onPlayFile = [](const std::string& path) { playNow(path.c_str()); };
-  onEnqueFile = [](const std::string& path) { enqueue(path.c_str()); };
+  onEnqueueFile = [](const std::string& path) { enqueue(path.c_str()); };
   entryForFile = [](const std::string& path) { return musicFileEntry(path.c_str()); };
   onEditTags = [this](const std::vector<std::string>& paths) { editTags(hwnd(), paths); };
 }
@@ -131,7 +131,7 @@ void PlaylistWindow::makeButtons() {
       {25, 300, "Playlist\\Save.bmp", "Saves Playlist", &PlaylistWindow::saveAs},
       {87, 300, "Playlist\\Load.bmp", "Loads Playlist", &PlaylistWindow::load},
       {149, 300, "Playlist\\New.bmp", "Create a New Playlist", &PlaylistWindow::newPlaylist},
-      {211, 300, "Playlist\\Enque.bmp", "En-Queues Playlist", &PlaylistWindow::enquePlaylist},
+      {211, 300, "Playlist\\Enque.bmp", "En-Queues Playlist", &PlaylistWindow::enqueuePlaylist},
       {273, 300, "Playlist\\Play.bmp", "Plays Playlist", &PlaylistWindow::playPlaylist},
   };
   ButtonArgs close;
@@ -304,16 +304,16 @@ void PlaylistWindow::newPlaylist() {
 
 void PlaylistWindow::playPlaylist() { orvane::playPlaylist(playlist_); }
 
-void PlaylistWindow::enquePlaylist() { orvane::enqueuePlaylist(playlist_); }
+void PlaylistWindow::enqueuePlaylist() { orvane::enqueuePlaylist(playlist_); }
 
 void PlaylistWindow::playEntry(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= playlist_.size() || !onPlayFile) return;
   onPlayFile(std::string(playlist_.at(static_cast<std::size_t>(index)).pathText()));
 }
 
-void PlaylistWindow::enqueEntry(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= playlist_.size() || !onEnqueFile) return;
-  onEnqueFile(std::string(playlist_.at(static_cast<std::size_t>(index)).pathText()));
+void PlaylistWindow::enqueueEntry(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= playlist_.size() || !onEnqueueFile) return;
+  onEnqueueFile(std::string(playlist_.at(static_cast<std::size_t>(index)).pathText()));
 }
 
 void PlaylistWindow::editTag(int index) {
@@ -330,32 +330,32 @@ void PlaylistWindow::editTag(int index) {
 void PlaylistWindow::command(int id) {
   const int selected = selectedIndex();
   switch (id) {
-    case kCommandEditTag: editTag(selected); break;
-    case kCommandPlay: playEntry(selected); break;
-    case kCommandEnque: enqueEntry(selected); break;
-    case kCommandByArtist:
+    case CMD_EDIT_TAG: editTag(selected); break;
+    case CMD_PLAY: playEntry(selected); break;
+    case CMD_ENQUEUE: enqueueEntry(selected); break;
+    case CMD_SORT_BY_ARTIST:
       if (playlist_.size() >= 2) sortByArtist(playlist_), rebuild();
       break;
-    case kCommandByTrack:
+    case CMD_SORT_BY_TRACK:
       if (playlist_.size() >= 2) sortByTrack(playlist_), rebuild();
       break;
-    case kCommandRandom:
+    case CMD_SORT_RANDOM:
       if (playlist_.size() >= 2) shufflePlaylist(playlist_), rebuild();
       break;
-    case kCommandRemove:
+    case CMD_REMOVE:
       if (selected >= 0 && playlist_.removeEntry(selected)) rebuild(selected);
       break;
-    case kCommandPlayPlaylist: playPlaylist(); break;
-    case kCommandEnquePlaylist: enquePlaylist(); break;
-    case kCommandNewPlaylist: newPlaylist(); break;
+    case CMD_PLAY_PLAYLIST: playPlaylist(); break;
+    case CMD_ENQUEUE_PLAYLIST: enqueuePlaylist(); break;
+    case CMD_NEW_PLAYLIST: newPlaylist(); break;
     default: break;
   }
 }
 
 void PlaylistWindow::showMenu(int row, POINT screen) {
   const bool canEditTags = static_cast<bool>(onEditTags);
-  showPopupMenu(instance(), kPlaylistMenu, hwnd(), screen, [canEditTags](HMENU popup) {
-    if (!canEditTags) ::EnableMenuItem(popup, kCommandEditTag, MF_BYCOMMAND | MF_GRAYED);
+  showPopupMenu(instance(), IDR_PLAYLIST_MENU, hwnd(), screen, [canEditTags](HMENU popup) {
+    if (!canEditTags) ::EnableMenuItem(popup, CMD_EDIT_TAG, MF_BYCOMMAND | MF_GRAYED);
   });
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "playlist/app/resource_ids.h"
 #include "playlist/portable/playlist_model.h"
 #include "skin/portable/colour_roles.h"
 #include "skin/skin_change_watch.h"
@@ -22,20 +23,6 @@ inline constexpr const char* kPlaylistClass = "OvPlaylist";
 inline constexpr const char* kPlaylistTitle = "Playlist";
 
 // Menu resource 101 and its commands.
-enum PlaylistCommand : int {
-  kPlaylistMenu = 101,
-  kCommandRemove = 40002,
-  kCommandEditTag = 40003,
-  kCommandRandom = 40005,
-  kCommandByArtist = 40007,
-  kCommandByTrack = 40008,
-  kCommandPlay = 40009,
-  kCommandEnque = 40010,
-  kCommandPlayPlaylist = 40011,
-  kCommandEnquePlaylist = 40012,
-  kCommandNewPlaylist = 40013,
-};
-
 // The colours of "Playlist\\Colors.txt" by role, with the defaults of a skin without the file.
 struct PlaylistColours {
   ColourValue listText = makeColour(220, 226, 236);  // also the total line
@@ -56,7 +43,7 @@ class PlaylistWindow : public SkinnedWindow {
   std::function<void(PlaylistClose)> onClose;
   // Plays or queues one music file; by default through the play queue.
   std::function<void(const std::string& path)> onPlayFile;
-  std::function<void(const std::string& path)> onEnqueFile;
+  std::function<void(const std::string& path)> onEnqueueFile;
   // Edits the tags of the files (by default in the tag editor); the entries are read again
   // afterwards. Without it "Edit Tag" does nothing.
   std::function<void(const std::vector<std::string>& paths)> onEditTags;
@@ -88,7 +75,7 @@ class PlaylistWindow : public SkinnedWindow {
   void moveDown();
   void newPlaylist();
   void playPlaylist();
-  void enquePlaylist();
+  void enqueuePlaylist();
 
   // The texts drawn over the backdrop.
   std::string totalLine() const;
@@ -115,7 +102,7 @@ class PlaylistWindow : public SkinnedWindow {
   void makeButtons();
   void showMenu(int row, POINT screen);
   void playEntry(int index);
-  void enqueEntry(int index);
+  void enqueueEntry(int index);
   void editTag(int index);
   void close(PlaylistClose why);
   void scrollIntoView(int index);

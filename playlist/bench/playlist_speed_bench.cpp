@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     if (window.playlist().size() != count) return 1;
 
     start = now();
-    window.command(kCommandByArtist);
+    window.command(CMD_SORT_BY_ARTIST);
     paintNow(window.hwnd());
     byArtist.push_back(msSince(start));
 

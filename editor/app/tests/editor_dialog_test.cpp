@@ -868,7 +868,7 @@ TEST_F(EditorDialogTest, PlayControlCommands) {
   EXPECT_TRUE(readQueueFile(queue).empty());
 }
 
-TEST_F(EditorDialogTest, EnquePlaylistAsksThroughTheFileDialogsAndQueuesTheChosenList) {
+TEST_F(EditorDialogTest, EnqueuePlaylistAsksThroughTheFileDialogsAndQueuesTheChosenList) {
   open({track("A", "1")});
   testing::TempFolder folder;
   const std::string playlist = folder.file("mix.m3u");
@@ -886,7 +886,7 @@ TEST_F(EditorDialogTest, EnquePlaylistAsksThroughTheFileDialogsAndQueuesTheChose
   paths::PathBuffer queue;
   paths::queueFile(queue);
 
-  command(CMD_ENQUE_PLAYLIST);  // cancelled
+  command(CMD_ENQUEUE_PLAYLIST);  // cancelled
   EXPECT_EQ(asked.title, "Select Playlist");
   EXPECT_EQ(asked.filter, playlistOpenFilter());
   EXPECT_EQ(asked.initialFolder, "C:\\Before\\");
@@ -896,7 +896,7 @@ TEST_F(EditorDialogTest, EnquePlaylistAsksThroughTheFileDialogsAndQueuesTheChose
   EXPECT_EQ(settings::readText("LastAccessedFolder"), "C:\\Before\\");
 
   answer = {playlist};
-  command(CMD_ENQUE_PLAYLIST);
+  command(CMD_ENQUEUE_PLAYLIST);
   const std::vector<QueueBlock> queued = readQueueFile(queue);
   ASSERT_EQ(queued.size(), 1u);
   EXPECT_STREQ(queued[0].record.path, playlist.c_str());

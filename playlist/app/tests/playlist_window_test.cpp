@@ -67,7 +67,7 @@ class PlaylistWindowTest : public ::testing::Test {
     ASSERT_TRUE(window.open(::GetModuleHandleA(nullptr), 50, 50));
     window.onClose = [this](PlaylistClose why) { closes.push_back(why); };
     window.onPlayFile = [this](const std::string& path) { played.push_back(path); };
-    window.onEnqueFile = [this](const std::string& path) { queued.push_back(path); };
+    window.onEnqueueFile = [this](const std::string& path) { queued.push_back(path); };
     ::ShowWindow(window.hwnd(), SW_SHOWNOACTIVATE);
     ::SetCursorPos(1500, 1100);  // away, so only the messages sent here count
   }
@@ -203,21 +203,21 @@ TEST_F(PlaylistWindowTest, DroppingTwoFilesThenAPlaylistEndsWithThePlaylistAlone
 
 TEST_F(PlaylistWindowTest, ByTrackPutsTitlesWithoutADashFirst) {
   fill({{"B - two", 0}, {"plain", 0}, {"A - one", 0}, {"other", 0}});
-  ::SendMessageA(window.hwnd(), WM_COMMAND, kCommandByTrack, 0);
+  ::SendMessageA(window.hwnd(), WM_COMMAND, CMD_SORT_BY_TRACK, 0);
   EXPECT_EQ(titles(window.playlist()), (std::vector<std::string>{"plain", "other", "A - one", "B - two"}));
-  ::SendMessageA(window.hwnd(), WM_COMMAND, kCommandByArtist, 0);
+  ::SendMessageA(window.hwnd(), WM_COMMAND, CMD_SORT_BY_ARTIST, 0);
   EXPECT_EQ(titles(window.playlist()), (std::vector<std::string>{"A - one", "B - two", "other", "plain"}));
   EXPECT_EQ(window.list().rowText(0), " 1.  A - one   [0:00]");
 }
 
 TEST_F(PlaylistWindowTest, RemovingKeepsTheIndexOrSelectsTheNewLast) {
   fill({{"a", 0}, {"b", 0}, {"c", 0}, {"d", 0}});
-  ::SendMessageA(window.hwnd(), WM_COMMAND, kCommandRemove, 0);  // the last, selected by the rebuild
+  ::SendMessageA(window.hwnd(), WM_COMMAND, CMD_REMOVE, 0);  // the last, selected by the rebuild
   EXPECT_EQ(titles(window.playlist()), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(window.list().selectedIndex(), 2);
   click(kRowX, rowY(1));
   EXPECT_EQ(window.list().selectedIndex(), 1);
-  ::SendMessageA(window.hwnd(), WM_COMMAND, kCommandRemove, 0);
+  ::SendMessageA(window.hwnd(), WM_COMMAND, CMD_REMOVE, 0);
   EXPECT_EQ(titles(window.playlist()), (std::vector<std::string>{"a", "c"}));
   EXPECT_EQ(window.list().selectedIndex(), 1) << "the entry that moved into its place";
 }
@@ -230,7 +230,7 @@ TEST_F(PlaylistWindowTest, TwoReleasesOnOneRowPlayItAndTheMenuPlaysAndQueuesTheS
   EXPECT_TRUE(played.empty()) << "a release on another row starts again";
   click(kRowX, rowY(1));
   EXPECT_EQ(played, std::vector<std::string>{folder.file("b.mp3")});
-  ::SendMessageA(window.hwnd(), WM_COMMAND, kCommandEnque, 0);
+  ::SendMessageA(window.hwnd(), WM_COMMAND, CMD_ENQUEUE, 0);
   EXPECT_EQ(queued, std::vector<std::string>{folder.file("b.mp3")});
   // The move buttons follow the selection.
   click(384 + 4, 32 + 4);

@@ -243,7 +243,7 @@ TEST_F(TagEditorTest, EditTagFromTheWindowWaitsForAHeldReadOnlyFileAndWritesADel
     });
     press(dialog, IDOK);
   });
-  ::SendMessageA(window.hwnd(), WM_COMMAND, kCommandEditTag, 0);
+  ::SendMessageA(window.hwnd(), WM_COMMAND, CMD_EDIT_TAG, 0);
   if (release.joinable()) release.join();
   EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.front());
   EXPECT_EQ(::GetFileAttributesA(one.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
