@@ -62,28 +62,31 @@ void ProgressDialog::setPhase(const std::string& text) {
 
 void ProgressDialog::setDetail(const std::string& text) { detail_ = text; }
 
-void ProgressDialog::showDetail() {
-  if (hwnd() == nullptr || detail_ == shownDetail_) return;
-  shownDetail_ = detail_;
-  SetDlgItemTextA(hwnd(), kProgressDetailId, detail_.c_str());
+void ProgressDialog::showProgress() {
+  if (hwnd() == nullptr) return;
+  if (detail_ != shownDetail_) {
+    shownDetail_ = detail_;
+    SetDlgItemTextA(hwnd(), kProgressDetailId, detail_.c_str());
+  }
+  if (percent_ != shownPercent_) {
+    shownPercent_ = percent_;
+    SendDlgItemMessageA(hwnd(), kProgressBarId, PBM_SETPOS, static_cast<WPARAM>(percent_), 0);
+  }
 }
 
-void ProgressDialog::setProgress(int percent) {
-  if (hwnd() == nullptr || percent == percent_) return;
-  percent_ = percent;
-  SendDlgItemMessageA(hwnd(), kProgressBarId, PBM_SETPOS, static_cast<WPARAM>(percent), 0);
-}
+void ProgressDialog::setProgress(int percent) { percent_ = percent; }
 
 void ProgressDialog::showBar() {
   if (hwnd() != nullptr) ShowWindow(GetDlgItem(hwnd(), kProgressBarId), SW_SHOW);
 }
 
 void ProgressDialog::pump() {
-  // Pumping and repainting after every small file would cost more than reading it; a few
-  // milliseconds apart keeps Cancel and the window answering just as well.
+  // Pumping and repainting after every small file would cost more than reading it (under Wine
+  // one step of the bar draws for about 0.4 ms); a few milliseconds apart keeps Cancel, the text
+  // and the bar answering just as well.
   unsigned long long now = GetTickCount64();
   if (lastPumpMs_ != 0 && now - lastPumpMs_ < pumpEveryMs()) return;
-  showDetail();
+  showProgress();
   pumpMessages();
   lastPumpMs_ = GetTickCount64();
 }

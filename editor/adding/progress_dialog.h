@@ -46,13 +46,15 @@ class ProgressDialog final : public ProgressView, private WindowBase {
  private:
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-  void showDetail();
+  // The last detail and percent, where the controls do not show them yet.
+  void showProgress();
 
   bool cancelled_ = false;
   std::string detail_;       // what the loop last said
   std::string shownDetail_;  // what the control shows
   unsigned long long lastPumpMs_ = 0;
-  int percent_ = -1;
+  int percent_ = 0;         // what the loop last said
+  int shownPercent_ = 0;    // where the bar stands (a new bar stands at 0)
 };
 
 }  // namespace orvane

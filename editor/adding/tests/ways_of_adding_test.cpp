@@ -1,9 +1,12 @@
 #include "editor/adding/ways_of_adding.h"
 
 #include <gtest/gtest.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "foundation/file_dialogs.h"
 #include "editor/adding/portable/file_drop_list.h"
@@ -199,6 +202,64 @@ TEST_F(WaysOfAddingTest, CancelDuringAddingKeepsWhatWasAddedAndFinishes) {
   EXPECT_EQ(collection.size(), 2u);
   EXPECT_EQ(recordsOnDisk(), 2u) << "the steps after the loop still run";
   EXPECT_EQ(host.selection.size(), 2u);
+}
+
+// What the progress dialog's bar and detail line are told while a batch is added, each one once.
+class ProgressRecorder {
+ public:
+  explicit ProgressRecorder(HWND dialog) {
+    instance_() = this;
+    bar_ = GetDlgItem(dialog, kProgressBarId);
+    detail_ = GetDlgItem(dialog, kProgressDetailId);
+    barProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(bar_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&barProc)));
+    detailProc_ =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrA(detail_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&detailProc)));
+  }
+  ~ProgressRecorder() {
+    SetWindowLongPtrA(bar_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(barProc_));
+    SetWindowLongPtrA(detail_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(detailProc_));
+    instance_() = nullptr;
+  }
+  std::vector<int> positions;
+  std::vector<std::string> details;
+
+ private:
+  static LRESULT CALLBACK barProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == PBM_SETPOS) instance_()->positions.push_back(static_cast<int>(wParam));
+    return CallWindowProcA(instance_()->barProc_, window, message, wParam, lParam);
+  }
+  static LRESULT CALLBACK detailProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETTEXT && lParam != 0) instance_()->details.emplace_back(reinterpret_cast<const char*>(lParam));
+    return CallWindowProcA(instance_()->detailProc_, window, message, wParam, lParam);
+  }
+  static ProgressRecorder*& instance_() {
+    static ProgressRecorder* p = nullptr;
+    return p;
+  }
+  HWND bar_ = nullptr, detail_ = nullptr;
+  WNDPROC barProc_ = nullptr, detailProc_ = nullptr;
+};
+
+TEST_F(WaysOfAddingTest, TheBarAndTheDetailLineFollowEachTrackAtTheNextPump) {
+  PathList paths;
+  for (int i = 0; i < 4; ++i) paths.push_back(wav("t" + std::to_string(i) + ".wav", "Abel", "T" + std::to_string(i)));
+  ProgressDialog::setPumpInterval(0);
+  ProgressDialog dialog(nullptr);
+  std::vector<int> positions;
+  std::vector<std::string> details;
+  {
+    ProgressRecorder recorder(dialog.window());
+    dialog.setProgress(60);
+    EXPECT_TRUE(recorder.positions.empty()) << "the bar moves when the loop pumps, not before";
+    addTracks(host, collection, paths, dialog);
+    positions = recorder.positions;
+    details = recorder.details;
+  }
+  ProgressDialog::setPumpInterval(10);
+  EXPECT_EQ(collection.size(), 4u);
+  EXPECT_EQ(positions, (std::vector<int>{25, 50, 75})) << "a new bar stands at 0 already";
+  EXPECT_EQ(details, (std::vector<std::string>{"Track 1 of 4", "Track 2 of 4", "Track 3 of 4", "Track 4 of 4"}));
+  EXPECT_EQ(SendDlgItemMessageA(dialog.window(), kProgressBarId, PBM_GETPOS, 0, 0), 75);
 }
 
 TEST_F(WaysOfAddingTest, DuplicateMovesItsRowToTheEndWithoutMessage) {
