@@ -40,7 +40,8 @@ class BatchAdder {
     }
     std::string path = source;
     std::string target;
-    if (options_.moveOnAdd && targetFor(source, target)) path = target;
+    ReadAhead read;
+    if (options_.moveOnAdd && targetFor(source, target, read)) path = target;
 
     long long existing = rowOf(path);
     if (existing < 0 && !target.empty() && !sameFile(target, source)) {
@@ -80,9 +81,15 @@ class BatchAdder {
     }
 
     TrackRecord record{};
-    copyBounded(record.path, path);
     std::string genreName;
-    services_.readTrackInfo(record, collection_.genres().exists() ? &genreName : nullptr);
+    if (read.done) {
+      // The file moved whole: it holds what was read at its source.
+      record = read.record;
+      genreName = std::move(read.genre);
+    } else {
+      copyBounded(record.path, path);
+      services_.readTrackInfo(record, collection_.genres().exists() ? &genreName : nullptr);
+    }
     copyBounded(record.path, path);  // the fill keeps it; a reader must not change a track's identity
     if (record.volumeBoost == 0) record.volumeBoost = kVolumeBoostZeroDb;
     record.flags = TRACK_NEW;
@@ -111,15 +118,24 @@ class BatchAdder {
     return -1;
   }
 
-  bool targetFor(const std::string& source, std::string& target) {
-    TrackRecord scratch{};
+  // The reading of a file made before it moves, kept for its record.
+  struct ReadAhead {
+    TrackRecord record{};
+    std::string genre;
+    bool done = false;
+  };
+
+  bool targetFor(const std::string& source, std::string& target, ReadAhead& read) {
+    TrackRecord& scratch = read.record;
     copyBounded(scratch.path, source);
-    std::string genreName;
-    services_.readTrackInfo(scratch, patternUsesGenre_ ? &genreName : nullptr);
+    const bool wantGenre = patternUsesGenre_ || collection_.genres().exists();
+    services_.readTrackInfo(scratch, wantGenre ? &read.genre : nullptr);
     copyBounded(scratch.path, source);
+    read.done = true;
     std::string made;
     // No target that fits: the file stays where it is, as "Arrange Files" leaves it.
-    if (!arrange::arrangedTarget(options_.moveRoot, options_.arrangement, scratch, genreName, context_, made)) {
+    if (!arrange::arrangedTarget(options_.moveRoot, options_.arrangement, scratch,
+                                 patternUsesGenre_ ? read.genre : std::string(), context_, made)) {
       return false;
     }
     if (made.size() >= kPathChars) return false;

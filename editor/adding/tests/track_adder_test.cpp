@@ -25,8 +25,10 @@ class FakeServices : public AddingServices {
   std::vector<std::string> queued;
   int waits = 0;
   int moves = 0;
+  int reads = 0;
 
   void readTrackInfo(TrackRecord& record, std::string* genreName) override {
+    ++reads;
     std::string path(fieldText(record.path));
     auto it = tags.find(path);
     if (it == tags.end()) return;
@@ -207,6 +209,26 @@ TEST_F(MoveOnAddTest, MovesToTheArrangedTarget) {
   EXPECT_TRUE(services.fileExists("D:\\Music\\Tallow Bay\\Tallow Bay - Lanterns.mp3"));
   EXPECT_FALSE(services.fileExists("C:\\in\\a.mp3"));
   EXPECT_FALSE(outcome.failedNoted);
+}
+
+TEST_F(MoveOnAddTest, EachFileIsReadOnceAndItsRecordHoldsWhatWasRead) {
+  collection.genres().findGenre("Jazz", true);
+  services.tags["C:\\in\\a.mp3"].genre = "Rock";
+  services.files.insert("C:\\in\\c.mp3");  // no tags: it moves under the pattern's stand-in name
+  options.arrangement = "%a\\%t";
+  run({"C:\\in\\a.mp3", "C:\\in\\b.mp3", "C:\\in\\c.mp3"});
+  EXPECT_EQ(services.reads, 3);
+  ASSERT_EQ(collection.size(), 3u);
+  const TrackRecord& a = collection.record(0);
+  EXPECT_EQ(std::string(fieldText(a.path)), "D:\\Music\\Tallow Bay\\Lanterns.mp3");
+  EXPECT_EQ(std::string(fieldText(a.artist)), "Tallow Bay");
+  EXPECT_EQ(std::string(fieldText(a.title)), "Lanterns");
+  EXPECT_EQ(a.genreIds[0], collection.genres().findGenre("Rock", false));
+  EXPECT_NE(a.genreIds[0], 0);
+  EXPECT_EQ(a.flags & TRACK_NEW, std::uint32_t{TRACK_NEW});
+  EXPECT_EQ(std::string(fieldText(collection.record(1).title)), "Harbour");
+  EXPECT_EQ(std::string(fieldText(collection.record(2).path)), "D:\\Music\\_.mp3");
+  EXPECT_EQ(std::string(fieldText(collection.record(2).artist)), "");
 }
 
 TEST_F(MoveOnAddTest, OneRetryPerBatchThenSkips) {
