@@ -37,13 +37,15 @@ bool MaskedBitmap::load(const char* skinFileName, int dpi) {
 
 bool MaskedBitmap::load(const char* skinFileName, const char* maskFileName, int dpi) {
   reset();
-  // A copy in the screen's own format: pictures from the loader may be sections, which the
-  // system draws much more slowly.
-  image_ = screenCopyForDpi(loadPicture(skinFilePath(skinFileName).c_str()).get(), dpi);
+  // The loader gives bitmaps of the screen's format already; only another DPI needs a copy.
+  const auto atDpi = [dpi](UniqueBitmap picture) {
+    return dpi == kDesignDpi ? std::move(picture) : screenCopyForDpi(picture.get(), dpi);
+  };
+  image_ = atDpi(loadPicture(skinFilePath(skinFileName).c_str()));
   if (!image_) return false;
   size_ = bitmapSize(image_.get());
   if (maskFileName != nullptr) {
-    mask_ = screenCopyForDpi(loadPicture(skinFilePath(maskFileName).c_str()).get(), dpi);
+    mask_ = atDpi(loadPicture(skinFilePath(maskFileName).c_str()));
     const SIZE maskSize = bitmapSize(mask_.get());
     if (maskSize.cx != size_.cx || maskSize.cy != size_.cy) mask_.reset();
   }

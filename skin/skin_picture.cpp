@@ -59,6 +59,20 @@ void replaceBackgroundColour(HBITMAP bitmap, int width, int height) {
   ::SetDIBits(screen.get(), bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
 }
 
+// An uncompressed BMP straight into a bitmap of the screen's format: the system picture loader
+// takes several times as long for the same pixels, and a skin is made of dozens of them.
+UniqueBitmap plainBmpBitmap(const std::uint8_t* data, const PlainBmp& layout) {
+  // The header and palette copied to an aligned place: in the file they sit at an odd offset.
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD palette[256];
+  } info{};
+  std::memcpy(&info, data + layout.infoOffset, std::min(sizeof(info), layout.bitsOffset - layout.infoOffset));
+  ScopedWindowDc screen;
+  return UniqueBitmap(::CreateDIBitmap(screen.get(), &info.header, CBM_INIT, data + layout.bitsOffset,
+                                       reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS));
+}
+
 }  // namespace
 
 std::string skinFilePath(const char* skinFileName) {
@@ -71,6 +85,13 @@ UniqueBitmap loadPictureFromMemory(const void* data, std::size_t size, bool repl
   if (data == nullptr || size == 0 || size > kMaxPictureFileBytes) return {};
   // The system loader overruns its buffers on some gigantic frame sizes; such files never reach it.
   if (!pictureSizeAcceptable(static_cast<const std::uint8_t*>(data), size, kMaxPictureSide)) return {};
+  if (const PlainBmp bmp = plainBmpLayout(static_cast<const std::uint8_t*>(data), size, kMaxPictureSide); bmp.plain) {
+    UniqueBitmap bitmap = plainBmpBitmap(static_cast<const std::uint8_t*>(data), bmp);
+    if (!bitmap) return {};
+    const SIZE side = bitmapSize(bitmap.get());
+    if (replaceBackground) replaceBackgroundColour(bitmap.get(), side.cx, side.cy);
+    return bitmap;
+  }
   // The stream owns the movable block and frees it on release.
   HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
   if (block == nullptr) return {};

@@ -44,6 +44,7 @@ struct Options {
   std::string trivialProgram = ORVANE_BENCH_TRIVIAL_EXE;
   std::string skins = ORVANE_BENCH_SKINS;
   bool searchOnly = false;  // the search figures and their parts alone, for quick rounds
+  bool startOnly = false;   // the start-up figures alone, for quick rounds
 };
 
 class SpeedRun {
@@ -71,6 +72,7 @@ class SpeedRun {
   std::unique_ptr<EditorDialog> openDialogs() {
     std::vector<double> times;
     std::map<std::string, std::vector<double>> steps;
+    std::vector<std::string> stepOrder;  // as the window tells them, so a new step shows too
     std::unique_ptr<EditorDialog> dialog;
     for (int i = 0; i < options_.runs; ++i) {
       if (dialog) {
@@ -87,6 +89,7 @@ class SpeedRun {
       EditorDialog::Options options;
       options.stepDone = [&](const char* step) {
         const auto now = Clock::now();
+        if (!steps.contains(step)) stepOrder.emplace_back(step);
         steps[step].push_back(std::chrono::duration<double, std::milli>(now - last).count());
         last = now;
       };
@@ -104,9 +107,8 @@ class SpeedRun {
       times.push_back(ms);
     }
     note("start_inprocess", times);
-    for (const char* step : {"dialog_made", "band_fonts_pictures", "band_buttons", "play_panel", "columns_and_place",
-                             "load", "first_redraw", "painted_after"})
-      note(std::string("start_") + step, steps[step]);
+    stepOrder.emplace_back("painted_after");
+    for (const std::string& step : stepOrder) note("start_" + step, steps[step]);
     // The settings of the last run stay until the dialog is closed.
     settingsKept_ = std::make_unique<testing::CleanSettings>(install_);
     return dialog;
@@ -529,6 +531,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
       options.skins = argv[++i];
     } else if (arg == "--search-only") {
       options.searchOnly = true;
+    } else if (arg == "--start-only") {
+      options.startOnly = true;
     } else {
       return false;
     }
@@ -557,6 +561,12 @@ int run(const Options& options) {
   SpeedRun speed(options, install.path());
   std::printf("Editor under Wine over %zu tracks, median of %d runs\n", kSpeedTracks, options.runs);
   std::unique_ptr<EditorDialog> dialog = speed.openDialogs();
+  if (options.startOnly) {
+    speed.closeDialog(std::move(dialog));
+    const bool started = speed.startPrograms();
+    for (const SpeedFigure& f : speed.figures()) std::fputs(figureLine(f).c_str(), stdout);
+    return started ? 0 : 1;
+  }
   const bool inProcess = dialog && speed.sortByHeader(*dialog) && speed.typeIntoSearch(*dialog) &&
                          speed.splitSearch(*dialog) &&
                          (options.searchOnly || (speed.paintPages(*dialog) && speed.splitCosts(*dialog) && speed.selectAddedRows(*dialog)));
@@ -586,7 +596,7 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
   orvane::bench::Options options;
   if (!orvane::bench::parseOptions(argc, argv, options)) {
-    std::printf("usage: editor_speed_bench [--runs N] [--measures N] [--native figures.txt] [--editor Editor.exe] [--skins folder] [--search-only]\n");
+    std::printf("usage: editor_speed_bench [--runs N] [--measures N] [--native figures.txt] [--editor Editor.exe] [--skins folder] [--search-only] [--start-only]\n");
     return 2;
   }
   const orvane::ScopedComInit com;

@@ -73,4 +73,33 @@ bool pictureSizeAcceptable(const std::uint8_t* data, std::size_t size, std::int6
   return header.width <= maxSide && header.height <= maxSide;
 }
 
+PlainBmp plainBmpLayout(const std::uint8_t* data, std::size_t size, std::int64_t maxSide) {
+  constexpr std::size_t kFileHeader = 14, kInfoHeader = 40;
+  if (data == nullptr || !isBmp(data, size) || size < kFileHeader + kInfoHeader) return {};
+  const std::uint8_t* info = data + kFileHeader;
+  if (static_cast<std::uint32_t>(le32(info)) != kInfoHeader) return {};
+  const std::int64_t width = le32(info + 4);
+  const std::int64_t height = le32(info + 8);
+  const std::int64_t rows = height < 0 ? -height : height;
+  const std::uint32_t planes = le16(info + 12), bits = le16(info + 14);
+  const std::uint32_t compression = static_cast<std::uint32_t>(le32(info + 16));
+  const std::uint32_t coloursUsed = static_cast<std::uint32_t>(le32(info + 32));
+  if (width < 1 || width > maxSide || rows < 1 || rows > maxSide || planes != 1 || compression != 0) return {};
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return {};
+  // A palette only for 8 bits or fewer, of at most 2^bits entries; the system reads that many.
+  std::uint64_t paletteEntries = 0;
+  if (bits <= 8) {
+    const std::uint64_t most = std::uint64_t{1} << bits;
+    if (coloursUsed > most) return {};
+    paletteEntries = coloursUsed == 0 ? most : coloursUsed;
+  }
+  const std::uint64_t paletteEnd = kFileHeader + kInfoHeader + paletteEntries * 4;
+  const std::uint64_t declaredBits = static_cast<std::uint32_t>(le32(data + 10));
+  const std::uint64_t bitsOffset = declaredBits == 0 ? paletteEnd : declaredBits;
+  const std::uint64_t stride = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
+  if (bitsOffset < paletteEnd || bitsOffset > size || stride * static_cast<std::uint64_t>(rows) > size - bitsOffset)
+    return {};
+  return {true, kFileHeader, static_cast<std::size_t>(bitsOffset)};
+}
+
 }  // namespace orvane

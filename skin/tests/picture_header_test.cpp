@@ -68,5 +68,71 @@ TEST(PictureHeader, GiganticOrUnreadableSizesAreRefused) {
   }
 }
 
+// A BMP file with a 40-byte info header; the pixel bytes given, or exactly the rows it needs.
+struct BmpFields {
+  std::int32_t width = 3, height = 2;
+  std::uint16_t bits = 24;
+  std::uint32_t compression = 0, coloursUsed = 0, bitsOffset = 54;
+  std::size_t paletteBytes = 0;
+  long long pixelBytes = -1;
+  std::uint32_t infoSize = 40;
+};
+
+std::vector<std::uint8_t> bmpFile(const BmpFields& f) {
+  std::vector<std::uint8_t> b = bmpHeader(f.width, f.height);
+  const auto put32 = [&b](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+  };
+  put32(10, f.bitsOffset);
+  put32(14, f.infoSize);
+  b[26] = 1;
+  b[28] = static_cast<std::uint8_t>(f.bits);
+  put32(30, f.compression);
+  put32(46, f.coloursUsed);
+  b.resize(b.size() + f.paletteBytes, 0);
+  const long long rows = f.height < 0 ? -static_cast<long long>(f.height) : f.height;
+  const long long stride = (static_cast<long long>(f.width) * f.bits + 31) / 32 * 4;
+  b.resize(b.size() + static_cast<std::size_t>(f.pixelBytes >= 0 ? f.pixelBytes : stride * rows), 0);
+  return b;
+}
+
+TEST(PictureHeader, PlainBmpLayoutOnlyWhenEveryPartIsInside) {
+  struct Case {
+    BmpFields fields;
+    bool plain;
+    std::size_t bitsOffset;
+    const char* shows;
+  } cases[] = {
+      {{}, true, 54, "a skin's 24-bit picture, rows padded to four bytes"},
+      {{.height = -2}, true, 54, "a top-down picture"},
+      {{.bits = 8, .bitsOffset = 54 + 1024, .paletteBytes = 1024}, true, 1078, "8 bits with a full palette"},
+      {{.bits = 4, .coloursUsed = 3, .bitsOffset = 66, .paletteBytes = 12}, true, 66, "4 bits with three colours"},
+      {{.bitsOffset = 0}, true, 54, "no pixel offset: the rows follow the header"},
+      {{.bitsOffset = 60, .paletteBytes = 6}, true, 60, "a gap before the rows"},
+      {{.pixelBytes = 23}, false, 0, "the last row cut short"},
+      {{.bits = 8, .bitsOffset = 54 + 1024, .paletteBytes = 100, .pixelBytes = 0}, false, 0, "the palette runs past the end"},
+      {{.bits = 8, .coloursUsed = 257, .bitsOffset = 54 + 1028, .paletteBytes = 1028}, false, 0, "more colours than 8 bits hold"},
+      {{.bits = 8, .bitsOffset = 54}, false, 0, "the rows would overlap the palette"},
+      {{.bitsOffset = 0xFFFFFFF0u}, false, 0, "rows beyond the end of the file"},
+      {{.compression = 1}, false, 0, "run-length compressed: the loader's business"},
+      {{.bits = 12}, false, 0, "no such pixel size"},
+      {{.infoSize = 124}, false, 0, "a newer header, with colour masks and spaces"},
+      {{.width = 0}, false, 0, "no columns"},
+      {{.height = 0}, false, 0, "no rows"},
+      {{.width = 9000}, false, 0, "wider than the largest side"},
+      {{.height = -2147483647 - 1, .pixelBytes = 0}, false, 0, "the most negative height"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::uint8_t> bytes = bmpFile(c.fields);
+    const PlainBmp layout = plainBmpLayout(bytes.data(), bytes.size(), 8192);
+    EXPECT_EQ(layout.plain, c.plain) << c.shows;
+    if (c.plain) {
+      EXPECT_EQ(layout.infoOffset, 14u) << c.shows;
+      EXPECT_EQ(layout.bitsOffset, c.bitsOffset) << c.shows;
+    }
+  }
+  EXPECT_FALSE(plainBmpLayout(nullptr, 0, 8192).plain);
+}
+
 }  // namespace
 }  // namespace orvane

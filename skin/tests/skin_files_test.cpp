@@ -49,6 +49,52 @@ TEST(SkinPicture, LoadsABmpAtItsSize) {
   EXPECT_EQ(skintest::bitmapPixel(bitmap.get(), 27, 17), kGreen);
 }
 
+// An 8-bit BMP of two palette colours, red in its left half and green in its right one; the
+// stored first row is the bottom one unless the height is negative.
+std::vector<std::uint8_t> paletteBmp(std::int32_t height) {
+  const std::int32_t width = 4, rows = height < 0 ? -height : height;
+  std::vector<std::uint8_t> b(54 + 8 + static_cast<std::size_t>(rows) * 4, 0);
+  const auto put32 = [&b](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+  };
+  b[0] = 'B', b[1] = 'M';
+  put32(2, static_cast<std::uint32_t>(b.size()));
+  put32(10, 62);
+  put32(14, 40);
+  put32(18, static_cast<std::uint32_t>(width));
+  put32(22, static_cast<std::uint32_t>(height));
+  b[26] = 1, b[28] = 8;
+  put32(46, 2);
+  b[54 + 2] = 0xFF;  // entry 0: red (blue, green, red, 0)
+  b[58 + 1] = 0xFF;  // entry 1: green
+  for (std::int32_t row = 0; row < rows; ++row) {
+    for (int x = 0; x < width; ++x) b[62 + static_cast<std::size_t>(row) * 4 + x] = x < 2 ? 0 : 1;
+  }
+  // The stored first row begins with green, so the row order shows.
+  b[62] = 1;
+  return b;
+}
+
+TEST(SkinPicture, PlainBmpsKeepTheirPaletteAndRowOrder) {
+  SkinFolder skin;
+  struct Case {
+    const char* name;
+    std::int32_t height;
+    int firstStoredRowAt;  // where the stored first row shows
+  } cases[] = {{"bottom-up.bmp", 3, 2}, {"top-down.bmp", -3, 0}};
+  for (const auto& c : cases) {
+    skin.writeBytes("Default", c.name, paletteBmp(c.height));
+    UniqueBitmap bitmap = loadPicture(skin.path("Default", c.name).c_str());
+    ASSERT_TRUE(bitmap) << c.name;
+    EXPECT_EQ(bitmapSize(bitmap.get()).cx, 4) << c.name;
+    EXPECT_EQ(bitmapSize(bitmap.get()).cy, 3) << c.name;
+    EXPECT_EQ(skintest::bitmapPixel(bitmap.get(), 3, 1), kGreen) << c.name;
+    EXPECT_EQ(skintest::bitmapPixel(bitmap.get(), 1, 1), kRed) << c.name;
+    EXPECT_EQ(skintest::bitmapPixel(bitmap.get(), 0, 1), kRed) << c.name;
+    EXPECT_EQ(skintest::bitmapPixel(bitmap.get(), 0, c.firstStoredRowAt), kGreen) << c.name;
+  }
+}
+
 TEST(SkinPicture, LoadsAJpegBackdrop) {
   UniqueBitmap bitmap = loadPicture(skintest::testJpegPath().c_str());
   ASSERT_TRUE(bitmap) << skintest::testJpegPath();
