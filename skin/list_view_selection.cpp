@@ -4,39 +4,108 @@
 
 #include <algorithm>
 
+#include "foundation/unique_handle.h"
+#include "skin/window_proc_hook.h"
+
 namespace orvane {
 namespace {
 
-// From this many rows changed, the list is held from painting and invalidated once; below it each
-// row invalidates itself, which costs less than letting the list go again (that repaints all of it,
-// its header too).
+// From this many rows changed, the list is held from painting and its rows invalidated once; below
+// it each row invalidates itself, which costs less than letting the list go again (that updates
+// its scroll bars, each drawn anew).
 constexpr std::size_t kHoldFromRows = 64;
-
-// Holds a list view from painting for its lifetime, then invalidates it once; with hold false,
-// does nothing.
-class HeldRedraw {
- public:
-  HeldRedraw(HWND list, bool hold) : list_(hold ? list : nullptr) {
-    if (list_) ::SendMessageA(list_, WM_SETREDRAW, FALSE, 0);
-  }
-  ~HeldRedraw() {
-    if (!list_) return;
-    ::SendMessageA(list_, WM_SETREDRAW, TRUE, 0);
-    ::InvalidateRect(list_, nullptr, FALSE);
-  }
-  HeldRedraw(const HeldRedraw&) = delete;
-  HeldRedraw& operator=(const HeldRedraw&) = delete;
-
- private:
-  HWND list_;
-};
-
-std::size_t selectedCount(HWND list) { return static_cast<std::size_t>(ListView_GetSelectedCount(list)); }
 
 // Below this share of the list's rows, the selected rows are cleared one by one.
 constexpr int kFewSelectedShare = 8;
 
-void clearHeld(HWND list) {
+// One call's change of the selection, for its lifetime: the list's notices of each row's change
+// answered at its parent, and with hold, the list held from painting. Afterwards the rows under
+// the header are invalidated once and the parent is told once.
+class SelectionChange {
+ public:
+  SelectionChange(HWND list, bool hold) : list_(list), held_(hold) {
+    parentHook_.install(::GetParent(list_), &SelectionChange::onParentMessage, this);
+    if (!held_) return;
+    // Letting the list go invalidates all of it; what waited to be painted before is kept.
+    UniqueRegion pending(::CreateRectRgn(0, 0, 0, 0));
+    if (pending && ::GetUpdateRgn(list_, pending.get(), FALSE) > NULLREGION) pending_ = std::move(pending);
+    HWND header = ListView_GetHeader(list_);
+    headerClean_ = header && !::GetUpdateRect(header, nullptr, FALSE);
+    ::SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
+  }
+  ~SelectionChange() {
+    if (held_) release();
+    parentHook_.release();
+    if (!changed_) return;
+    NMLISTVIEW note{};
+    note.hdr.hwndFrom = list_;
+    note.hdr.idFrom = static_cast<UINT_PTR>(::GetDlgCtrlID(list_));
+    note.hdr.code = LVN_ITEMCHANGED;
+    note.iItem = -1;
+    note.uChanged = LVIF_STATE;
+    note.uNewState = newStates_;
+    note.uOldState = oldStates_;
+    ::SendMessageW(::GetParent(list_), WM_NOTIFY, note.hdr.idFrom, reinterpret_cast<LPARAM>(&note));
+  }
+  SelectionChange(const SelectionChange&) = delete;
+  SelectionChange& operator=(const SelectionChange&) = delete;
+
+ private:
+  static LRESULT onParentMessage(void* owner, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = static_cast<SelectionChange*>(owner);
+    if (message == WM_NOTIFY) {
+      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      if (header->hwndFrom == self->list_ && header->code == LVN_ITEMCHANGED) {
+        const auto* note = reinterpret_cast<const NMLISTVIEW*>(lParam);
+        if (note->uChanged & LVIF_STATE) {
+          const UINT changed = note->uNewState ^ note->uOldState;
+          self->newStates_ |= note->uNewState & changed;
+          self->oldStates_ |= note->uOldState & changed;
+        }
+        self->changed_ = true;
+        return 0;
+      }
+    }
+    return WindowProcHook::callNext(window, message, wParam, lParam);
+  }
+
+  void release() {
+    ::SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+    // The list invalidated itself and its header whole; the header shows nothing a selection
+    // changes, and painting it costs more than a page of rows.
+    ::RedrawWindow(list_, nullptr, nullptr, RDW_VALIDATE | RDW_NOCHILDREN);
+    RECT rows{};
+    ::GetClientRect(list_, &rows);
+    if (HWND header = ListView_GetHeader(list_)) {
+      RECT place{};
+      if (::IsWindowVisible(header) && ::GetWindowRect(header, &place)) {
+        ::MapWindowPoints(nullptr, list_, reinterpret_cast<POINT*>(&place), 2);
+        rows.top = std::max(rows.top, place.bottom);
+      }
+      if (headerClean_) ::RedrawWindow(header, nullptr, nullptr, RDW_VALIDATE);
+    }
+    if (pending_) ::InvalidateRgn(list_, pending_.get(), TRUE);
+    ::InvalidateRect(list_, &rows, FALSE);
+  }
+
+  HWND list_;
+  bool held_;
+  bool headerClean_ = false;
+  UniqueRegion pending_;
+  WindowProcHook parentHook_;
+  bool changed_ = false;
+  UINT newStates_ = 0;
+  UINT oldStates_ = 0;
+};
+
+std::size_t selectedCount(HWND list) { return static_cast<std::size_t>(ListView_GetSelectedCount(list)); }
+std::size_t rowCount(HWND list) { return static_cast<std::size_t>(ListView_GetItemCount(list)); }
+
+void setRowSelected(HWND list, std::size_t row, bool selected) {
+  ListView_SetItemState(list, static_cast<int>(row), selected ? LVIS_SELECTED : 0, LVIS_SELECTED);
+}
+
+void clearFound(HWND list) {
   const int selected = static_cast<int>(ListView_GetSelectedCount(list));
   if (selected == 0) return;
   if (selected * kFewSelectedShare >= ListView_GetItemCount(list)) {
@@ -47,49 +116,61 @@ void clearHeld(HWND list) {
   rows.reserve(static_cast<std::size_t>(selected));
   for (int row = ListView_GetNextItem(list, -1, LVNI_SELECTED); row >= 0; row = ListView_GetNextItem(list, row, LVNI_SELECTED))
     rows.push_back(row);
-  for (int row : rows) ListView_SetItemState(list, row, 0, LVIS_SELECTED);
-}
-
-void selectHeld(HWND list, std::size_t row) {
-  ListView_SetItemState(list, static_cast<int>(row), LVIS_SELECTED, LVIS_SELECTED);
+  for (int row : rows) setRowSelected(list, static_cast<std::size_t>(row), false);
 }
 
 }  // namespace
 
 void setListViewSelection(HWND list, const std::vector<std::size_t>& rows) {
-  const std::size_t count = static_cast<std::size_t>(ListView_GetItemCount(list));
-  HeldRedraw held(list, selectedCount(list) + rows.size() >= kHoldFromRows);
-  clearHeld(list);
+  const std::size_t count = rowCount(list);
+  SelectionChange change(list, selectedCount(list) + rows.size() >= kHoldFromRows);
+  clearFound(list);
   for (std::size_t row : rows)
-    if (row < count) selectHeld(list, row);
+    if (row < count) setRowSelected(list, row, true);
 }
 
 void addListViewSelection(HWND list, const std::vector<std::size_t>& rows) {
-  const std::size_t count = static_cast<std::size_t>(ListView_GetItemCount(list));
-  HeldRedraw held(list, rows.size() >= kHoldFromRows);
+  const std::size_t count = rowCount(list);
+  SelectionChange change(list, rows.size() >= kHoldFromRows);
   for (std::size_t row : rows)
-    if (row < count) selectHeld(list, row);
+    if (row < count) setRowSelected(list, row, true);
 }
 
 void selectListViewRange(HWND list, std::size_t first, std::size_t last) {
-  const std::size_t count = static_cast<std::size_t>(ListView_GetItemCount(list));
+  const std::size_t count = rowCount(list);
   const std::size_t asked = first <= last && first < count ? std::min(last, count - 1) - first + 1 : 0;
-  HeldRedraw held(list, selectedCount(list) + asked >= kHoldFromRows);
-  clearHeld(list);
-  if (count == 0 || first >= count) return;
-  if (last >= count) last = count - 1;
+  SelectionChange change(list, selectedCount(list) + asked >= kHoldFromRows);
+  clearFound(list);
+  if (asked == 0) return;
+  last = first + asked - 1;
   if (first == 0 && last == count - 1) {
     ListView_SetItemState(list, -1, LVIS_SELECTED, LVIS_SELECTED);
     return;
   }
-  for (std::size_t row = first; row <= last; ++row) selectHeld(list, row);
+  for (std::size_t row = first; row <= last; ++row) setRowSelected(list, row, true);
 }
 
 void clearListViewSelection(HWND list) {
   const std::size_t selected = selectedCount(list);
   if (selected == 0) return;
-  HeldRedraw held(list, selected >= kHoldFromRows);
-  clearHeld(list);
+  SelectionChange change(list, selected >= kHoldFromRows);
+  clearFound(list);
+}
+
+void clearListViewSelection(HWND list, std::size_t knownFirst, std::size_t knownLast) {
+  const std::size_t count = rowCount(list);
+  const std::size_t selected = selectedCount(list);
+  if (selected == 0) return;
+  if (knownFirst <= knownLast && knownFirst < count) knownLast = std::min(knownLast, count - 1);
+  const std::size_t known = knownFirst <= knownLast && knownFirst < count ? knownLast - knownFirst + 1 : 0;
+  // More selected rows than the range holds, or a range mostly cleared since: it is not worth going through.
+  if (selected > known || known > 2 * selected) {
+    clearListViewSelection(list);
+    return;
+  }
+  SelectionChange change(list, selected >= kHoldFromRows);
+  for (std::size_t row = knownFirst; row <= knownLast; ++row) setRowSelected(list, row, false);
+  clearFound(list);  // rows the caller did not know of
 }
 
 }  // namespace orvane

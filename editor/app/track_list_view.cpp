@@ -44,18 +44,25 @@ std::vector<std::size_t> TrackListView::selectedRows() const {
 
 void TrackListView::selectRows(std::size_t first, std::size_t last) {
   ScopedCount changing(changingSelection_);
-  if (first <= last) selectListViewRange(list_, first, last);
-  else clearListViewSelection(list_);
+  if (first <= last) {
+    selectListViewRange(list_, first, last);
+    selectedRange_ = {first, last};
+  } else {
+    clearSelection();
+  }
 }
 
 void TrackListView::selectRowList(const std::vector<std::size_t>& rows) {
   ScopedCount changing(changingSelection_);
   setListViewSelection(list_, rows);
+  selectedRange_.reset();
 }
 
 void TrackListView::clearSelection() {
   ScopedCount changing(changingSelection_);
-  clearListViewSelection(list_);
+  if (selectedRange_) clearListViewSelection(list_, selectedRange_->first, selectedRange_->second);
+  else clearListViewSelection(list_);
+  selectedRange_.reset();
 }
 
 long long TrackListView::focusedRow() const { return ListView_GetNextItem(list_, -1, LVNI_FOCUSED); }

@@ -6,7 +6,9 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/app/list_columns.h"
@@ -70,6 +72,9 @@ class TrackListView {
   int lastClickedColumn_ = -1;
   bool paintHeld_ = false;
   int changingSelection_ = 0;
+  // The rows selectRows chose last, cleared by clearSelection without searching the list for
+  // them; the user may have changed the selection since, which clearing finds out.
+  std::optional<std::pair<std::size_t, std::size_t>> selectedRange_;
   UniqueRegion heldRegion_;
   WindowProcHook listHook_;
 };

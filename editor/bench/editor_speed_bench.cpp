@@ -268,19 +268,20 @@ class SpeedRun {
     return true;
   }
 
-  // Selecting the last 5,000 rows, as adding does, and deselecting them, each until painted,
-  // through the dialog's own calls; beside them the same rows one at a time through the list.
+  // Selecting the last 5,000 rows, as adding does, and deselecting them, each until the list and
+  // the status line have painted, through the dialog's own calls; beside them the same rows one at
+  // a time through the list.
   bool selectAddedRows(EditorDialog& dialog) {
     constexpr std::size_t kAdded = 5000;
     HWND list = dialog.trackList();
     const std::size_t last = records_.size() - 1, first = records_.size() - kAdded;
     ListView_EnsureVisible(list, static_cast<int>(last), FALSE);
-    ::UpdateWindow(list);
+    ::UpdateWindow(dialog.hwnd());
     std::vector<double> select, deselect, byRow;
     for (int i = 0; i < options_.runs; ++i) {
       auto start = Clock::now();
       dialog.selectRows(first, last);
-      ::UpdateWindow(list);
+      ::UpdateWindow(dialog.hwnd());
       select.push_back(msSince(start));
       if (ListView_GetSelectedCount(list) != kAdded) {
         std::fprintf(stderr, "selectRows left %u rows selected\n", ListView_GetSelectedCount(list));
@@ -288,8 +289,12 @@ class SpeedRun {
       }
       start = Clock::now();
       dialog.clearSelection();
-      ::UpdateWindow(list);
+      ::UpdateWindow(dialog.hwnd());
       deselect.push_back(msSince(start));
+      if (ListView_GetSelectedCount(list) != 0) {
+        std::fprintf(stderr, "clearSelection left %u rows selected\n", ListView_GetSelectedCount(list));
+        return false;
+      }
       start = Clock::now();
       for (std::size_t row = first; row <= last; ++row)
         ListView_SetItemState(list, static_cast<int>(row), LVIS_SELECTED, LVIS_SELECTED);

@@ -1,10 +1,13 @@
 // Selection changes over a real owner-data list view under Wine: the rows selected afterwards,
-// the focus kept, and the list painting the new selection once it is let go.
+// the focus kept, the list painting the new selection once it is let go, its header left alone,
+// and the change notices its owner hears.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "skin/list_view_selection.h"
@@ -14,10 +17,23 @@ namespace {
 
 constexpr int kRows = 1000;
 
+// A change notice as the owner's window procedure received it.
+struct Notice {
+  int item;
+  UINT newState, oldState;
+  bool operator==(const Notice&) const = default;
+};
+std::vector<Notice> heard;
+
 LRESULT CALLBACK ownerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_GETDISPINFOA) {
     auto* info = reinterpret_cast<NMLVDISPINFOA*>(lParam);
     if (info->item.mask & LVIF_TEXT) lstrcpynA(info->item.pszText, "row", info->item.cchTextMax);
+    return 0;
+  }
+  if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_ITEMCHANGED) {
+    const auto* note = reinterpret_cast<NMLISTVIEW*>(lParam);
+    heard.push_back({note->iItem, note->uNewState & LVIS_SELECTED, note->uOldState & LVIS_SELECTED});
     return 0;
   }
   return DefWindowProcA(window, message, wParam, lParam);
@@ -48,7 +64,10 @@ class ListViewSelection : public ::testing::Test {
     SetFocus(list_);
     UpdateWindow(owner_);
   }
-  void TearDown() override { DestroyWindow(owner_); }
+  void TearDown() override {
+    DestroyWindow(owner_);
+    heard.clear();
+  }
 
   std::vector<std::size_t> selected() const {
     std::vector<std::size_t> rows;
@@ -118,6 +137,105 @@ TEST_F(ListViewSelection, KeepsTheFocusAndPaintsTheNewSelection) {
   clearListViewSelection(list_);
   UpdateWindow(list_);
   EXPECT_EQ(rowColour(1), plain);
+}
+
+// Each call tells the owner once, after the change, with the states rows went to and came from;
+// nothing when no row changed.
+TEST_F(ListViewSelection, TellsTheOwnerOnceAfterEachChange) {
+  struct Case {
+    const char* what;
+    std::size_t beforeFirst, beforeLast;
+    std::function<void(HWND)> change;
+    std::vector<Notice> expected;
+  } cases[] = {
+      {"few rows", 5, 5, [](HWND l) { setListViewSelection(l, {1, 2}); }, {{-1, LVIS_SELECTED, LVIS_SELECTED}}},
+      {"many rows", 5, 5, [](HWND l) { selectListViewRange(l, 100, 499); }, {{-1, LVIS_SELECTED, LVIS_SELECTED}}},
+      {"rows added", 5, 5, [](HWND l) { addListViewSelection(l, {1, 2, 3}); }, {{-1, LVIS_SELECTED, 0}}},
+      {"many cleared", 0, 899, [](HWND l) { clearListViewSelection(l); }, {{-1, 0, LVIS_SELECTED}}},
+      {"every row", 5, 5, [](HWND l) { selectListViewRange(l, 0, 999); }, {{-1, LVIS_SELECTED, LVIS_SELECTED}}},
+      {"cleared in a known range", 200, 499, [](HWND l) { clearListViewSelection(l, 200, 499); }, {{-1, 0, LVIS_SELECTED}}},
+      {"rows selected already", 5, 9, [](HWND l) { addListViewSelection(l, {5, 6}); }, {}},
+      {"nothing to clear", 0, 0, [](HWND l) { clearListViewSelection(l); clearListViewSelection(l); }, {{-1, 0, LVIS_SELECTED}}},
+  };
+  const LONG_PTR ownProcedure = GetWindowLongPtrA(owner_, GWLP_WNDPROC);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    selectListViewRange(list_, c.beforeFirst, c.beforeLast);
+    heard.clear();
+    c.change(list_);
+    EXPECT_EQ(heard, c.expected);
+    EXPECT_EQ(GetWindowLongPtrA(owner_, GWLP_WNDPROC), ownProcedure) << "the owner's procedure is back in place";
+    EXPECT_FALSE(IsWindowUnicode(owner_));
+  }
+}
+
+// Outside the calls the owner hears each row as before: a click on a row.
+TEST_F(ListViewSelection, AClickStillNotifiesEachRow) {
+  setListViewSelection(list_, {7});
+  heard.clear();
+  RECT row{};
+  ListView_GetItemRect(list_, 3, &row, LVIR_BOUNDS);
+  const LPARAM at = MAKELPARAM(row.left + 20, (row.top + row.bottom) / 2);
+  SendMessageA(list_, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageA(list_, WM_LBUTTONUP, 0, at);
+  const auto selectedRow = [](int item, UINT state) {
+    for (const Notice& n : heard)
+      if (n.item == item && n.newState == state) return true;
+    return false;
+  };
+  EXPECT_TRUE(selectedRow(3, LVIS_SELECTED)) << "the clicked row";
+  EXPECT_TRUE(selectedRow(7, 0) || selectedRow(-1, 0)) << "the row it replaced";
+  EXPECT_EQ(selected(), std::vector<std::size_t>{3});
+}
+
+// A range the caller selected is cleared without searching the list; rows selected since, inside
+// or outside it, are cleared all the same.
+TEST_F(ListViewSelection, ClearsAKnownRangeAndWhatChangedSince) {
+  struct Case {
+    const char* what;
+    std::size_t knownFirst, knownLast;
+    std::vector<std::size_t> selectedSince;  // rows the user selected after the range
+  } cases[] = {
+      {"as selected", 900, 999, {}},
+      {"another row since", 900, 999, {3}},
+      {"a stale range", 10, 20, {500, 501}},
+      {"more rows since than the range holds", 900, 901, {3, 4, 5}},
+      {"a range past the end", 990, 5000, {}},
+      {"a reversed range", 999, 900, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    selectListViewRange(list_, std::min(c.knownFirst, c.knownLast), std::max(c.knownFirst, c.knownLast));
+    for (std::size_t row : c.selectedSince) ListView_SetItemState(list_, static_cast<int>(row), LVIS_SELECTED, LVIS_SELECTED);
+    clearListViewSelection(list_, c.knownFirst, c.knownLast);
+    EXPECT_TRUE(selected().empty());
+    EXPECT_EQ(ListView_GetSelectedCount(list_), 0u);
+  }
+}
+
+// Many rows changed: the rows are repainted, the header is not (nothing on it changed).
+TEST_F(ListViewSelection, RepaintsTheRowsButNotTheHeader) {
+  SetWindowLongPtrA(list_, GWL_STYLE, GetWindowLongPtrA(list_, GWL_STYLE) & ~LVS_NOCOLUMNHEADER);
+  SetWindowPos(list_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  HWND header = ListView_GetHeader(list_);
+  ASSERT_NE(header, nullptr);
+  ASSERT_TRUE(IsWindowVisible(header));
+  UpdateWindow(owner_);
+  const COLORREF plain = rowColour(2);
+  selectListViewRange(list_, 0, 499);
+  EXPECT_FALSE(GetUpdateRect(header, nullptr, FALSE)) << "the header is not painted again";
+  RECT due{};
+  EXPECT_TRUE(GetUpdateRect(list_, &due, FALSE));
+  RECT headerPlace{};
+  GetWindowRect(header, &headerPlace);
+  MapWindowPoints(nullptr, list_, reinterpret_cast<POINT*>(&headerPlace), 2);
+  EXPECT_GE(due.top, headerPlace.bottom) << "only the rows under the header";
+  UpdateWindow(list_);
+  EXPECT_NE(rowColour(2), plain) << "the rows are drawn as selected";
+  clearListViewSelection(list_);
+  EXPECT_FALSE(GetUpdateRect(header, nullptr, FALSE));
+  UpdateWindow(list_);
+  EXPECT_EQ(rowColour(2), plain);
 }
 
 }  // namespace
