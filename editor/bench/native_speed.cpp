@@ -245,6 +245,11 @@ int main(int argc, char** argv) {
     std::fputs(speedTable(parseFigures(readText(argv[2])), parseFigures(readText(argv[3]))).c_str(), stdout);
     return 0;
   }
+  // Loading alone, for comparing two builds run after run.
+  if (argc == 2 && std::string(argv[1]) == "--loading") {
+    using namespace orvane::bench;
+    return compareLoadWithPlainRead(collectionPath() + ".sizes") ? 0 : 1;
+  }
   // The Windows run prints how many rows its maximised list shows; 1600x1200 gives about 70.
   int rows = argc > 1 ? std::atoi(argv[1]) : 70;
   if (rows <= 0 || rows > 1000) rows = 70;

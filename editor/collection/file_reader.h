@@ -30,6 +30,13 @@ class FileReader final : public ByteReader {
     }
     return done;
   }
+  std::size_t expectedSize() override {
+    LARGE_INTEGER here{};
+    if (!::SetFilePointerEx(file_.handle(), LARGE_INTEGER{}, &here, FILE_CURRENT)) return 0;
+    const std::uint64_t size = file_.size();
+    const auto from = static_cast<std::uint64_t>(here.QuadPart);
+    return size > from ? static_cast<std::size_t>(size - from) : 0;
+  }
   // A read failed (rather than meeting the end): what was read is not the whole file.
   bool failed() const { return failed_; }
   DWORD error() const { return error_; }

@@ -16,6 +16,9 @@ class ByteReader {
   virtual ~ByteReader() = default;
   // Returns the bytes read; fewer than count only at the end (or on a failure, which ends reading).
   virtual std::size_t read(void* buffer, std::size_t count) = 0;
+  // How many bytes reading from here is expected to give, 0 when not known: a guide for sizing
+  // what the bytes go into, never a promise.
+  virtual std::size_t expectedSize() { return 0; }
 };
 
 class ByteSink {
@@ -33,6 +36,7 @@ class MemoryReader final : public ByteReader {
     offset_ += n;
     return n;
   }
+  std::size_t expectedSize() override { return size_ - offset_; }
 
  private:
   const std::uint8_t* data_;
@@ -45,6 +49,13 @@ class StdioReader final : public ByteReader {
  public:
   explicit StdioReader(std::FILE* file) : file_(file) {}
   std::size_t read(void* buffer, std::size_t count) override { return std::fread(buffer, 1, count, file_); }
+  std::size_t expectedSize() override {
+    const long here = std::ftell(file_);
+    if (here < 0 || std::fseek(file_, 0, SEEK_END) != 0) return 0;
+    const long end = std::ftell(file_);
+    if (std::fseek(file_, here, SEEK_SET) != 0 || end < here) return 0;
+    return static_cast<std::size_t>(end - here);
+  }
 
  private:
   std::FILE* file_;  // not owned

@@ -15,6 +15,7 @@ long long TrackCollection::findPath(std::string_view path) const {
 
 void TrackCollection::clear() {
   entries_.clear();
+  pool_.clear();
   artistNames_.clear();
   albumNames_.clear();
   typeTexts_.clear();
@@ -31,34 +32,38 @@ void TrackCollection::noteNames(const TrackRecord& record) {
 }
 
 TrackRecord& TrackCollection::addRecord(const TrackRecord& record) {
-  auto entry = std::make_unique<TrackEntry>();
+  TrackEntry* entry = pool_.take();
   entry->record = record;
-  return appendEntry(std::move(entry));
+  return appendEntry(entry);
 }
 
-TrackRecord& TrackCollection::appendEntry(std::unique_ptr<TrackEntry> entry) {
+TrackRecord& TrackCollection::appendEntry(TrackEntry* entry) {
   entry->record.flags &= ~std::uint32_t{TRACK_MISSING};
   noteNames(entry->record);
   entry->typeText = typeTexts_.typeTextFor(fieldText(entry->record.path));
-  entries_.push_back(std::move(entry));
-  return entries_.back()->record;
+  entries_.push_back(entry);
+  return entry->record;
 }
 
 void TrackCollection::removeRecord(std::size_t index) {
-  if (index < entries_.size()) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (index >= entries_.size()) return;
+  TrackEntry* entry = entries_[index];
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+  pool_.giveBack(entry);
 }
 
 std::size_t TrackCollection::loadRecords(ByteReader& source, std::size_t* repaired) {
   if (repaired) *repaired = 0;
+  const std::size_t expected = source.expectedSize() / kTrackRecordSize;
+  pool_.reserve(expected);
+  entries_.reserve(entries_.size() + expected);
   return readBlocks(source, kTrackRecordSize, [this, repaired](const std::uint8_t* block) {
-    // Straight into its entry: one copy per record.
-    auto entry = std::make_unique_for_overwrite<TrackEntry>();
+    TrackEntry* entry = pool_.take();
     TrackRecord& record = entry->record;
     std::memcpy(&record, block, sizeof record);
     if (repaired && recordNeedsRepair(record)) ++*repaired;
     normalizeLoadedRecord(record);
-    entry->typeText = nullptr;
-    appendEntry(std::move(entry));
+    appendEntry(entry);
   });
 }
 

@@ -13,6 +13,7 @@
 
 #include "editor/collection/portable/byte_reader.h"
 #include "editor/collection/portable/collection_view.h"
+#include "editor/collection/portable/entry_pool.h"
 #include "editor/collection/portable/genre_table.h"
 #include "editor/collection/portable/name_list.h"
 #include "editor/collection/portable/track_sort.h"
@@ -34,11 +35,13 @@ class TrackCollection {
   // Row of the first record whose path equals path without regard to case, or -1.
   long long findPath(std::string_view path) const;
 
-  // clearCollection: frees every record and both name lists; the view shows no rows.
+  // clearCollection: frees every record and both name lists; the view shows no rows. A record
+  // taken from the collection before is gone.
   void clear();
   // addRecord: appends a copy, feeding the name lists, clearing TRACK_MISSING and giving it its
   // type text. Returns the stored record.
   TrackRecord& addRecord(const TrackRecord& record);
+  // The record at index is gone; the rows after it move up.
   void removeRecord(std::size_t index);
 
   const NameList& artistNames() const { return artistNames_; }
@@ -53,8 +56,9 @@ class TrackCollection {
   CollectionView& view() { return view_; }
   TypeTextCache& typeTexts() { return typeTexts_; }
 
-  // Appends every whole 648-byte record of the source. Returns the count; repaired (when given)
-  // counts the records that recordNeedsRepair found.
+  // Appends every whole 648-byte record of the source, in room reserved for the size the source
+  // expects. Returns the count; repaired (when given) counts the records that recordNeedsRepair
+  // found.
   std::size_t loadRecords(ByteReader& source, std::size_t* repaired = nullptr);
   // Writes every record in order (genre ids cleaned first when a genre table exists and
   // cleanGenreIds is set), with the type text slot as 0. False when the sink fails.
@@ -70,14 +74,16 @@ class TrackCollection {
   // The sort before a save: the whole collection by Artist in the current direction.
   void sortForSave();
 
-  // Records in row order, for code that walks them (tests, the Windows layer).
-  const std::vector<std::unique_ptr<TrackEntry>>& entries() const { return entries_; }
+  // Records in row order, for code that walks them (tests, the Windows layer). The collection
+  // owns them: an entry lives until it is removed or the collection is cleared.
+  const std::vector<TrackEntry*>& entries() const { return entries_; }
 
  private:
-  TrackRecord& appendEntry(std::unique_ptr<TrackEntry> entry);
+  TrackRecord& appendEntry(TrackEntry* entry);
   void sortRange(long long first, long long last, const SortState& state);
 
-  std::vector<std::unique_ptr<TrackEntry>> entries_;
+  EntryPool pool_;
+  std::vector<TrackEntry*> entries_;
   NameList artistNames_;
   NameList albumNames_;
   GenreTable genres_;
