@@ -49,6 +49,9 @@ INT_PTR EditorDialog::run(HINSTANCE instance) {
 }
 
 bool EditorDialog::open(HINSTANCE instance) {
+  // The files are read while the window is made; onInit takes the load over before the list has a row.
+  useRegisteredTypeTexts(collection_);
+  pendingLoad_ = std::make_unique<CollectionLoad>(collection_, CollectionLoad::Reading::kOnItsOwnThread);
   return createDialog(instance, MAKEINTRESOURCEA(IDD_EDITOR), nullptr);
 }
 
@@ -146,9 +149,9 @@ void EditorDialog::onInit() {
   view.statusChanged = [this] { invalidateStatus(); };
   view.focusedRow = [this] { return focusedRow(); };
   view.saved = [] { buildActiveList(); };
-  useRegisteredTypeTexts(collection_);
   shownPlaying_ = playingPath();
-  loadCollection(collection_);
+  pendingLoad_->finish();
+  pendingLoad_.reset();
   lastChangeCount_ = commonSet().OvPlayListChanged.number();
   stepDone("load");
 
@@ -433,7 +436,8 @@ LRESULT EditorDialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     }
     case WM_NOTIFY: {
       auto* header = reinterpret_cast<NMHDR*>(lParam);
-      if (header->hwndFrom == list_)
+      // Until the load is taken over, the records are the reading thread's.
+      if (header->hwndFrom == list_ && !pendingLoad_)
         return onTrackListNotify(header, {.collection = collection_,
                                           .view = view_,
                                           .painter = painter_,

@@ -16,6 +16,7 @@
 #include "editor/app/track_list.h"
 #include "editor/adding/ways_of_adding.h"
 #include "editor/adding/editor_host.h"
+#include "editor/collection/collection_files.h"
 #include "editor/collection/portable/track_collection.h"
 #include "editor/search/portable/track_search.h"
 #include "foundation/named_event.h"
@@ -107,6 +108,8 @@ class EditorDialog : public WindowBase, public EditorHost {
   HWND queueList_ = nullptr;
   HWND separator_ = nullptr;
   TrackCollection collection_;
+  // The collection's files read while the window is made; taken over before the list shows a row.
+  std::unique_ptr<CollectionLoad> pendingLoad_;
   TrackListPainter painter_;
   TrackListView view_;
   EditorColours colours_{};

@@ -1,6 +1,7 @@
 #include "editor/collection/collection_files.h"
 
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "editor/collection/collection_guard.h"
@@ -96,91 +97,116 @@ void updateWindowTitle(TrackCollection& collection) {
 
 namespace {
 
-// Reads the records of the collection file. A missing file loads as empty; one that exists but
-// cannot be read leaves the collection empty and is kept unwritten (the title says so); one that
-// reads but is not as the Editor writes it is copied aside before anything is saved over it.
-void loadRecordsFrom(TrackCollection& collection, const char* path) {
-  File file;
-  DWORD error = ERROR_SUCCESS;
-  switch (openExistingForReading(file, path, error)) {
-    case ExistingFile::kMissing:
-      allowWriting(path);
-      return;
-    case ExistingFile::kUnreadable:
-      reportUnreadable(kUnreadableCollection, path, error, kCollectionCaption);
-      return;
-    case ExistingFile::kOpened:
-      break;
+// Opens a file of the collection for reading; a missing or unreadable one says so in read.
+bool openToRead(File& file, CollectionLoad::FileRead& read) {
+  switch (openExistingForReading(file, read.path.c_str(), read.error)) {
+    case ExistingFile::kMissing: read.outcome = CollectionLoad::Outcome::kMissing; return false;
+    case ExistingFile::kUnreadable: read.outcome = CollectionLoad::Outcome::kUnreadable; return false;
+    case ExistingFile::kOpened: break;
   }
-  CollectionFileCheck check;
-  check.fileSize = file.size();
-  FileReader source(file);
-  check.records = collection.loadRecords(source, &check.repaired);
-  if (source.failed()) {
-    collection.clear();
-    reportUnreadable(kUnreadableCollection, path, source.error(), kCollectionCaption);
-    return;
-  }
-  allowWriting(path);
-  if (check.looksDamaged()) setDamagedCollectionAside(path, check);
+  return true;
 }
 
-// A genre file that cannot be read is kept, and the records keep their genre ids.
-void loadGenresFrom(TrackCollection& collection, const char* path) {
-  File file;
-  DWORD error = ERROR_SUCCESS;
-  switch (openExistingForReading(file, path, error)) {
-    case ExistingFile::kMissing: {
-      allowWriting(path);
-      MemoryReader nothing(nullptr, 0);
-      collection.genres().load(nothing);  // an empty table
-      return;
-    }
-    case ExistingFile::kUnreadable:
-      reportUnreadable(kUnreadableGenreFile, path, error, kCollectionCaption);
-      return;
-    case ExistingFile::kOpened:
+// What the read of a file came to, for finish(): a file that could not be read whole is kept
+// unwritten and reported; one that was read (or is missing) may be written again.
+bool settle(const CollectionLoad::FileRead& read, const char* what) {
+  switch (read.outcome) {
+    case CollectionLoad::Outcome::kMissing:
+    case CollectionLoad::Outcome::kRead:
+      allowWriting(read.path.c_str());
+      return true;
+    case CollectionLoad::Outcome::kUnreadable:
+    case CollectionLoad::Outcome::kFailed:
       break;
   }
-  FileReader source(file);
-  collection.genres().load(source);
-  if (source.failed()) {
-    collection.genres().discard();
-    reportUnreadable(kUnreadableGenreFile, path, source.error(), kCollectionCaption);
-    return;
-  }
-  allowWriting(path);
+  reportUnreadable(what, read.path.c_str(), read.error, kCollectionCaption);
+  return false;
 }
 
 }  // namespace
 
-void loadCollection(TrackCollection& collection) {
+CollectionLoad::CollectionLoad(TrackCollection& collection, Reading reading) : collection_(collection) {
   collection.clear();
-  CollectionView& view = collection.view();
-  ScopedWaitCursor wait(view);
   collection.genres().discard();
   AmpLiveUpdate cleared{};
   commonSet().OvAMPLiveUpdate.set(&cleared);
-
   paths::PathBuffer path;
   paths::activeCollection(path);
-  loadRecordsFrom(collection, path);
-  paths::PathBuffer genrePath;
-  paths::activeGenreFile(genrePath);
-  loadGenresFrom(collection, genrePath);
-  updateWindowTitle(collection);
-  if (view.itemCountChanged) view.itemCountChanged(collection.size());
+  records_.path = path;
+  paths::activeGenreFile(path);
+  genres_.path = path;
+  if (reading == Reading::kOnItsOwnThread) reader_ = std::thread([this] { read(); });
+}
+
+CollectionLoad::~CollectionLoad() {
+  if (reader_.joinable()) reader_.join();
+}
+
+// Touches nothing but the collection's records and genre table and the two files: it may run
+// on its own thread while the window is made.
+void CollectionLoad::read() {
+  FileRead* reading = &records_;
+  try {
+    if (File file; openToRead(file, records_)) {
+      check_.fileSize = file.size();
+      FileReader source(file);
+      check_.records = collection_.loadRecords(source, &check_.repaired);
+      records_.outcome = source.failed() ? Outcome::kFailed : Outcome::kRead;
+      records_.error = source.error();
+    }
+    reading = &genres_;
+    if (File file; openToRead(file, genres_)) {
+      FileReader source(file);
+      collection_.genres().load(source);
+      genres_.outcome = source.failed() ? Outcome::kFailed : Outcome::kRead;
+      genres_.error = source.error();
+    }
+  } catch (const std::bad_alloc&) {
+    // Nothing leaves the thread: a file too big for memory is reported as unread.
+    reading->outcome = Outcome::kFailed;
+    reading->error = ERROR_NOT_ENOUGH_MEMORY;
+  }
+}
+
+void CollectionLoad::finish() {
+  if (finished_) return;
+  finished_ = true;
+  CollectionView& view = collection_.view();
+  ScopedWaitCursor wait(view);
+  if (reader_.joinable()) {
+    reader_.join();
+  } else {
+    read();
+  }
+  // A file read only in part gives nothing: what was read is not what the file holds.
+  if (records_.outcome == Outcome::kFailed) collection_.clear();
+  if (settle(records_, kUnreadableCollection) && records_.outcome == Outcome::kRead && check_.looksDamaged())
+    setDamagedCollectionAside(records_.path.c_str(), check_);
+  if (genres_.outcome == Outcome::kMissing) {
+    MemoryReader nothing(nullptr, 0);
+    collection_.genres().load(nothing);  // an empty table
+  } else if (genres_.outcome == Outcome::kFailed) {
+    collection_.genres().discard();  // the records keep their genre ids
+  }
+  settle(genres_, kUnreadableGenreFile);
+  updateWindowTitle(collection_);
+  if (view.itemCountChanged) view.itemCountChanged(collection_.size());
 
   TrackRecord playing{};
   if (commonSet().OvTrackPlaying.get(&playing)) {
     std::string_view playingPath = fieldText(playing.path);
-    long long row = playingPath.empty() ? -1 : collection.findPath(playingPath);
+    long long row = playingPath.empty() ? -1 : collection_.findPath(playingPath);
     if (row >= 0 && view.scrollToRow) view.scrollToRow(static_cast<std::size_t>(row));
   }
 
-  refreshActiveFlags(collection);
+  refreshActiveFlags(collection_);
   if (view.repaint) view.repaint();
   if (view.statusChanged) view.statusChanged();
+}
+
+void loadCollection(TrackCollection& collection) {
+  CollectionLoad load(collection, CollectionLoad::Reading::kInFinish);
+  load.finish();
 }
 
 bool saveCollection(TrackCollection& collection, bool sortFirst) {

@@ -2,9 +2,13 @@
 // The active collection on disk: loading and saving the ".mcc" and ".mcg" files, the active
 // flags from the ".dpc" file, the window title and the registry type texts.
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
+#include <thread>
 
+#include "editor/collection/portable/collection_check.h"
 #include "editor/collection/portable/track_collection.h"
 
 namespace orvane {
@@ -21,6 +25,39 @@ void useRegisteredTypeTexts(TrackCollection& collection);
 // moment, then reported and kept unwritten for the rest of the run; a file that reads but is not
 // as the Editor writes it is copied aside first. The genre file follows the same rule.
 void loadCollection(TrackCollection& collection);
+
+// loadCollection in two halves, so that the files can be read while a window is made: the
+// constructor empties the collection and, when asked, starts reading the records and the genre
+// table on a thread of its own; finish() reads them here or waits for that thread, then, on the
+// caller's thread, reports and keeps unwritten what could not be read, copies a damaged file
+// aside and tells the collection's view. Between the two nothing may touch the collection.
+class CollectionLoad {
+ public:
+  enum class Reading { kInFinish, kOnItsOwnThread };
+  CollectionLoad(TrackCollection& collection, Reading reading);
+  ~CollectionLoad();  // waits for a reading under way; without finish() nothing is reported
+  CollectionLoad(const CollectionLoad&) = delete;
+  CollectionLoad& operator=(const CollectionLoad&) = delete;
+
+  void finish();
+
+  // What reading one file came to; reported and acted on by finish().
+  enum class Outcome { kMissing, kUnreadable, kFailed, kRead };  // kFailed: a read broke off
+  struct FileRead {
+    std::string path;
+    Outcome outcome = Outcome::kMissing;
+    DWORD error = ERROR_SUCCESS;
+  };
+
+ private:
+  void read();
+
+  TrackCollection& collection_;
+  std::thread reader_;
+  FileRead records_, genres_;
+  CollectionFileCheck check_;
+  bool finished_ = false;
+};
 // Writes the collection (sorted by Artist first when asked) and its genre table, each replaced
 // whole, then rebuilds the active-track list. On a failed write the user may retry; false when
 // the collection was not saved. A file kept unwritten is left alone (true: nothing is lost that

@@ -293,6 +293,81 @@ TEST_F(CollectionFilesTest, AHeldGenreFileIsKeptAndTheTracksKeepTheirGenres) {
   EXPECT_EQ(orvane::testing::readFileBytes(activeGenrePath()), storedGenres);
 }
 
+// The Editor's start: the files read on their own thread while the window is made, the view's
+// callbacks set meanwhile. Whatever the files are, the collection, the messages and the keeping
+// unwritten come out as a load on the window's thread gives them, and the view hears of the
+// count once, after finish().
+TEST_F(CollectionFilesTest, AReadOnItsOwnThreadEndsAsALoadOnTheWindowsThread) {
+  const std::vector<TrackRecord> tracks = {makeTrack({.artist = "Amy", .path = "c:\\a.mp3", .genres = {9}}),
+                                           makeTrack({.artist = "Bob", .path = "c:\\b.mp3"})};
+  std::vector<std::uint8_t> torn = bytesOf(tracks);
+  torn.resize(torn.size() + 5, 0x33);
+  struct Case {
+    std::vector<std::uint8_t> records;  // empty: no collection file
+    const char* held;                   // "records", "genres" or nothing
+    std::size_t size;
+    std::size_t messages;
+    bool oncePerRun;  // the message is not shown again to the second reading
+    const char* shows;
+  } cases[] = {
+      {bytesOf(tracks), "", 2, 0, false, "a sound collection and genre file"},
+      {torn, "", 2, 1, true, "a torn tail: reported and copied aside"},
+      {{}, "", 0, 0, false, "no files yet"},
+      {bytesOf(tracks), "records", 0, 1, false, "a held collection: reported, kept unwritten"},
+      {bytesOf(tracks), "genres", 2, 1, false, "a held genre file: the tracks keep their genre ids"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shows);
+    struct Outcome {
+      std::size_t size = 0;
+      std::string genre;
+      std::vector<std::string> texts;
+      bool collectionKept = false, genresKept = false;
+      std::vector<std::string> counts;
+    } outcomes[2];  // on its own thread, then in finish()
+    for (const std::string& copy : filesIn(folder.path(), "* (kept *).mcc")) ::DeleteFileA(folder.file(copy).c_str());
+    for (int second = 0; second < 2; ++second) {
+      const bool threaded = second == 0;
+      ::DeleteFileA(activeCollectionPath().c_str());
+      if (!c.records.empty())
+        ASSERT_TRUE(orvane::testing::writeFileBytes(activeCollectionPath(), c.records.data(), c.records.size()));
+      ASSERT_TRUE(writeArray(activeGenrePath(), std::vector<GenreEntry>{genre(9, "Rock")}));
+      const std::string heldPath = std::string(c.held) == "records" ? activeCollectionPath() : activeGenrePath();
+      HANDLE holder = *c.held ? holdAlone(heldPath) : INVALID_HANDLE_VALUE;
+      if (*c.held) ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+      shown.clear();
+      TrackCollection loaded;
+      Outcome& o = outcomes[second];
+      {
+        CollectionLoad load(loaded, threaded ? CollectionLoad::Reading::kOnItsOwnThread
+                                             : CollectionLoad::Reading::kInFinish);
+        loaded.view().itemCountChanged = [&o](std::size_t n) { o.counts.push_back(std::to_string(n)); };
+        load.finish();
+      }
+      if (holder != INVALID_HANDLE_VALUE) ::CloseHandle(holder);
+      o.size = loaded.size();
+      if (o.size > 0) o.genre = loaded.genres().genreText(loaded.record(0).genreIds);
+      for (const Shown& m : shown) o.texts.push_back(m.text);
+      o.collectionKept = isKeptUnwritten(activeCollectionPath().c_str());
+      o.genresKept = isKeptUnwritten(activeGenrePath().c_str());
+      EXPECT_EQ(o.counts, std::vector<std::string>{std::to_string(c.size)}) << (threaded ? "threaded" : "in finish");
+    }
+    for (const Outcome& o : outcomes) {
+      EXPECT_EQ(o.size, c.size);
+      EXPECT_EQ(o.collectionKept, std::string(c.held) == "records");
+      EXPECT_EQ(o.genresKept, std::string(c.held) == "genres");
+    }
+    EXPECT_EQ(outcomes[0].texts.size(), c.messages);
+    EXPECT_EQ(outcomes[1].texts.size(), c.oncePerRun ? 0 : c.messages);
+    if (c.oncePerRun) EXPECT_EQ(filesIn(folder.path(), "* (kept *).mcc").size(), 1u);
+    if (!c.oncePerRun) EXPECT_EQ(outcomes[1].texts, outcomes[0].texts);
+    EXPECT_EQ(outcomes[1].genre, outcomes[0].genre);
+    // Read again, so that the next case starts with nothing kept unwritten.
+    TrackCollection again;
+    loadCollection(again);
+  }
+}
+
 TEST_F(CollectionFilesTest, ADamagedCollectionIsCopiedAsideOnceBeforeItIsSavedOver) {
   std::mt19937 random(19);
   std::vector<std::uint8_t> noise(10 * sizeof(TrackRecord));
