@@ -11,8 +11,8 @@ namespace orvane {
 namespace {
 
 // From this many rows changed, the list is held from painting and its rows invalidated once; below
-// it each row invalidates itself, which costs less than letting the list go again (that updates
-// its scroll bars, each drawn anew).
+// it each row invalidates itself, which costs less than letting the list go again (that sets its
+// scroll bars again and repaints every row shown).
 constexpr std::size_t kHoldFromRows = 64;
 
 // Below this share of the list's rows, the selected rows are cleared one by one.
@@ -26,12 +26,17 @@ class SelectionChange {
   SelectionChange(HWND list, bool hold) : list_(list), held_(hold) {
     parentHook_.install(::GetParent(list_), &SelectionChange::onParentMessage, this);
     if (!held_) return;
-    // Letting the list go invalidates all of it; what waited to be painted before is kept.
-    UniqueRegion pending(::CreateRectRgn(0, 0, 0, 0));
-    if (pending && ::GetUpdateRgn(list_, pending.get(), FALSE) > NULLREGION) pending_ = std::move(pending);
-    HWND header = ListView_GetHeader(list_);
-    headerClean_ = header && !::GetUpdateRect(header, nullptr, FALSE);
+    // Holding and letting go validates the list and its header; what waited to be painted is kept.
+    header_ = ListView_GetHeader(list_);
+    listPending_ = updateRegion(list_);
+    headerPending_ = updateRegion(header_);
+    // The list's own hold keeps each row from invalidating itself; letting it go sets its scroll
+    // bars again, each drawn anew under Wine (most of a bulk change's time). The window's own hold
+    // (the default one, which takes WS_VISIBLE off without hiding it) keeps them from being drawn:
+    // a selection changes nothing on them. A list not shown is left so.
+    windowHeld_ = (::GetWindowLongPtrW(list_, GWL_STYLE) & WS_VISIBLE) != 0;
     ::SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
+    if (windowHeld_) ::DefWindowProcW(list_, WM_SETREDRAW, FALSE, 0);
   }
   ~SelectionChange() {
     if (held_) release();
@@ -69,29 +74,37 @@ class SelectionChange {
     return WindowProcHook::callNext(window, message, wParam, lParam);
   }
 
+  // The window's update region in its client coordinates, none when it has nothing to paint.
+  static UniqueRegion updateRegion(HWND window) {
+    UniqueRegion region(::CreateRectRgn(0, 0, 0, 0));
+    if (!window || !region || ::GetUpdateRgn(window, region.get(), FALSE) <= NULLREGION) return {};
+    return region;
+  }
+
   void release() {
     ::SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+    if (windowHeld_) ::DefWindowProcW(list_, WM_SETREDRAW, TRUE, 0);
     // The list invalidated itself and its header whole; the header shows nothing a selection
     // changes, and painting it costs more than a page of rows.
-    ::RedrawWindow(list_, nullptr, nullptr, RDW_VALIDATE | RDW_NOCHILDREN);
+    ::RedrawWindow(list_, nullptr, nullptr, RDW_VALIDATE | RDW_ALLCHILDREN);
     RECT rows{};
     ::GetClientRect(list_, &rows);
-    if (HWND header = ListView_GetHeader(list_)) {
-      RECT place{};
-      if (::IsWindowVisible(header) && ::GetWindowRect(header, &place)) {
-        ::MapWindowPoints(nullptr, list_, reinterpret_cast<POINT*>(&place), 2);
-        rows.top = std::max(rows.top, place.bottom);
-      }
-      if (headerClean_) ::RedrawWindow(header, nullptr, nullptr, RDW_VALIDATE);
+    RECT place{};
+    if (header_ && ::IsWindowVisible(header_) && ::GetWindowRect(header_, &place)) {
+      ::MapWindowPoints(nullptr, list_, reinterpret_cast<POINT*>(&place), 2);
+      rows.top = std::max(rows.top, place.bottom);
     }
-    if (pending_) ::InvalidateRgn(list_, pending_.get(), TRUE);
+    if (headerPending_) ::InvalidateRgn(header_, headerPending_.get(), TRUE);
+    if (listPending_) ::InvalidateRgn(list_, listPending_.get(), TRUE);
     ::InvalidateRect(list_, &rows, FALSE);
   }
 
   HWND list_;
   bool held_;
-  bool headerClean_ = false;
-  UniqueRegion pending_;
+  bool windowHeld_ = false;
+  HWND header_ = nullptr;
+  UniqueRegion listPending_;
+  UniqueRegion headerPending_;
   WindowProcHook parentHook_;
   bool changed_ = false;
   UINT newStates_ = 0;

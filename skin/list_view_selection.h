@@ -1,9 +1,10 @@
 #pragma once
 // Selection changes over a large list view in one redraw. A list view repaints and walks its rows
 // for every item whose state changes, so a set of thousands of rows is changed with the list held
-// from painting and then its rows invalidated once, its header left alone (a few rows invalidate
-// themselves: letting a held list go repaints all of it); clearing all rows walks every row of the
-// list, so a few selected rows are cleared one by one instead.
+// from painting and then its rows invalidated once, its header and scroll bars left alone (a few
+// rows invalidate themselves: letting a held list go repaints all of it); clearing all rows walks
+// every row of the list, so a few selected rows are cleared one by one instead. What waited to be
+// painted before a change still is afterwards.
 //
 // What the list's parent hears: while one of these calls runs, the list's LVN_ITEMCHANGED for each
 // row is answered before it reaches the parent's own procedure (a dialog's routing, for each of

@@ -230,12 +230,19 @@ TEST_F(ListViewSelection, RepaintsTheRowsButNotTheHeader) {
   GetWindowRect(header, &headerPlace);
   MapWindowPoints(nullptr, list_, reinterpret_cast<POINT*>(&headerPlace), 2);
   EXPECT_GE(due.top, headerPlace.bottom) << "only the rows under the header";
+  EXPECT_TRUE(IsWindowVisible(list_));
   UpdateWindow(list_);
   EXPECT_NE(rowColour(2), plain) << "the rows are drawn as selected";
+  InvalidateRect(header, nullptr, TRUE);
   clearListViewSelection(list_);
-  EXPECT_FALSE(GetUpdateRect(header, nullptr, FALSE));
+  EXPECT_TRUE(GetUpdateRect(header, nullptr, FALSE)) << "what waited to be painted still does";
   UpdateWindow(list_);
   EXPECT_EQ(rowColour(2), plain);
+
+  ShowWindow(list_, SW_HIDE);
+  selectListViewRange(list_, 0, 499);
+  EXPECT_FALSE(IsWindowVisible(list_)) << "a hidden list stays hidden";
+  EXPECT_EQ(ListView_GetSelectedCount(list_), 500u);
 }
 
 }  // namespace
