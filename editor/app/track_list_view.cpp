@@ -107,6 +107,93 @@ bool TrackListView::holdPaint() {
   return true;
 }
 
+HDC TrackListView::pageDc(SIZE client) {
+  if (pageDc_ && pageSize_.cx >= client.cx && pageSize_.cy >= client.cy) return pageDc_.get();
+  const ScopedWindowDc screen(list_);
+  if (!pageDc_) pageDc_.reset(::CreateCompatibleDC(screen.get()));
+  // Grown to the larger of both sides, so that a list resized a pixel at a time is not given a
+  // new picture at every paint.
+  const SIZE size{std::max(client.cx, pageSize_.cx), std::max(client.cy, pageSize_.cy)};
+  UniqueBitmap picture(::CreateCompatibleBitmap(screen.get(), size.cx, size.cy));
+  if (!pageDc_ || !picture) return nullptr;
+  ::SelectObject(pageDc_.get(), picture.get());
+  pagePicture_ = std::move(picture);  // the old one is no longer selected, so it can go
+  pageSize_ = size;
+  return pageDc_.get();
+}
+
+bool TrackListView::paintPage() {
+  const int count = ListView_GetItemCount(list_);
+  RECT client{};
+  ::GetClientRect(list_, &client);
+  if (count <= 0 || client.right <= 0 || client.bottom <= 0) return false;
+  HDC page = pageDc({client.right, client.bottom});
+  if (!page) return false;
+
+  PAINTSTRUCT paint{};
+  // The list's own erase would fill the screen once more before the picture covers it.
+  pagePainting_ = true;
+  HDC screen = ::BeginPaint(list_, &paint);
+  pagePainting_ = false;
+  if (!screen) return false;
+  RECT area = paint.rcPaint;
+  if (HWND h = ListView_GetHeader(list_); h && ::IsWindowVisible(h)) {
+    RECT header{};
+    ::GetWindowRect(h, &header);
+    ::MapWindowPoints(nullptr, list_, reinterpret_cast<POINT*>(&header), 2);
+    area.top = std::max(area.top, header.bottom);
+  }
+  if (area.top < area.bottom && area.left < area.right) {
+    // The list's own background first, where no row reaches: below the last row and right of
+    // the last column.
+    const COLORREF background = ListView_GetBkColor(list_);
+    ::SetBkColor(page, background == CLR_NONE ? ::GetSysColor(COLOR_WINDOW) : background);
+    ::ExtTextOutA(page, 0, 0, ETO_OPAQUE, &area, nullptr, 0, nullptr);
+
+    const int top = std::max(0, ListView_GetTopIndex(list_));
+    // The list hands its owner each row from the left edge of the row's icon, as wide as the
+    // row's bounds.
+    RECT first{}, icon{};
+    first.left = LVIR_BOUNDS;
+    icon.left = LVIR_ICON;
+    if (::SendMessageA(list_, LVM_GETITEMRECT, top, reinterpret_cast<LPARAM>(&first)) &&
+        ::SendMessageA(list_, LVM_GETITEMRECT, top, reinterpret_cast<LPARAM>(&icon)) && first.bottom > first.top) {
+      ::OffsetRect(&first, icon.left - first.left, 0);
+      const int height = first.bottom - first.top;
+      DRAWITEMSTRUCT item{};
+      item.CtlType = ODT_LISTVIEW;
+      item.CtlID = static_cast<UINT>(::GetDlgCtrlID(list_));
+      item.itemAction = ODA_DRAWENTIRE;
+      item.hwndItem = list_;
+      item.hDC = page;
+      const bool hasFocus = ::GetFocus() == list_;
+      HWND owner = ::GetParent(list_);
+      // A dialog's own procedure is called directly: through the dialog manager each message
+      // cost as much as drawing its row, under Wine.
+      constexpr ULONG_PTR kDialogClass = 0x8002;
+      const auto ownerProc = ::GetClassLongPtrA(owner, GCW_ATOM) == kDialogClass
+                                 ? reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(owner, DWLP_DLGPROC))
+                                 : nullptr;
+      // Rows above the update area are skipped without asking the list for them.
+      const int skipped = std::max(0, static_cast<int>((area.top - first.top) / height));
+      for (int row = top + skipped; row < count; ++row) {
+        const int rowTop = first.top + (row - top) * height;
+        if (rowTop >= area.bottom) break;
+        const UINT state = ListView_GetItemState(list_, row, LVIS_SELECTED | LVIS_FOCUSED);
+        item.itemID = static_cast<UINT>(row);
+        item.itemState = ((state & LVIS_SELECTED) ? ODS_SELECTED : 0) | ((hasFocus && (state & LVIS_FOCUSED)) ? ODS_FOCUS : 0);
+        item.rcItem = {first.left, rowTop, first.right, rowTop + height};
+        const auto itemParam = reinterpret_cast<LPARAM>(&item);
+        if (ownerProc) ::CallWindowProcA(ownerProc, owner, WM_DRAWITEM, item.CtlID, itemParam);
+        else ::SendMessageA(owner, WM_DRAWITEM, item.CtlID, itemParam);
+      }
+    }
+    ::BitBlt(screen, area.left, area.top, area.right - area.left, area.bottom - area.top, page, area.left, area.top, SRCCOPY);
+  }
+  ::EndPaint(list_, &paint);
+  return true;
+}
+
 void TrackListView::invalidateRows() {
   RECT rows{};
   ::GetClientRect(list_, &rows);
@@ -232,7 +319,11 @@ LRESULT TrackListView::onMessage(void* owner, HWND window, UINT message, WPARAM 
       break;
   }
   // A WM_PAINT that brings its own device context is a print, not the screen's paint.
-  if (message == WM_PAINT && wParam == 0 && self->paintHeld_ && self->holdPaint()) return 0;
+  if (message == WM_ERASEBKGND && self->pagePainting_) return 1;
+  if (message == WM_PAINT && wParam == 0) {
+    if (self->paintHeld_ && self->holdPaint()) return 0;
+    if (self->paintPage()) return 0;
+  }
   if (message == WM_LBUTTONDOWN) {
     // In-place editing needs the row that had the focus before this press moved it.
     self->focusAtPress_ = ListView_GetNextItem(window, -1, LVNI_FOCUSED);

@@ -64,6 +64,13 @@ class TrackListView {
   static LRESULT onMessage(void* owner, HWND, UINT, WPARAM, LPARAM);
   // Keeps the list's update region for later; false when it cannot be kept.
   bool holdPaint();
+  // Paints the rows in the update area, and the background below and beside them, into a picture
+  // of the list and copies it to the screen at once: one copy instead of a draw per row and cell.
+  // The rows are drawn by the list's owner from WM_DRAWITEM as the list itself asks; the header
+  // paints itself. False when the list paints itself instead (no rows, or no picture to draw in).
+  bool paintPage();
+  // The picture paintPage draws in, at least the client's size; nullptr when none can be made.
+  HDC pageDc(SIZE client);
 
   HWND list_ = nullptr;
   TrackCollection* collection_ = nullptr;
@@ -71,11 +78,16 @@ class TrackListView {
   long long focusAtPress_ = -1;
   int lastClickedColumn_ = -1;
   bool paintHeld_ = false;
+  bool pagePainting_ = false;
   int changingSelection_ = 0;
   // The rows selectRows chose last, cleared by clearSelection without searching the list for
   // them; the user may have changed the selection since, which clearing finds out.
   std::optional<std::pair<std::size_t, std::size_t>> selectedRange_;
   UniqueRegion heldRegion_;
+  UniqueBitmap pagePicture_;
+  // Declared after the picture, so it is freed first: a picture selected in a DC cannot be.
+  UniqueMemoryDc pageDc_;
+  SIZE pageSize_{0, 0};
   WindowProcHook listHook_;
 };
 
