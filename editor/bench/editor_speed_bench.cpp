@@ -45,6 +45,7 @@ struct Options {
   std::string skins = ORVANE_BENCH_SKINS;
   bool searchOnly = false;  // the search figures and their parts alone, for quick rounds
   bool startOnly = false;   // the start-up figures alone, for quick rounds
+  bool loadOnly = false;    // the loading figures alone
 };
 
 class SpeedRun {
@@ -217,37 +218,44 @@ class SpeedRun {
     return true;
   }
 
-  // Parts of the figures above, to show where the time goes.
-  bool splitCosts(EditorDialog& dialog) {
-    std::vector<double> times;
+  // Loading the collection file beside its floor, a plain read of the same file into memory, and
+  // without the registry's file type names (only the fallback texts); the three alternate run by
+  // run so that all meet the same machine.
+  bool loadFigures() {
+    std::vector<double> loads, reads, bare;
     for (int i = 0; i < options_.runs; ++i) {
       if (!writeCollection()) return false;
-      TrackCollection collection;
-      const auto start = Clock::now();
-      useRegisteredTypeTexts(collection);
-      loadCollection(collection);
-      times.push_back(msSince(start));
+      {
+        TrackCollection collection;
+        const auto start = Clock::now();
+        useRegisteredTypeTexts(collection);
+        loadCollection(collection);
+        loads.push_back(msSince(start));
+        if (collection.size() != records_.size()) return false;
+      }
+      {
+        const auto start = Clock::now();
+        const std::vector<std::uint8_t> bytes = testing::readFileBytes(collectionPath_);
+        reads.push_back(msSince(start));
+        if (bytes.size() != records_.size() * sizeof(TrackRecord)) return false;
+      }
+      {
+        TrackCollection collection;
+        const auto start = Clock::now();
+        loadCollection(collection);
+        bare.push_back(msSince(start));
+      }
     }
-    note("load_only", times);
-    // The floor of loading: the same file read whole into memory.
-    times.clear();
-    for (int i = 0; i < options_.runs; ++i) {
-      const auto start = Clock::now();
-      const std::vector<std::uint8_t> bytes = testing::readFileBytes(collectionPath_);
-      times.push_back(msSince(start));
-      if (bytes.size() != records_.size() * sizeof(TrackRecord)) return false;
-    }
-    note("load_plain_read", times);
-    // The same without the registry's file type names: only the fallback texts.
-    times.clear();
-    for (int i = 0; i < options_.runs; ++i) {
-      TrackCollection collection;
-      const auto start = Clock::now();
-      loadCollection(collection);
-      times.push_back(msSince(start));
-    }
-    note("load_no_type_names", times);
+    note("load_only", loads);
+    note("load_plain_read", reads);
+    note("load_no_type_names", bare);
+    return true;
+  }
 
+  // Parts of the figures above, to show where the time goes.
+  bool splitCosts(EditorDialog& dialog) {
+    if (!loadFigures()) return false;
+    std::vector<double> times;
     HWND list = dialog.trackList();
     const int farRow = static_cast<int>(records_.size() - records_.size() / 50);
     std::vector<double> deselect, reveal;
@@ -538,6 +546,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
       options.searchOnly = true;
     } else if (arg == "--start-only") {
       options.startOnly = true;
+    } else if (arg == "--load-only") {
+      options.loadOnly = true;
     } else {
       return false;
     }
@@ -565,6 +575,11 @@ int run(const Options& options) {
 
   SpeedRun speed(options, install.path());
   std::printf("Editor under Wine over %zu tracks, median of %d runs\n", kSpeedTracks, options.runs);
+  if (options.loadOnly) {
+    const bool loaded = speed.loadFigures();
+    for (const SpeedFigure& f : speed.figures()) std::fputs(figureLine(f).c_str(), stdout);
+    return loaded ? 0 : 1;
+  }
   std::unique_ptr<EditorDialog> dialog = speed.openDialogs();
   if (options.startOnly) {
     speed.closeDialog(std::move(dialog));
@@ -601,7 +616,7 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
   orvane::bench::Options options;
   if (!orvane::bench::parseOptions(argc, argv, options)) {
-    std::printf("usage: editor_speed_bench [--runs N] [--measures N] [--native figures.txt] [--editor Editor.exe] [--skins folder] [--search-only] [--start-only]\n");
+    std::printf("usage: editor_speed_bench [--runs N] [--measures N] [--native figures.txt] [--editor Editor.exe] [--skins folder] [--search-only] [--start-only] [--load-only]\n");
     return 2;
   }
   const orvane::ScopedComInit com;

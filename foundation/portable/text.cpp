@@ -1,5 +1,7 @@
 #include "foundation/portable/text.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace orvane {
@@ -13,8 +15,23 @@ std::size_t copyBounded(char* dest, std::size_t destSize, std::string_view text)
 }
 
 std::string_view fieldText(const char* field, std::size_t width) {
-  const void* nul = std::memchr(field, '\0', width);
-  return {field, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - field) : width};
+  // Eight bytes a step: every record's texts are measured on each load, sort and search, and
+  // the Windows C runtime's memchr under Wine goes byte by byte.
+  std::size_t at = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+    for (; at + 8 <= width; at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, field + at, sizeof word);
+      // The lowest marked byte is the first NUL (a mark above it may be false).
+      const std::uint64_t nul = (word - kOnes) & ~word & kHighs;
+      if (nul != 0) return {field, at + static_cast<std::size_t>(std::countr_zero(nul) / 8)};
+    }
+  }
+  for (; at < width; ++at)
+    if (field[at] == '\0') return {field, at};
+  return {field, width};
 }
 
 std::string_view trimmed(std::string_view text) {

@@ -10,8 +10,13 @@ void collapseDoubledBackslashes(char (&path)[kPathChars]) {
   const std::string_view text = fieldText(path);
   const std::size_t length = text.size();
   // Most paths have no doubled backslash after the first two bytes: nothing to move.
-  const std::size_t doubled = length < 2 ? std::string_view::npos : text.find("\\\\", 2);
-  std::size_t out = doubled == std::string_view::npos ? length : doubled + 1;
+  std::size_t out = length;
+  for (std::size_t at = 2; at + 1 < length; ++at) {
+    if (path[at] == '\\' && path[at + 1] == '\\') {
+      out = at + 1;
+      break;
+    }
+  }
   for (std::size_t in = out; in < length; ++in) {
     if (path[in] == '\\' && out > 2 && path[out - 1] == '\\') continue;
     path[out++] = path[in];
@@ -21,7 +26,7 @@ void collapseDoubledBackslashes(char (&path)[kPathChars]) {
 }
 
 bool recordNeedsRepair(const TrackRecord& stored) {
-  auto unterminated = [](const char* text, std::size_t width) { return std::memchr(text, 0, width) == nullptr; };
+  auto unterminated = [](const char* text, std::size_t width) { return fieldText(text, width).size() == width; };
   return unterminated(stored.artist, kTagChars) || unterminated(stored.title, kTagChars) ||
          unterminated(stored.album, kTagChars) || unterminated(stored.path, kPathChars) || stored.path[0] == '\0' ||
          static_cast<std::int32_t>(stored.flags) < 0;

@@ -114,6 +114,21 @@ TEST(FieldText, StopsAtTheWidthWhenTheNulIsMissing) {
   EXPECT_EQ(fieldText(shorter), "a");
 }
 
+TEST(FieldText, FindsTheFirstNulAtEveryPlaceAndWidth) {
+  // Every NUL place in and beyond the words the search steps by, behind bytes that look like a
+  // NUL to a careless word test (0x80, 0x01, 0xFF) and before more NULs.
+  for (const char filler : {'a', '\x80', '\x01', '\xFF'}) {
+    for (std::size_t width : {1u, 7u, 8u, 9u, 100u, 260u}) {
+      for (std::size_t nul = 0; nul <= width; ++nul) {
+        std::string field(width, filler);
+        if (nul < width) field[nul] = '\0';
+        if (nul + 1 < width) field[nul + 1] = '\0';
+        EXPECT_EQ(fieldText(field.data(), width).size(), nul) << int(filler) << " width " << width;
+      }
+    }
+  }
+}
+
 TEST(AddBackslash, OnlyToNonEmptyPathsWithoutOne) {
   char path[8] = "C:\\a";
   addBackslash(path);

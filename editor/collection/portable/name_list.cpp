@@ -26,15 +26,18 @@ void NameList::grow() {
 }
 
 void NameList::add(std::string_view name) {
+  if (last_.length == name.size() && nameAt(last_) == name) return;
   if ((count_ + 1) * 2 > slots_.size()) grow();
   const std::size_t hash = std::hash<std::string_view>{}(name);
   Slot& slot = slots_[slotFor(name, hash)];
-  if (slot.length != kEmpty) return;
-  // Names are field texts, far below 4 GB in all; the offsets fit.
-  slot = {hash, static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(name.size())};
-  text_.append(name);
-  ++count_;
-  sortedCurrent_ = false;
+  if (slot.length == kEmpty) {
+    // Names are field texts, far below 4 GB in all; the offsets fit.
+    slot = {hash, static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(name.size())};
+    text_.append(name);
+    ++count_;
+    sortedCurrent_ = false;
+  }
+  last_ = slot;
 }
 
 bool NameList::contains(std::string_view name) const {
@@ -43,6 +46,7 @@ bool NameList::contains(std::string_view name) const {
 
 void NameList::clear() {
   text_.clear();
+  last_ = Slot{};
   count_ = 0;
   slots_.clear();
   sorted_.clear();

@@ -39,6 +39,9 @@ class NameList {
   void grow();
 
   std::string text_;
+  // The name last given: a collection saved in Artist order gives each artist many times in a
+  // row, and a repeat costs no hash.
+  Slot last_;
   std::size_t count_ = 0;
   std::vector<Slot> slots_;  // open addressing, a power of two, at most half full
   mutable std::vector<std::string> sorted_;

@@ -4,6 +4,8 @@
 // track would otherwise ask the registry for nearly every track, which costs seconds on a large
 // collection. Texts are shared: every track of one type points at the same string.
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -27,10 +29,21 @@ class TypeTextCache {
   std::size_t lookups() const { return lookups_; }
 
  private:
+  // An extension of up to eight bytes packed into a word, zero-padded: the usual types are
+  // found by comparing words, without a call per track into the C runtime.
+  struct ShortKnown {
+    std::uint64_t key = 0;
+    const std::string* text = nullptr;
+  };
+  static constexpr std::size_t kShortKnown = 16;
+  const std::string* remember(std::string_view extension);
+
   TypeDescriptionLookup lookup_;
-  std::string lastExtension_;
-  const std::string* lastText_ = nullptr;
+  ShortKnown shortKnown_[kShortKnown];
+  std::size_t shortCount_ = 0;
+  std::size_t lastShort_ = 0;
   std::set<std::string, std::less<>> texts_;
+  // Every extension asked for (the short ones found above too).
   std::map<std::string, const std::string*, std::less<>> byExtension_;
   std::size_t lookups_ = 0;
 };

@@ -154,6 +154,30 @@ TEST(TypeText, RegisteredDescriptionWinsAndEachTypeAsksOnce) {
   EXPECT_EQ(asked, (std::vector<std::string>{".mp3", ".wma", ".Mp3"}));
 }
 
+TEST(TypeText, ManyTypesAndLongExtensionsAreEachAskedOnce) {
+  // More types than the quick table holds, and extensions too long for it, in two passes.
+  TypeTextCache cache;
+  std::vector<std::string> asked;
+  cache.setLookup([&](std::string_view ext) {
+    asked.emplace_back(ext);
+    return std::string();
+  });
+  std::vector<std::string> extensions;
+  for (int i = 0; i < 20; ++i) extensions.push_back(".t" + std::to_string(i));
+  extensions.push_back(".longerthan8");
+  extensions.push_back(".12345678");  // eight bytes with the dot: the widest quick one
+  extensions.push_back(".1234567");
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const std::string& ext : extensions) {
+      const std::string* text = cache.typeTextFor("c:\m\a" + ext);
+      ASSERT_NE(text, nullptr);
+      EXPECT_EQ(*text, fallbackTypeText(ext)) << ext;
+    }
+  }
+  EXPECT_EQ(asked, extensions);
+  EXPECT_EQ(*cache.typeTextFor("c:\m\b.T1"), "T1 File");  // the case of an extension counts
+}
+
 TEST(ActiveList, IndexesMarkTheOthersInactive) {
   struct Case {
     const char* what;
