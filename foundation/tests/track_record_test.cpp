@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include <cstring>
 
 #include "foundation/portable/track_record_ops.h"
@@ -75,6 +78,30 @@ TEST(CollapseBackslashes, DoubledSeparatorsBecomeOne) {
     copyBounded(r.path, c.stored);
     collapseDoubledBackslashes(r.path);
     EXPECT_STREQ(r.path, c.loaded) << c.stored;
+  }
+}
+
+TEST(CollapseBackslashes, ADoubledPairIsFoundAtEveryPlace) {
+  // A pair at each place of the eight-byte steps the search takes, alone or after a single
+  // backslash, compared with collapsing byte by byte.
+  const auto byteByByte = [](std::string path) {
+    std::string out = path.substr(0, std::min<std::size_t>(path.size(), 2));
+    for (std::size_t in = out.size(); in < path.size(); ++in)
+      if (!(path[in] == '\\' && out.size() > 2 && out.back() == '\\')) out += path[in];
+    return out;
+  };
+  for (std::size_t length : {3u, 9u, 10u, 17u, 18u, 40u}) {
+    for (std::size_t place = 0; place + 1 < length; ++place) {
+      for (const bool singleBefore : {false, true}) {
+        std::string path(length, 'a');
+        path[place] = path[place + 1] = '\\';
+        if (singleBefore && place >= 2) path[place - 2] = '\\';
+        TrackRecord r{};
+        copyBounded(r.path, path);
+        collapseDoubledBackslashes(r.path);
+        EXPECT_EQ(fieldText(r.path), byteByByte(path)) << path;
+      }
+    }
   }
 }
 

@@ -1,15 +1,35 @@
 #include "editor/collection/portable/name_list.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace orvane {
+namespace {
+
+// Compared a word at a time here: every record's names are compared on a load, and the Windows
+// C runtime's memcmp under Wine goes byte by byte.
+bool sameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  std::size_t at = 0;
+  for (; at + 8 <= a.size(); at += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a.data() + at, sizeof x);
+    std::memcpy(&y, b.data() + at, sizeof y);
+    if (x != y) return false;
+  }
+  for (; at < a.size(); ++at)
+    if (a[at] != b[at]) return false;
+  return true;
+}
+
+}  // namespace
 
 std::size_t NameList::slotFor(std::string_view name, std::size_t hash) const {
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     const Slot& slot = slots_[at];
-    if (slot.length == kEmpty || (slot.hash == hash && nameAt(slot) == name)) return at;
+    if (slot.length == kEmpty || (slot.hash == hash && sameName(nameAt(slot), name))) return at;
   }
 }
 
@@ -26,7 +46,7 @@ void NameList::grow() {
 }
 
 void NameList::add(std::string_view name) {
-  if (last_.length == name.size() && nameAt(last_) == name) return;
+  if (last_.length == name.size() && sameName(nameAt(last_), name)) return;
   if ((count_ + 1) * 2 > slots_.size()) grow();
   const std::size_t hash = std::hash<std::string_view>{}(name);
   Slot& slot = slots_[slotFor(name, hash)];
