@@ -123,6 +123,9 @@ HDC TrackListView::pageDc(SIZE client) {
 }
 
 bool TrackListView::paintPage() {
+  // While a button is held on the list it may be drawing a selection rectangle, which only its
+  // own paint knows about.
+  if (::GetCapture() == list_) return false;
   const int count = ListView_GetItemCount(list_);
   RECT client{};
   ::GetClientRect(list_, &client);

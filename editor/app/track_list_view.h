@@ -67,7 +67,8 @@ class TrackListView {
   // Paints the rows in the update area, and the background below and beside them, into a picture
   // of the list and copies it to the screen at once: one copy instead of a draw per row and cell.
   // The rows are drawn by the list's owner from WM_DRAWITEM as the list itself asks; the header
-  // paints itself. False when the list paints itself instead (no rows, or no picture to draw in).
+  // paints itself. False when the list paints itself instead (no rows, a button held on it, or no
+  // picture to draw in).
   bool paintPage();
   // The picture paintPage draws in, at least the client's size; nullptr when none can be made.
   HDC pageDc(SIZE client);

@@ -183,6 +183,9 @@ TEST_F(TrackListViewPaintTest, APageOnTheScreenIsWhatTheListDrawsItself) {
   settle();
   repaintRows();
   expectScreenAsPrinted("the first page, three rows selected, the focused one framed, row 4 playing");
+  select({2, 5}, 4);
+  settle();
+  expectScreenAsPrinted("the focus on the playing row, which is not selected");
 
   ::SetFocus(dialog->searchBox());
   settle();
@@ -237,6 +240,20 @@ TEST_F(TrackListViewPaintTest, FewRowsLeaveTheListsBackgroundBelowThem) {
   const std::uint32_t expected = (GetRValue(background) << 16) | (GetGValue(background) << 8) | GetBValue(background);
   EXPECT_EQ(screen.pixel(10, last.bottom + 10), expected);
   EXPECT_EQ(screen.pixel(client.right - 5, client.bottom - 5), expected);
+
+  // A drag from below the rows draws the list's selection rectangle while the button is held.
+  const LPARAM from = MAKELPARAM(300, last.bottom + 60), to = MAKELPARAM(600, last.bottom - 25);
+  ::SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, from);
+  ::SendMessageA(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(320, last.bottom + 50));
+  ::SendMessageA(list, WM_MOUSEMOVE, MK_LBUTTON, to);
+  ::UpdateWindow(list);
+  const ListPicture dragging = ListPicture::ofScreen(list);
+  POINT where{};
+  EXPECT_GT(dragging.differencesBelow(last.bottom + 2, screen, where), 100) << "a rectangle shows below the rows";
+  expectScreenAsPrinted("the selection rectangle of a drag");
+  ::SendMessageA(list, WM_LBUTTONUP, 0, to);
+  settle();
+  expectScreenAsPrinted("after the drag");
 }
 
 TEST_F(TrackListViewPaintTest, APartUncoveredByAnotherWindowIsRepaintedAlone) {
