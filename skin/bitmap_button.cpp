@@ -58,11 +58,22 @@ BitmapButton::BitmapButton(HWND parent, HINSTANCE instance, HBITMAP backdrop, in
 }
 
 void BitmapButton::loadImages(HBITMAP backdrop) {
-  if (image_.empty()) return;
-  const POINT place = scaledPlace(at_, dpi_);
-  images_[kNormal] = loadComposed(image_, backdrop, place, dpi_);
-  images_[kHover] = loadComposed(hoverImageName(image_), backdrop, place, dpi_);
-  images_[kPressed] = loadComposed(pressedImageName(image_), backdrop, place, dpi_);
+  backdrop_ = backdrop;
+  for (State state : {kNormal, kPressed, kHover}) {
+    images_[state].reset();
+    tried_[state] = false;
+  }
+  // The others wait until the button shows them: most are never seen in a run.
+  loadImage(kNormal);
+  loadImage(shownState());
+}
+
+void BitmapButton::loadImage(State state) {
+  if (image_.empty() || tried_[state]) return;
+  tried_[state] = true;
+  const std::string name =
+      state == kNormal ? image_ : state == kHover ? hoverImageName(image_) : pressedImageName(image_);
+  images_[state] = loadComposed(name, backdrop_, scaledPlace(at_, dpi_), dpi_);
 }
 
 void BitmapButton::rescale(int dpi, HBITMAP backdrop) {
@@ -90,16 +101,19 @@ BitmapButton::~BitmapButton() {
   }
 }
 
+BitmapButton::State BitmapButton::shownState() const {
+  if (!latched_) return state_;
+  return state_ == kPressed ? kNormal : kPressed;
+}
+
 HBITMAP BitmapButton::imageFor(State state) const {
-  State shown = state;
-  if (latched_) shown = state == kPressed ? kNormal : kPressed;
   // A missing hover or pressed picture falls back to the normal one rather than a blank button.
-  HBITMAP image = images_[shown].get();
+  HBITMAP image = images_[state].get();
   return image != nullptr ? image : images_[kNormal].get();
 }
 
 void BitmapButton::draw(HDC dc) const {
-  HBITMAP image = imageFor(state_);
+  HBITMAP image = imageFor(shownState());
   if (image == nullptr || dc == nullptr) return;
   SIZE size = bitmapSize(image);
   UniqueMemoryDc source(::CreateCompatibleDC(dc));
@@ -117,12 +131,14 @@ void BitmapButton::redraw() const {
 void BitmapButton::setState(State state) {
   if (state == state_) return;
   state_ = state;
+  loadImage(shownState());
   redraw();
 }
 
 void BitmapButton::setLatched(bool latched) {
   if (latched == latched_) return;
   latched_ = latched;
+  loadImage(shownState());
   redraw();
 }
 

@@ -2,7 +2,9 @@
 // A skinned button: an owner-drawn child window at a fixed place over the backdrop, sized to its
 // normal image, with hover ("-m") and pressed ("-d") images, each composed over the backdrop with
 // its "-mask" picture. Buttons live in a ButtonBar, which makes them and feeds them the mouse.
-// Its place and pictures are for 96 DPI; at another DPI both are scaled.
+// Its place and pictures are for 96 DPI; at another DPI both are scaled. A hover or pressed image
+// is loaded when the button first shows it, composed over the backdrop last given, which the
+// button's owner keeps until it gives another.
 
 #include <windows.h>
 
@@ -54,7 +56,7 @@ class BitmapButton {
   const std::string& tooltip() const { return tooltip_; }
   bool hasRightClick() const { return onRightClick || onRightClickValue; }
 
-  // Redraws only when the state or flag changes.
+  // Redraws only when the state or flag changes, loading the image it then shows.
   void setState(State state);
   void setLatched(bool latched);
 
@@ -74,8 +76,10 @@ class BitmapButton {
   void rescale(int dpi, HBITMAP backdrop);
 
  private:
+  State shownState() const;  // latched: pressed and normal swapped
   HBITMAP imageFor(State state) const;
   void loadImages(HBITMAP backdrop);
+  void loadImage(State state);  // once per backdrop, also when the file is missing
 
   HWND window_ = nullptr;
   std::string image_;  // the normal image's skin file name
@@ -83,6 +87,8 @@ class BitmapButton {
   int dpi_ = kDesignDpi;
   int id_ = 0;
   UniqueBitmap images_[3];  // by State
+  bool tried_[3] = {};
+  HBITMAP backdrop_ = nullptr;  // not ours
   State state_ = kNormal;
   bool latched_ = false;
   bool repeats_ = false;

@@ -140,6 +140,23 @@ TEST_F(ButtonWindowTest, DrawsTheImageOfItsStateComposedOverTheBackdrop) {
   EXPECT_EQ(shown(2), kRed);
 }
 
+// Hover and pressed images are made when first shown: over the backdrop of that moment.
+TEST_F(ButtonWindowTest, AnImageFirstShownAfterASkinReloadStandsOverTheNewBackdrop) {
+  skin_.writeBmp("Default", "T\\Btn-m.bmp", 20, 10, [](int x, int) { return x < 10 ? kGreen : RGB(0, 0, 0); });
+  skin_.writeBmp("Default", "T\\Btn-m-mask.bmp", 20, 10,
+                 [](int x, int) { return x < 10 ? RGB(0, 0, 0) : RGB(255, 255, 255); });
+  BitmapButton& button = addButton(10, 10);
+  auto shown = [&](int x) { return testing::WindowPicture(button.hwnd()).pixel(x, 5); };
+  constexpr COLORREF kNewBackdrop = RGB(200, 180, 20);
+  skin_.writeBmp("Default", "T\\backdrop.bmp", 200, 100, skintest::solid(kNewBackdrop));
+  window_.reloadSkin();
+  EXPECT_EQ(shown(15), kNewBackdrop);
+  send(WM_MOUSEMOVE, at(12, 12));
+  ASSERT_EQ(button.state(), BitmapButton::kHover);
+  EXPECT_EQ(shown(2), kGreen);
+  EXPECT_EQ(shown(15), kNewBackdrop);
+}
+
 bool gMenuSeen = false;
 bool gCapturedByWindow = false;
 HWND gWindow = nullptr;
