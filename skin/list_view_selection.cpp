@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/unique_handle.h"
+#include "skin/list_view_rows.h"
 #include "skin/window_proc_hook.h"
 
 namespace orvane {
@@ -87,13 +88,7 @@ class SelectionChange {
     // The list invalidated itself and its header whole; the header shows nothing a selection
     // changes, and painting it costs more than a page of rows.
     ::RedrawWindow(list_, nullptr, nullptr, RDW_VALIDATE | RDW_ALLCHILDREN);
-    RECT rows{};
-    ::GetClientRect(list_, &rows);
-    RECT place{};
-    if (header_ && ::IsWindowVisible(header_) && ::GetWindowRect(header_, &place)) {
-      ::MapWindowPoints(nullptr, list_, reinterpret_cast<POINT*>(&place), 2);
-      rows.top = std::max(rows.top, place.bottom);
-    }
+    const RECT rows = listViewRowsArea(list_);
     if (headerPending_) ::InvalidateRgn(header_, headerPending_.get(), TRUE);
     if (listPending_) ::InvalidateRgn(list_, listPending_.get(), TRUE);
     ::InvalidateRect(list_, &rows, FALSE);

@@ -7,6 +7,7 @@
 #include "editor/app/portable/list_cells.h"
 #include "editor/tags/portable/bar_clicks.h"
 #include "foundation/portable/text.h"
+#include "skin/list_view_rows.h"
 #include "skin/list_view_selection.h"
 #include "suite/player_link.h"
 
@@ -140,12 +141,7 @@ bool TrackListView::paintPage() {
   pagePainting_ = false;
   if (!screen) return false;
   RECT area = paint.rcPaint;
-  if (HWND h = ListView_GetHeader(list_); h && ::IsWindowVisible(h)) {
-    RECT header{};
-    ::GetWindowRect(h, &header);
-    ::MapWindowPoints(nullptr, list_, reinterpret_cast<POINT*>(&header), 2);
-    area.top = std::max(area.top, header.bottom);
-  }
+  area.top = std::max(area.top, listViewRowsArea(list_).top);
   if (area.top < area.bottom && area.left < area.right) {
     // The list's own background first, where no row reaches: below the last row and right of
     // the last column.
@@ -198,13 +194,7 @@ bool TrackListView::paintPage() {
 }
 
 void TrackListView::invalidateRows() {
-  RECT rows{};
-  ::GetClientRect(list_, &rows);
-  RECT header{};
-  if (HWND h = ListView_GetHeader(list_); h && ::IsWindowVisible(h) && ::GetWindowRect(h, &header)) {
-    ::MapWindowPoints(nullptr, list_, reinterpret_cast<POINT*>(&header), 2);
-    rows.top = std::max(rows.top, header.bottom);
-  }
+  const RECT rows = listViewRowsArea(list_);
   ::InvalidateRect(list_, &rows, FALSE);
 }
 
