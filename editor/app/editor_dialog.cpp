@@ -204,7 +204,9 @@ void EditorDialog::setupColumns() {
 std::vector<int> EditorDialog::displayedColumns() const { return view_.columns().displayed(); }
 
 void EditorDialog::layout() {
-  const EditorLayout placed = layoutEditorParts({hwnd(), search_.box(), list_, separator_, queueList_}, dpi_);
+  // While it opens, the window is redrawn whole once it is ready.
+  const EditorLayout placed = layoutEditorParts({hwnd(), search_.box(), list_, separator_, queueList_}, dpi_,
+                                                initialising_ ? PartsRedraw::kByCaller : PartsRedraw::kEach);
   panel_.moveLockButton(placed.lockButton);
 }
 
@@ -413,6 +415,8 @@ LRESULT EditorDialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       shutdownEditor(true);
       return 0;
     case WM_SIZE:
+      // Placed while it opens, the window lays its parts out once afterwards.
+      if (initialising_) return 0;
       layout();
       if (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) ::InvalidateRect(hwnd(), nullptr, TRUE);
       return 0;

@@ -12,7 +12,10 @@ namespace {
 
 using GetDpiForWindowEntry = UINT(WINAPI*)(HWND);
 
-void moveTo(HWND part, const LayoutRect& r) { ::MoveWindow(part, r.x, r.y, r.width, r.height, TRUE); }
+HDWP moveTo(HDWP moves, HWND part, const LayoutRect& r, UINT flags) {
+  if (moves == nullptr) return nullptr;
+  return ::DeferWindowPos(moves, part, nullptr, r.x, r.y, r.width, r.height, flags);
+}
 
 }  // namespace
 
@@ -28,14 +31,19 @@ int windowDpi(HWND window) {
   return dpi > 0 ? dpi : kDesignDpi;
 }
 
-EditorLayout layoutEditorParts(const EditorParts& parts, int dpi) {
+EditorLayout layoutEditorParts(const EditorParts& parts, int dpi, PartsRedraw redraw) {
   RECT client{};
   ::GetClientRect(parts.window, &client);
   const EditorLayout layout = editorLayout(client.right, client.bottom, dpi);
-  moveTo(parts.searchBox, layout.searchBox);
-  moveTo(parts.list, layout.list);
-  moveTo(parts.separator, layout.separator);
-  moveTo(parts.queueList, layout.queueList);
+  // Moved in one batch, and unpainted when the caller redraws the whole window next: under Wine
+  // every move of a shown window's part costs a redraw of the window.
+  const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (redraw == PartsRedraw::kByCaller ? SWP_NOREDRAW : 0);
+  HDWP moves = ::BeginDeferWindowPos(4);
+  moves = moveTo(moves, parts.searchBox, layout.searchBox, flags);
+  moves = moveTo(moves, parts.list, layout.list, flags);
+  moves = moveTo(moves, parts.separator, layout.separator, flags);
+  moves = moveTo(moves, parts.queueList, layout.queueList, flags);
+  if (moves != nullptr) ::EndDeferWindowPos(moves);
   // Its one column fills the panel, never narrower than the 480 pixels its texts are cut to.
   RECT queueClient{};
   ::GetClientRect(parts.queueList, &queueClient);

@@ -17,7 +17,9 @@ struct EditorParts {
 // The window's DPI: the system's per-window value where it has one, else the screen's.
 int windowDpi(HWND window);
 
+enum class PartsRedraw { kEach, kByCaller };  // kByCaller: the caller redraws the whole window next
+
 // Lays the parts out for the window's client area at dpi and returns the layout used.
-EditorLayout layoutEditorParts(const EditorParts& parts, int dpi);
+EditorLayout layoutEditorParts(const EditorParts& parts, int dpi, PartsRedraw redraw = PartsRedraw::kEach);
 
 }  // namespace orvane
