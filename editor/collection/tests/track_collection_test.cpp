@@ -169,13 +169,13 @@ TEST(TypeText, ManyTypesAndLongExtensionsAreEachAskedOnce) {
   extensions.push_back(".1234567");
   for (int pass = 0; pass < 2; ++pass) {
     for (const std::string& ext : extensions) {
-      const std::string* text = cache.typeTextFor("c:\m\a" + ext);
+      const std::string* text = cache.typeTextFor("c:\\m\\a" + ext);
       ASSERT_NE(text, nullptr);
       EXPECT_EQ(*text, fallbackTypeText(ext)) << ext;
     }
   }
   EXPECT_EQ(asked, extensions);
-  EXPECT_EQ(*cache.typeTextFor("c:\m\b.T1"), "T1 File");  // the case of an extension counts
+  EXPECT_EQ(*cache.typeTextFor("c:\\m\\b.T1"), "T1 File");  // the case of an extension counts
 }
 
 TEST(ActiveList, IndexesMarkTheOthersInactive) {

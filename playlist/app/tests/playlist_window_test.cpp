@@ -464,7 +464,9 @@ TEST_F(PlaylistProgramTest, StartRemovesTheStaleTemporaryFilesOfKilledSavesBesid
   };
   for (const Leftover& l : leftovers) {
     ASSERT_TRUE(testing::writeFileBytes(l.path, "half a save", 11));
-    if (l.stale) ASSERT_TRUE(testing::setFileAge(l.path, std::chrono::hours(25)));
+    if (l.stale) {
+      ASSERT_TRUE(testing::setFileAge(l.path, std::chrono::hours(25)));
+    }
   }
   HWND w = startAndWait("<edit>" + list);
   ASSERT_NE(w, nullptr);
