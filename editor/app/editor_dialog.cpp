@@ -29,6 +29,7 @@
 namespace orvane {
 
 EditorDialog::~EditorDialog() {
+  if (shellIcons_.joinable()) shellIcons_.join();
   buttons_.stopRepeating();
   // The buttons outlive the tooltips as members: they must not unregister from a freed manager.
   buttons_.attach(hwnd(), nullptr, band_.picture(), nullptr);
@@ -52,6 +53,12 @@ bool EditorDialog::open(HINSTANCE instance) {
   // The files are read while the window is made; onInit takes the load over before the list has a row.
   useRegisteredTypeTexts(collection_);
   pendingLoad_ = std::make_unique<CollectionLoad>(collection_, CollectionLoad::Reading::kOnItsOwnThread);
+  shellIcons_ = std::thread([] {
+    const ScopedComInit com;
+    SHFILEINFOA info{};
+    ::SHGetFileInfoA("x.mp3", FILE_ATTRIBUTE_NORMAL, &info, sizeof(info),
+                     SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES);
+  });
   return createDialog(instance, MAKEINTRESOURCEA(IDD_EDITOR), nullptr);
 }
 
@@ -94,6 +101,8 @@ void EditorDialog::onInit() {
 
   listFont_.reset(::CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
+  // The look-ups below then find the shell's image list made.
+  if (shellIcons_.joinable()) shellIcons_.join();
   painter_.loadBitmaps();
   stepDone("band_fonts_pictures");
 

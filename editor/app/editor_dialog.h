@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 #include "editor/app/editor_band.h"
 #include "editor/app/editor_menus.h"
@@ -110,6 +111,8 @@ class EditorDialog : public WindowBase, public EditorHost {
   TrackCollection collection_;
   // The collection's files read while the window is made; taken over before the list shows a row.
   std::unique_ptr<CollectionLoad> pendingLoad_;
+  // The shell's first icon look-up, which sets up its image list, made while the window is made.
+  std::thread shellIcons_;
   TrackListPainter painter_;
   TrackListView view_;
   EditorColours colours_{};

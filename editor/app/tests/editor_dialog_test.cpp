@@ -1003,6 +1003,19 @@ class RowPicture {
 };
 
 // Display order for the drawing tests: state 0-20, Track 20-274, Genre 274-374, kbps 374-424.
+// The shell's icon for a plain track's type, looked up while the window was made, stands in its
+// state cell at start; a track of another type asks the shell again.
+TEST_F(EditorDialogTest, APlainTracksStateCellShowsTheShellsIconForItsType) {
+  open({track("A", "1"), track("B", "2", "", 0, "C:\\Music\\B - 2.flac")});
+  for (int row : {0, 1}) {
+    const RowPicture picture(dialog->hwnd(), list, row, 0);
+    RECT bounds{};
+    ListView_GetItemRect(list, row, &bounds, LVIR_BOUNDS);
+    const COLORREF ground = picture.pixel(bounds.right - bounds.left - 2, 1);
+    EXPECT_GT(picture.inkBetween(0, kPreferenceLeft, ground), 20) << "row " << row;
+  }
+}
+
 class TrackDrawingTest : public EditorDialogTest {
  protected:
   void SetUp() override {

@@ -60,7 +60,7 @@ const std::vector<SpeedAction>& speedActions() {
       {"start_band_buttons", "  step: the band's buttons", "", "", 0},
       {"start_play_panel", "  step: the play panel", "", "", 0},
       {"start_columns_and_place", "  step: columns, window place and layout", "", "", 0},
-      {"start_load", "  step: the collection read meanwhile, taken over", "", "load_plain_read", 0},
+      {"start_load", "  step: the collection (read meanwhile)", "", "load_plain_read", 0},
       {"start_first_redraw", "  step: the first redraw", "", "", 0},
       {"start_painted_after", "  step: painting left after opening", "", "", 0},
       {"load_only", "  part: loading the collection file", "start", "load_plain_read", 0},
