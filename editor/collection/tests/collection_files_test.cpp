@@ -329,12 +329,15 @@ TEST_F(CollectionFilesTest, AReadOnItsOwnThreadEndsAsALoadOnTheWindowsThread) {
     for (int second = 0; second < 2; ++second) {
       const bool threaded = second == 0;
       ::DeleteFileA(activeCollectionPath().c_str());
-      if (!c.records.empty())
+      if (!c.records.empty()) {
         ASSERT_TRUE(orvane::testing::writeFileBytes(activeCollectionPath(), c.records.data(), c.records.size()));
+      }
       ASSERT_TRUE(writeArray(activeGenrePath(), std::vector<GenreEntry>{genre(9, "Rock")}));
       const std::string heldPath = std::string(c.held) == "records" ? activeCollectionPath() : activeGenrePath();
       HANDLE holder = *c.held ? holdAlone(heldPath) : INVALID_HANDLE_VALUE;
-      if (*c.held) ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+      if (*c.held) {
+        ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+      }
       shown.clear();
       TrackCollection loaded;
       Outcome& o = outcomes[second];
@@ -359,8 +362,12 @@ TEST_F(CollectionFilesTest, AReadOnItsOwnThreadEndsAsALoadOnTheWindowsThread) {
     }
     EXPECT_EQ(outcomes[0].texts.size(), c.messages);
     EXPECT_EQ(outcomes[1].texts.size(), c.oncePerRun ? 0 : c.messages);
-    if (c.oncePerRun) EXPECT_EQ(filesIn(folder.path(), "* (kept *).mcc").size(), 1u);
-    if (!c.oncePerRun) EXPECT_EQ(outcomes[1].texts, outcomes[0].texts);
+    if (c.oncePerRun) {
+      EXPECT_EQ(filesIn(folder.path(), "* (kept *).mcc").size(), 1u);
+    }
+    if (!c.oncePerRun) {
+      EXPECT_EQ(outcomes[1].texts, outcomes[0].texts);
+    }
     EXPECT_EQ(outcomes[1].genre, outcomes[0].genre);
     // Read again, so that the next case starts with nothing kept unwritten.
     TrackCollection again;
