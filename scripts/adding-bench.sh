@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 count=${1:-5000}
 
 cmake --preset windows >/dev/null
-cmake --build --preset windows --target adding_bench codec_mp3_plugin codec_flac_plugin codec_ogg_plugin codec_wav_plugin >/dev/null
+# The install step copies every program, so all of them are built.
+cmake --build --preset windows --target installed_programs adding_bench >/dev/null
 cmake --install build/windows >/dev/null
 
 seeds=$(mktemp -d /tmp/orvane-adding-bench.XXXXXX)

@@ -10,7 +10,7 @@ runs=${1:-3}
 launch=()
 command -v ccache >/dev/null && launch=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake --preset windows "${launch[@]}" >/dev/null
-cmake --build --preset windows --target menu_speed_bench menu_sounds
+cmake --build --preset windows --target installed_programs menu_speed_bench menu_sounds
 cmake --install build/windows >/dev/null
 cmake --preset bench "${launch[@]}" >/dev/null
 cmake --build --preset bench --target menu_eq_curve_bench

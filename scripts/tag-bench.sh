@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cmake --preset windows >/dev/null
-cmake --build --preset windows --target editor_tag_bench codec_mp3_plugin >/dev/null
+cmake --build --preset windows --target installed_programs editor_tag_bench >/dev/null
 cmake --install build/windows >/dev/null
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target codec_tag_write_bench >/dev/null
