@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "foundation/unique_handle.h"
 
@@ -12,9 +13,21 @@ namespace {
 
 using GetDpiForWindowEntry = UINT(WINAPI*)(HWND);
 
-HDWP moveTo(HDWP moves, HWND part, const LayoutRect& r, UINT flags) {
-  if (moves == nullptr) return nullptr;
-  return ::DeferWindowPos(moves, part, nullptr, r.x, r.y, r.width, r.height, flags);
+struct PartPlace {
+  HWND part;
+  const LayoutRect& place;
+};
+
+// In one batch; should the system fail to make or run it, each part moves on its own.
+void moveParts(std::initializer_list<PartPlace> parts, UINT flags) {
+  HDWP moves = ::BeginDeferWindowPos(static_cast<int>(parts.size()));
+  for (const PartPlace& p : parts) {
+    if (moves == nullptr) break;
+    moves = ::DeferWindowPos(moves, p.part, nullptr, p.place.x, p.place.y, p.place.width, p.place.height, flags);
+  }
+  if (moves != nullptr && ::EndDeferWindowPos(moves)) return;
+  for (const PartPlace& p : parts)
+    ::SetWindowPos(p.part, nullptr, p.place.x, p.place.y, p.place.width, p.place.height, flags);
 }
 
 }  // namespace
@@ -38,12 +51,11 @@ EditorLayout layoutEditorParts(const EditorParts& parts, int dpi, PartsRedraw re
   // Moved in one batch, and unpainted when the caller redraws the whole window next: under Wine
   // every move of a shown window's part costs a redraw of the window.
   const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (redraw == PartsRedraw::kByCaller ? SWP_NOREDRAW : 0);
-  HDWP moves = ::BeginDeferWindowPos(4);
-  moves = moveTo(moves, parts.searchBox, layout.searchBox, flags);
-  moves = moveTo(moves, parts.list, layout.list, flags);
-  moves = moveTo(moves, parts.separator, layout.separator, flags);
-  moves = moveTo(moves, parts.queueList, layout.queueList, flags);
-  if (moves != nullptr) ::EndDeferWindowPos(moves);
+  moveParts({{parts.searchBox, layout.searchBox},
+             {parts.list, layout.list},
+             {parts.separator, layout.separator},
+             {parts.queueList, layout.queueList}},
+            flags);
   // Its one column fills the panel, never narrower than the 480 pixels its texts are cut to.
   RECT queueClient{};
   ::GetClientRect(parts.queueList, &queueClient);
