@@ -113,9 +113,20 @@ bool ReplacingFile::commit() {
     fail(ERROR_ACCESS_DENIED);
     return false;
   }
-  // Moved while still held, so that no other writer can open the temporary file in between.
-  committed_ = ::MoveFileExA(temp_, target_, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-  if (!committed_) fail(::GetLastError());
+  // Moved while still held, so that no other writer can open the temporary file in between. A
+  // reader holding the target for a moment (the player picking a track from the collection) is
+  // waited for as a reader waits for a held file; the system says "denied" for a held target.
+  const ULONGLONG start = ::GetTickCount64();
+  for (;;) {
+    committed_ = ::MoveFileExA(temp_, target_, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (committed_) break;
+    const DWORD error = ::GetLastError();
+    if ((!heldByAnother(error) && error != ERROR_ACCESS_DENIED) || ::GetTickCount64() - start >= kHeldFileWaitMs) {
+      fail(error);
+      break;
+    }
+    ::Sleep(kHeldFileRetryMs);
+  }
   file_.close();
   return committed_;
 }

@@ -7,11 +7,10 @@
 #include "foundation/portable/text.h"
 
 namespace orvane {
-namespace {
-
-constexpr DWORD kRetryMs = 50;
 
 bool heldByAnother(DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION; }
+
+namespace {
 
 // ERROR_PATH_NOT_FOUND is "not there" only when the folder's drive or share answers: a mapped
 // drive or a share that is away for the moment must not make a collection look empty.
@@ -54,7 +53,7 @@ ExistingFile openExistingForReading(File& file, const char* path, DWORD& error, 
     error = ::GetLastError();
     if (missing(path, error)) return ExistingFile::kMissing;
     if (!heldByAnother(error) || ::GetTickCount64() - start >= waitMs) return ExistingFile::kUnreadable;
-    ::Sleep(kRetryMs);
+    ::Sleep(kHeldFileRetryMs);
   }
 }
 

@@ -18,6 +18,10 @@ enum class ExistingFile { kOpened, kMissing, kUnreadable };
 // How long a reader waits for a file that another program holds (a backup tool or a virus
 // scanner holds files for a moment), trying again every 50 ms.
 inline constexpr DWORD kHeldFileWaitMs = 2000;
+inline constexpr DWORD kHeldFileRetryMs = 50;
+
+// The error another program's open handle gives.
+bool heldByAnother(DWORD error);
 
 // Opens an existing file for reading, shared. Only "the file is not there" is kMissing; a file
 // held by another program, a denied access, an absent drive or share are kUnreadable, with the

@@ -162,6 +162,29 @@ TEST(ReplacingFile, SaysWhyACommitFailedAndLeavesTheTargetWhole) {
   EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"Music.mcc"}) << "the temporary files went";
 }
 
+// A reader holding the target for a moment, as the suite's readers hold it, is waited for: the
+// save goes through once it lets go, instead of failing.
+TEST(ReplacingFile, ACommitWaitsForAReaderThatLetsGoOfTheTarget) {
+  testing::TempFolder folder;
+  const std::string path = folder.file("Music.mcc");
+  ASSERT_TRUE(testing::writeFileBytes(path, "old", 3));
+  HANDLE holder = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                0, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  std::thread release([holder] {
+    ::Sleep(300);
+    ::CloseHandle(holder);
+  });
+  {
+    ReplacingFile file(path.c_str());
+    EXPECT_TRUE(file.write("new", 3));
+    EXPECT_TRUE(file.commit()) << file.error();
+  }
+  release.join();
+  EXPECT_EQ(bytesAt(path), "new");
+  EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"Music.mcc"});
+}
+
 TEST(ReplacingFile, KilledSavesOfOneTargetLeaveOneTemporaryFileWhichTheNextSaveReuses) {
   testing::TempFolder folder;
   const std::string path = folder.file("Music.mcc");
