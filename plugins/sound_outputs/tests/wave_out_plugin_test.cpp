@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "foundation/portable/sound_output_plugin.h"
+#include "foundation/settings_store.h"
 #include "testing/test_support.h"
 
 namespace orvane {
 namespace {
 
 constexpr CodecWaveFormat kMono22k{1, 1, 22050, 44100, 2, 16, 0};
-constexpr const char* kSettingsKey = "Software\\Kelmora\\Orvane";
+using settings::kSettingsKey;
 
 DWORD storedNumber(const char* name) {
   DWORD value = 0, size = sizeof(value);
