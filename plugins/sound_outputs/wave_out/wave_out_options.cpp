@@ -6,14 +6,13 @@
 #include <algorithm>
 
 #include "foundation/dialog_template.h"
-#include "foundation/settings_store.h"
 #include "foundation/unique_handle.h"
 #include "foundation/window_base.h"
 
 namespace orvane::waveout {
 namespace {
 
-constexpr const char* kKey = settings::kSettingsKey;
+constexpr const char* kKey = "Software\\Kelmora\\Orvane";
 constexpr const char* kDeviceValue = "WaveOutDevice";
 constexpr const char* kBlockValue = "WaveOutBlockMs";
 constexpr const char* kDefaultDevice = "Default device";
