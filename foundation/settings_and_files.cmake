@@ -24,6 +24,7 @@ orvane_test(foundation_portable_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tests/text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/wave_blocks_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/pcm_sample_test.cpp
   DEPS foundation_portable)
 
 orvane_test(foundation_win32_tests WIN32

@@ -4,13 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/portable/byte_order.h"
+
 namespace orvane {
 namespace {
-
-std::int32_t readWord(const std::uint8_t* p) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-                                   static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
-}
 
 int clampBand(std::int32_t v) { return std::clamp<std::int32_t>(v, kEqBandMin, kEqBandMax); }
 
@@ -19,9 +16,9 @@ int clampBand(std::int32_t v) { return std::clamp<std::int32_t>(v, kEqBandMin, k
 bool readDeq(std::span<const std::uint8_t> bytes, EqPositions& out) {
   if (bytes.size() < kDeqBytes) return false;
   EqPositions eq;
-  eq.bandMode = readWord(bytes.data());
-  eq.preamp = readWord(bytes.data() + 4);
-  for (int k = 0; k < kEqBands; ++k) eq.bands[k] = readWord(bytes.data() + 8 + 4 * k);
+  eq.bandMode = loadSignedLe32(bytes.data());
+  eq.preamp = loadSignedLe32(bytes.data() + 4);
+  for (int k = 0; k < kEqBands; ++k) eq.bands[k] = loadSignedLe32(bytes.data() + 8 + 4 * k);
   out = eq;
   return true;
 }

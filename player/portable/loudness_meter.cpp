@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/portable/pcm_sample.h"
 #include "foundation/portable/track_record.h"
 
 namespace orvane {

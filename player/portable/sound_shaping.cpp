@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/portable/pcm_sample.h"
+
 namespace orvane {
 namespace {
 
@@ -109,27 +111,8 @@ void Equalizer::process(float* samples, std::size_t frames) {
   }
 }
 
-float readPcmSample(const std::uint8_t* p, unsigned bits) {
-  switch (bits) {
-    case 8:
-      return (static_cast<int>(p[0]) - 128) / 128.0f;
-    case 16:
-      return static_cast<std::int16_t>(p[0] | (p[1] << 8)) / 32768.0f;
-    case 24: {
-      std::int32_t v = p[0] | (p[1] << 8) | (p[2] << 16);
-      if (v & 0x800000) v -= 0x1000000;
-      return v / 8388608.0f;
-    }
-    default: {
-      const std::uint32_t u = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-      return static_cast<float>(static_cast<std::int32_t>(u) / 2147483648.0);
-    }
-  }
-}
-
 bool isShapeablePcm(const PcmFormat& format) {
-  const unsigned b = format.bitsPerSample;
-  return format.channels != 0 && (b == 8 || b == 16 || b == 24 || b == 32);
+  return format.channels != 0 && isPcmSampleWidth(format.bitsPerSample);
 }
 
 void shapePcm(std::uint8_t* data, std::size_t bytes, const PcmFormat& format, const ChannelGains& gains,
@@ -146,7 +129,7 @@ void shapePcm(std::uint8_t* data, std::size_t bytes, const PcmFormat& format, co
   for (std::size_t first = 0; first < frames; first += kChunkFrames) {
     const std::size_t count = std::min(kChunkFrames, frames - first);
     std::uint8_t* base = data + first * frameBytes;
-    for (std::size_t i = 0; i < count * channels; ++i) work[i] = readPcmSample(base + i * bytesPerSample, format.bitsPerSample);
+    for (std::size_t i = 0; i < count * channels; ++i) work[i] = static_cast<float>(readPcmSample(base + i * bytesPerSample, format.bitsPerSample));
     if (equalizer != nullptr && !equalizer->flat()) equalizer->process(work.data(), count);
     for (std::size_t f = 0; f < count; ++f) {
       for (unsigned c = 0; c < channels; ++c) {

@@ -55,8 +55,6 @@ struct PcmFormat {
 };
 
 bool isShapeablePcm(const PcmFormat& format);
-// One little-endian integer sample of 8 (unsigned), 16, 24 or 32 bits, in -1..1.
-float readPcmSample(const std::uint8_t* p, unsigned bits);
 
 // Applies the gains (channel 0 left, 1 right, others the mean) and, when given, the equalizer
 // to whole frames of data in place; a trailing partial frame is left alone.

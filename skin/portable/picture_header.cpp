@@ -1,15 +1,10 @@
 #include "skin/portable/picture_header.h"
 
+#include "foundation/portable/byte_order.h"
+
 namespace orvane {
 
 namespace {
-
-std::uint32_t le16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
-std::int32_t le32(const std::uint8_t* p) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                                   (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
-}
-std::uint32_t be16(const std::uint8_t* p) { return (p[0] << 8) | p[1]; }
 
 bool isJpeg(const std::uint8_t* data, std::size_t size) { return size >= 3 && data[0] == 0xFF && data[1] == 0xD8; }
 bool isBmp(const std::uint8_t* data, std::size_t size) { return size >= 2 && data[0] == 'B' && data[1] == 'M'; }
@@ -17,12 +12,12 @@ bool isBmp(const std::uint8_t* data, std::size_t size) { return size >= 2 && dat
 PictureHeader bmpHeader(const std::uint8_t* data, std::size_t size) {
   PictureHeader header;
   if (size < 18) return header;
-  std::uint32_t infoSize = static_cast<std::uint32_t>(le32(data + 14));
+  std::uint32_t infoSize = loadLe32(data + 14);
   if (infoSize == 12 && size >= 26) {  // the old core header: 16-bit sides
-    header = {true, le16(data + 18), le16(data + 20)};
+    header = {true, loadLe16(data + 18), loadLe16(data + 20)};
   } else if (infoSize >= 40 && size >= 26) {
-    std::int64_t width = le32(data + 18);
-    std::int64_t height = le32(data + 22);
+    std::int64_t width = loadSignedLe32(data + 18);
+    std::int64_t height = loadSignedLe32(data + 22);
     header = {true, width < 0 ? -width : width, height < 0 ? -height : height};
   }
   return header;
@@ -45,11 +40,11 @@ PictureHeader jpegHeader(const std::uint8_t* data, std::size_t size) {
     }
     if (marker == 0xD9 || marker == 0xDA) return {};  // image data before any frame header
     if (i + 3 >= size) return {};
-    std::uint32_t length = be16(data + i + 2);
+    std::uint32_t length = loadBe16(data + i + 2);
     if (length < 2) return {};
     if (isFrameMarker(marker)) {
       if (i + 8 >= size) return {};
-      return {true, be16(data + i + 7), be16(data + i + 5)};
+      return {true, loadBe16(data + i + 7), loadBe16(data + i + 5)};
     }
     i += 2 + length;
   }
@@ -77,13 +72,13 @@ PlainBmp plainBmpLayout(const std::uint8_t* data, std::size_t size, std::int64_t
   constexpr std::size_t kFileHeader = 14, kInfoHeader = 40;
   if (data == nullptr || !isBmp(data, size) || size < kFileHeader + kInfoHeader) return {};
   const std::uint8_t* info = data + kFileHeader;
-  if (static_cast<std::uint32_t>(le32(info)) != kInfoHeader) return {};
-  const std::int64_t width = le32(info + 4);
-  const std::int64_t height = le32(info + 8);
+  if (loadLe32(info) != kInfoHeader) return {};
+  const std::int64_t width = loadSignedLe32(info + 4);
+  const std::int64_t height = loadSignedLe32(info + 8);
   const std::int64_t rows = height < 0 ? -height : height;
-  const std::uint32_t planes = le16(info + 12), bits = le16(info + 14);
-  const std::uint32_t compression = static_cast<std::uint32_t>(le32(info + 16));
-  const std::uint32_t coloursUsed = static_cast<std::uint32_t>(le32(info + 32));
+  const std::uint32_t planes = loadLe16(info + 12), bits = loadLe16(info + 14);
+  const std::uint32_t compression = loadLe32(info + 16);
+  const std::uint32_t coloursUsed = loadLe32(info + 32);
   if (width < 1 || width > maxSide || rows < 1 || rows > maxSide || planes != 1 || compression != 0) return {};
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return {};
   // A palette only for 8 bits or fewer, of at most 2^bits entries; the system reads that many.
@@ -94,7 +89,7 @@ PlainBmp plainBmpLayout(const std::uint8_t* data, std::size_t size, std::int64_t
     paletteEntries = coloursUsed == 0 ? most : coloursUsed;
   }
   const std::uint64_t paletteEnd = kFileHeader + kInfoHeader + paletteEntries * 4;
-  const std::uint64_t declaredBits = static_cast<std::uint32_t>(le32(data + 10));
+  const std::uint64_t declaredBits = loadLe32(data + 10);
   const std::uint64_t bitsOffset = declaredBits == 0 ? paletteEnd : declaredBits;
   const std::uint64_t stride = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
   if (bitsOffset < paletteEnd || bitsOffset > size || stride * static_cast<std::uint64_t>(rows) > size - bitsOffset)

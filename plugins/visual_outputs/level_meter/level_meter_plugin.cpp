@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "foundation/portable/pcm_sample.h"
 #include "foundation/portable/visual_output_plugin.h"
 #include "foundation/unique_handle.h"
 #include "foundation/window_base.h"
@@ -27,24 +28,6 @@ constexpr DWORD kQuietMs = 500;  // no wave data for this long: the clock pictur
 constexpr double kFallPerTick = 0.06;
 
 HINSTANCE thisLibrary = nullptr;
-
-double sampleAt(const unsigned char* p, unsigned bits) {
-  switch (bits) {
-    case 8: return (static_cast<int>(p[0]) - 128) / 128.0;
-    case 16: return static_cast<std::int16_t>(p[0] | (p[1] << 8)) / 32768.0;
-    case 24: {
-      std::int32_t v = static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) << 8 | static_cast<std::uint32_t>(p[1]) << 16 |
-                                                 static_cast<std::uint32_t>(p[2]) << 24);
-      return v / 2147483648.0;
-    }
-    case 32: {
-      std::int32_t v = static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-                                                 static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
-      return v / 2147483648.0;
-    }
-    default: return 0;
-  }
-}
 
 void fillRect(HDC dc, const RECT& area, COLORREF colour) {
   if (area.right <= area.left) return;
@@ -182,13 +165,13 @@ ORVANE_CODEC_EXPORT void ORVANE_CODEC_CALL VisualOutputWaveData(const void* data
                                                                const CodecWaveFormat* format) {
   if (data == nullptr || format == nullptr || format->channels == 0) return;
   const unsigned bits = format->bitsPerSample;
-  if (bits != 8 && bits != 16 && bits != 24 && bits != 32) return;
+  if (!orvane::isPcmSampleWidth(bits)) return;
   const unsigned frameBytes = format->channels * (bits / 8);
-  const auto* p = static_cast<const unsigned char*>(data);
+  const auto* p = static_cast<const std::uint8_t*>(data);
   double peak[2] = {};
   for (uint32_t at = 0; at + frameBytes <= bytes; at += frameBytes) {
     for (unsigned c = 0; c < format->channels; ++c) {
-      const double v = std::fabs(sampleAt(p + at + c * (bits / 8), bits));
+      const double v = std::fabs(orvane::readPcmSample(p + at + c * (bits / 8), bits));
       double& side = peak[c == 0 || format->channels == 1 ? 0 : 1];
       side = std::max(side, v);
     }

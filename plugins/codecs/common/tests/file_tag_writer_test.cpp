@@ -80,7 +80,9 @@ TEST(FileTagWriter, CarriesOutOrReportsWhatTheFormatDecided) {
     EXPECT_EQ(error, row.error);
     EXPECT_EQ(planAsked, row.planAsked);
     EXPECT_EQ(fs::exists(path), row.fileExists);
-    if (row.fileExists) EXPECT_EQ(contentOf(path), row.content);
+    if (row.fileExists) {
+      EXPECT_EQ(contentOf(path), row.content);
+    }
     // Nothing is left beside the file: no temporary copy, whatever happened.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), row.fileExists ? 1 : 0);
   }

@@ -2,16 +2,14 @@
 
 #include <cmath>
 
+#include "foundation/portable/byte_order.h"
+
 namespace orvane::skingen {
 
 namespace {
 
 void putLe(std::vector<std::uint8_t>& out, std::uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
-}
-
-std::uint32_t getLe32(const std::uint8_t* p) {
-  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
 
 }  // namespace
@@ -62,7 +60,7 @@ std::vector<std::uint8_t> encodeRegion(const std::vector<Point>& points) {
 std::vector<Point> decodeRegion(const std::vector<std::uint8_t>& bytes) {
   std::vector<Point> points;
   for (std::size_t i = 0; i + 8 <= bytes.size(); i += 8) {
-    points.emplace_back(std::int32_t(getLe32(&bytes[i])), std::int32_t(getLe32(&bytes[i + 4])));
+    points.emplace_back(loadSignedLe32(&bytes[i]), loadSignedLe32(&bytes[i + 4]));
   }
   return points;
 }
