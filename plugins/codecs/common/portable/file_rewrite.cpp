@@ -122,23 +122,33 @@ bool rewriteFile(FileSource& original, const std::string& path, std::span<const 
 
 bool patchFile(const std::string& path, std::uint64_t offset, std::span<const std::uint8_t> bytes,
                std::string* error) {
+  const FilePatch patch{offset, bytes};
+  return patchFile(path, std::span<const FilePatch>(&patch, 1), error);
+}
+
+bool patchFile(const std::string& path, std::span<const FilePatch> patches, std::string* error) {
   std::error_code ec;
   auto size = std::filesystem::file_size(path, ec);
-  if (ec || offset > size || bytes.size() > size - offset) {
-    say(error, "The tag no longer fits where it was");
-    return false;
+  for (const FilePatch& patch : patches) {
+    if (ec || patch.offset > size || patch.bytes.size() > size - patch.offset) {
+      say(error, "The tag no longer fits where it was");
+      return false;
+    }
   }
   std::FILE* file = std::fopen(path.c_str(), "r+b");
   if (file == nullptr) {
     say(error, "The file could not be opened for writing");
     return false;
   }
+  bool ok = true;
+  for (const FilePatch& patch : patches) {
 #if defined(_WIN32)
-  bool ok = _fseeki64(file, static_cast<long long>(offset), SEEK_SET) == 0;
+    ok = ok && _fseeki64(file, static_cast<long long>(patch.offset), SEEK_SET) == 0;
 #else
-  bool ok = fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
+    ok = ok && fseeko(file, static_cast<off_t>(patch.offset), SEEK_SET) == 0;
 #endif
-  ok = ok && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    ok = ok && std::fwrite(patch.bytes.data(), 1, patch.bytes.size(), file) == patch.bytes.size();
+  }
   ok = ok && flushToDisk(file);
   ok = std::fclose(file) == 0 && ok;
   if (!ok) say(error, "The file could not be written");

@@ -30,8 +30,17 @@ bool rewriteFile(const std::string& path, std::span<const FilePiece> pieces, std
 bool rewriteFile(FileSource& original, const std::string& path, std::span<const FilePiece> pieces,
                  std::string* error);
 
+// Bytes that overwrite the file's own at offset.
+struct FilePatch {
+  std::uint64_t offset = 0;
+  std::span<const std::uint8_t> bytes;
+};
+
 // Overwrites bytes at offset; the range must lie inside the existing file (it never grows).
 bool patchFile(const std::string& path, std::uint64_t offset, std::span<const std::uint8_t> bytes,
                std::string* error);
+// Every patch through one opening of the file, and none unless all lie inside it: a file with two
+// tags gets both or, when one cannot fit, neither.
+bool patchFile(const std::string& path, std::span<const FilePatch> patches, std::string* error);
 
 }  // namespace orvane::codec

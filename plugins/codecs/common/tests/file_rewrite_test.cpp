@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace orvane::codec {
 namespace {
@@ -69,6 +70,28 @@ TEST_F(FileRewrite, PatchStaysInsideTheFile) {
   EXPECT_EQ(read(path_), "headaudio-bytes-hereTAIL");
   EXPECT_FALSE(patchFile(path_, 22, bytesOf("LONG"), &error));  // would grow the file
   EXPECT_EQ(read(path_), "headaudio-bytes-hereTAIL");
+}
+
+TEST_F(FileRewrite, PatchesGoInTogetherOrNotAtAll) {
+  struct Case {
+    const char* name;
+    std::vector<FilePatch> patches;
+    bool written;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"both inside", {{0, bytesOf("head")}, {20, bytesOf("tail")}}, true, "headaudio-bytes-heretail"},
+      {"the second past the end", {{0, bytesOf("head")}, {22, bytesOf("LONG")}}, false, "HEADaudio-bytes-hereTAIL"},
+      {"the first past the end", {{21, bytesOf("LONG")}, {0, bytesOf("head")}}, false, "HEADaudio-bytes-hereTAIL"},
+      {"none", {}, true, "HEADaudio-bytes-hereTAIL"},
+  };
+  for (const Case& c : cases) {
+    write(path_, "HEADaudio-bytes-hereTAIL");
+    std::string error;
+    EXPECT_EQ(patchFile(path_, c.patches, &error), c.written) << c.name;
+    EXPECT_EQ(error.empty(), c.written) << c.name;
+    EXPECT_EQ(read(path_), c.after) << c.name;
+  }
 }
 
 }  // namespace

@@ -195,8 +195,9 @@ bool setMp3Element(const std::string& path, std::string_view name, std::string_v
     // The leading tag's size is bounded by the file, so room fits in memory here.
     if (layout.frontOffset + room <= layout.fileSize && inPlace.size() <= room) {
       inPlace = serializeId3Tag(tag, static_cast<std::size_t>(room));
-      if (!patchFile(path, layout.frontOffset, inPlace, error)) return false;
-      return !v1Changed || patchFile(path, *layout.v1Offset, v1, error);
+      std::vector<FilePatch> patches{{layout.frontOffset, inPlace}};
+      if (v1Changed) patches.push_back({*layout.v1Offset, v1});
+      return patchFile(path, patches, error);
     }
   }
 
