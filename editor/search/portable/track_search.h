@@ -75,7 +75,7 @@ inline constexpr std::size_t kPrefetchRows = 8;
 // the machine has cores up to kMostScanParts and at least two: the scan waits on memory, and
 // cores wait in parallel.
 inline constexpr std::size_t kSplitRows = 50000;
-inline constexpr std::size_t kMostScanParts = 4;
+inline constexpr std::size_t kMostScanParts = 12;
 
 namespace detail {
 
