@@ -36,6 +36,7 @@ class SelectionChange {
     // (the default one, which takes WS_VISIBLE off without hiding it) keeps them from being drawn:
     // a selection changes nothing on them. A list not shown is left so.
     windowHeld_ = (::GetWindowLongPtrW(list_, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (windowHeld_) paintWaitingFrame();
     ::SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
     if (windowHeld_) ::DefWindowProcW(list_, WM_SETREDRAW, FALSE, 0);
   }
@@ -82,12 +83,22 @@ class SelectionChange {
     return region;
   }
 
+  // Letting the window go marks all of the list for painting under Wine, its frame and scroll bars
+  // too, which then cost more than the rows (a selection changes nothing on them). That is taken
+  // back afterwards, so a frame that waited to be painted before the change is painted now.
+  // A pending erase is dropped here and given back with the rows that waited.
+  void paintWaitingFrame() {
+    const UniqueRegion nothing(::CreateRectRgn(0, 0, 0, 0));
+    frameDone_ = nothing && ::RedrawWindow(list_, nullptr, nothing.get(),
+                                           RDW_VALIDATE | RDW_NOERASE | RDW_ERASENOW | RDW_NOCHILDREN);
+  }
+
   void release() {
     ::SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
     if (windowHeld_) ::DefWindowProcW(list_, WM_SETREDRAW, TRUE, 0);
     // The list invalidated itself and its header whole; the header shows nothing a selection
     // changes, and painting it costs more than a page of rows.
-    ::RedrawWindow(list_, nullptr, nullptr, RDW_VALIDATE | RDW_ALLCHILDREN);
+    ::RedrawWindow(list_, nullptr, nullptr, RDW_VALIDATE | RDW_ALLCHILDREN | (frameDone_ ? RDW_NOFRAME : 0));
     const RECT rows = listViewRowsArea(list_);
     if (headerPending_) ::InvalidateRgn(header_, headerPending_.get(), TRUE);
     if (listPending_) ::InvalidateRgn(list_, listPending_.get(), TRUE);
@@ -97,6 +108,7 @@ class SelectionChange {
   HWND list_;
   bool held_;
   bool windowHeld_ = false;
+  bool frameDone_ = false;  // painted before the hold: letting go need not paint it again
   HWND header_ = nullptr;
   UniqueRegion listPending_;
   UniqueRegion headerPending_;

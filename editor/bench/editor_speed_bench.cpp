@@ -46,6 +46,7 @@ struct Options {
   bool searchOnly = false;  // the search figures and their parts alone, for quick rounds
   bool startOnly = false;   // the start-up figures alone, for quick rounds
   bool loadOnly = false;    // the loading figures alone
+  bool selectOnly = false;  // the selection figures alone
 };
 
 class SpeedRun {
@@ -277,18 +278,19 @@ class SpeedRun {
   }
 
   // Selecting the last 5,000 rows, as adding does, and deselecting them, each until the list and
-  // the status line have painted, through the dialog's own calls; beside them the same rows one at
-  // a time through the list.
+  // the status line have painted, through the dialog's own calls, and the same calls before their
+  // painting; beside them the same rows one at a time through the list.
   bool selectAddedRows(EditorDialog& dialog) {
     constexpr std::size_t kAdded = 5000;
     HWND list = dialog.trackList();
     const std::size_t last = records_.size() - 1, first = records_.size() - kAdded;
     ListView_EnsureVisible(list, static_cast<int>(last), FALSE);
     ::UpdateWindow(dialog.hwnd());
-    std::vector<double> select, deselect, byRow;
+    std::vector<double> select, deselect, selectCalls, deselectCalls, byRow;
     for (int i = 0; i < options_.runs; ++i) {
       auto start = Clock::now();
       dialog.selectRows(first, last);
+      selectCalls.push_back(msSince(start));
       ::UpdateWindow(dialog.hwnd());
       select.push_back(msSince(start));
       if (ListView_GetSelectedCount(list) != kAdded) {
@@ -297,6 +299,7 @@ class SpeedRun {
       }
       start = Clock::now();
       dialog.clearSelection();
+      deselectCalls.push_back(msSince(start));
       ::UpdateWindow(dialog.hwnd());
       deselect.push_back(msSince(start));
       if (ListView_GetSelectedCount(list) != 0) {
@@ -313,6 +316,8 @@ class SpeedRun {
     }
     note("select_added", select);
     note("deselect_added", deselect);
+    note("select_added_unpainted", selectCalls);
+    note("deselect_added_unpainted", deselectCalls);
     note("select_row_by_row", byRow);
     return true;
   }
@@ -548,6 +553,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
       options.startOnly = true;
     } else if (arg == "--load-only") {
       options.loadOnly = true;
+    } else if (arg == "--select-only") {
+      options.selectOnly = true;
     } else {
       return false;
     }
@@ -587,6 +594,12 @@ int run(const Options& options) {
     for (const SpeedFigure& f : speed.figures()) std::fputs(figureLine(f).c_str(), stdout);
     return started ? 0 : 1;
   }
+  if (options.selectOnly) {
+    const bool selected = dialog && speed.selectAddedRows(*dialog);
+    speed.closeDialog(std::move(dialog));
+    for (const SpeedFigure& f : speed.figures()) std::fputs(figureLine(f).c_str(), stdout);
+    return selected ? 0 : 1;
+  }
   const bool inProcess = dialog && speed.sortByHeader(*dialog) && speed.typeIntoSearch(*dialog) &&
                          speed.splitSearch(*dialog) &&
                          (options.searchOnly || (speed.paintPages(*dialog) && speed.splitCosts(*dialog) && speed.selectAddedRows(*dialog)));
@@ -616,7 +629,7 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
   orvane::bench::Options options;
   if (!orvane::bench::parseOptions(argc, argv, options)) {
-    std::printf("usage: editor_speed_bench [--runs N] [--measures N] [--native figures.txt] [--editor Editor.exe] [--skins folder] [--search-only] [--start-only] [--load-only]\n");
+    std::printf("usage: editor_speed_bench [--runs N] [--measures N] [--native figures.txt] [--editor Editor.exe] [--skins folder] [--search-only] [--start-only] [--load-only] [--select-only]\n");
     return 2;
   }
   const orvane::ScopedComInit com;

@@ -39,6 +39,13 @@ LRESULT CALLBACK ownerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
+// WM_NCPAINT as the list receives it: its border and scroll bars painted.
+int framePaints = 0;
+LRESULT CALLBACK countFramePaints(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message == WM_NCPAINT) ++framePaints;
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
 class ListViewSelection : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -85,6 +92,22 @@ class ListViewSelection : public ::testing::Test {
     ListView_GetItemRect(list_, row, &item, LVIR_BOUNDS);
     HDC dc = GetDC(list_);
     const COLORREF colour = GetPixel(dc, item.left + 200, (item.top + item.bottom) / 2);
+    ReleaseDC(list_, dc);
+    return colour;
+  }
+
+  // A point in the middle of the vertical scroll bar's track, in window coordinates.
+  POINT scrollBarPoint() const {
+    SCROLLBARINFO bar{sizeof bar};
+    GetScrollBarInfo(list_, OBJID_VSCROLL, &bar);
+    RECT window{};
+    GetWindowRect(list_, &window);
+    return {(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2 - window.left,
+            (bar.rcScrollBar.top + bar.rcScrollBar.bottom) / 2 - window.top};
+  }
+  COLORREF framePixel(POINT at) const {
+    HDC dc = GetWindowDC(list_);
+    const COLORREF colour = GetPixel(dc, at.x, at.y);
     ReleaseDC(list_, dc);
     return colour;
   }
@@ -243,6 +266,37 @@ TEST_F(ListViewSelection, RepaintsTheRowsButNotTheHeader) {
   selectListViewRange(list_, 0, 499);
   EXPECT_FALSE(IsWindowVisible(list_)) << "a hidden list stays hidden";
   EXPECT_EQ(ListView_GetSelectedCount(list_), 500u);
+}
+
+// Many rows changed: the list's frame (its scroll bars) shows nothing a selection changes and is
+// not painted again, but a frame that waited to be painted before the change still is.
+TEST_F(ListViewSelection, PaintsTheFrameOnlyWhenItWaited) {
+  ASSERT_TRUE(GetWindowLongPtrA(list_, GWL_STYLE) & WS_VSCROLL) << "the fixture's rows need a scroll bar";
+  ASSERT_TRUE(SetWindowSubclass(list_, countFramePaints, 1, 0));
+  UpdateWindow(owner_);
+  const POINT bar = scrollBarPoint();
+  const COLORREF barColour = framePixel(bar);
+  const COLORREF stale = barColour == RGB(255, 0, 255) ? RGB(0, 255, 0) : RGB(255, 0, 255);
+
+  framePaints = 0;
+  selectListViewRange(list_, 0, 499);
+  UpdateWindow(list_);
+  EXPECT_EQ(framePaints, 0) << "letting the list go paints no scroll bar";
+  EXPECT_EQ(framePixel(bar), barColour);
+
+  // The frame marked for painting, over a picture that no longer shows the scroll bar.
+  HDC dc = GetWindowDC(list_);
+  SetPixel(dc, bar.x, bar.y, stale);
+  ReleaseDC(list_, dc);
+  SetWindowPos(list_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  ASSERT_EQ(framePixel(bar), stale);
+  framePaints = 0;
+  clearListViewSelection(list_);
+  UpdateWindow(list_);
+  EXPECT_GE(framePaints, 1) << "the frame that waited is painted";
+  EXPECT_EQ(framePixel(bar), barColour);
+  EXPECT_EQ(ListView_GetSelectedCount(list_), 0u);
+  RemoveWindowSubclass(list_, countFramePaints, 1);
 }
 
 }  // namespace

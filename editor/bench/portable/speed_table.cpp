@@ -67,6 +67,8 @@ const std::vector<SpeedAction>& speedActions() {
       {"load_plain_read", "  floor: a plain read of the same file", "", "", 0},
       {"load_no_type_names", "  part: the same without type names", "start", "load_plain_read", 0},
       {"deselect_all", "  part: clearing a one-row selection", "", "", 0},
+      {"select_added_unpainted", "  part: selecting them, before painting", "", "", 0},
+      {"deselect_added_unpainted", "  part: deselecting them, before painting", "", "", 0},
       {"select_row_by_row", "  part: 5,000 rows one at a time", "", "", 0},
       {"ensure_visible", "  part: scrolling a far row into view", "", "", 0},
       {"search_scan", "  floor: the search's scan alone", "search_none", "", 0},
