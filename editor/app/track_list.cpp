@@ -131,7 +131,9 @@ void TrackListPainter::drawRow(const DRAWITEMSTRUCT& item, const TrackCollection
   RECT client{};
   ::GetClientRect(item.hwndItem, &client);
   const bool playing = !look.playingPath.empty() && equalsNoCase(fieldText(r.path), look.playingPath);
-  HGDIOBJ oldFont = ::SelectObject(dc, look.font);
+  // Kept when the caller has it selected already, as the list's page paint does for every row.
+  const bool ownFont = ::GetCurrentObject(dc, OBJ_FONT) != look.font;
+  HGDIOBJ oldFont = ownFont ? ::SelectObject(dc, look.font) : nullptr;
   const int oldMode = ::SetBkMode(dc, TRANSPARENT);
   const COLORREF oldText = ::SetTextColor(dc, text);
   int textHeight = 0;
@@ -178,7 +180,7 @@ void TrackListPainter::drawRow(const DRAWITEMSTRUCT& item, const TrackCollection
   }
   ::SetTextColor(dc, oldText);
   ::SetBkMode(dc, oldMode);
-  ::SelectObject(dc, oldFont);
+  if (ownFont) ::SelectObject(dc, oldFont);
   if (focused) ::DrawFocusRect(dc, &item.rcItem);
 }
 

@@ -166,6 +166,10 @@ bool TrackListView::paintPage() {
       item.hwndItem = list_;
       item.hDC = page;
       const bool hasFocus = ::GetFocus() == list_;
+      // The list's font stays selected for every row: selecting it and putting it back row by
+      // row cost a tenth of the page under Wine.
+      const auto font = reinterpret_cast<HGDIOBJ>(::SendMessageA(list_, WM_GETFONT, 0, 0));
+      const ScopedSelectObject rowFont(page, font ? font : ::GetCurrentObject(page, OBJ_FONT));
       HWND owner = ::GetParent(list_);
       // A dialog's own procedure is called directly: through the dialog manager each message
       // cost as much as drawing its row, under Wine.
