@@ -29,7 +29,7 @@
 namespace orvane {
 
 EditorDialog::~EditorDialog() {
-  if (shellIcons_.joinable()) shellIcons_.join();
+  if (pictures_.joinable()) pictures_.join();
   buttons_.stopRepeating();
   // The buttons outlive the tooltips as members: they must not unregister from a freed manager.
   buttons_.attach(hwnd(), nullptr, band_.picture(), nullptr);
@@ -53,11 +53,15 @@ bool EditorDialog::open(HINSTANCE instance) {
   // The files are read while the window is made; onInit takes the load over before the list has a row.
   useRegisteredTypeTexts(collection_);
   pendingLoad_ = std::make_unique<CollectionLoad>(collection_, CollectionLoad::Reading::kOnItsOwnThread);
-  shellIcons_ = std::thread([] {
-    const ScopedComInit com;
-    SHFILEINFOA info{};
-    ::SHGetFileInfoA("x.mp3", FILE_ATTRIBUTE_NORMAL, &info, sizeof(info),
-                     SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES);
+  // At the screen's DPI, which a new window takes; onInit makes them again should it differ.
+  if (pictures_.joinable()) pictures_.join();
+  pictureDpi_ = windowDpi(nullptr);
+  pictures_ = std::thread([this] {
+    const ScopedComInit com;  // the shell's image list
+    colours_ = readEditorColours();
+    band_.load(colours_, pictureDpi_);
+    painter_.loadBitmaps();
+    panel_.setDpi(pictureDpi_);
   });
   return createDialog(instance, MAKEINTRESOURCEA(IDD_EDITOR), nullptr);
 }
@@ -85,7 +89,7 @@ void EditorDialog::onInit() {
   search_.readSettings();
   readListSettings();
 
-  colours_ = readEditorColours();
+  if (pictures_.joinable()) pictures_.join();
 
   // The frame: the band picture that the buttons are composed over, the buttons and tooltips.
   list_ = ::GetDlgItem(window, IDC_TRACK_LIST);
@@ -94,16 +98,16 @@ void EditorDialog::onInit() {
   queueList_ = ::GetDlgItem(window, IDC_PLAY_PANEL);
   separator_ = ::GetDlgItem(window, IDC_SEPARATOR);
   dpi_ = windowDpi(window);
-  band_.load(colours_, dpi_);
+  if (dpi_ != pictureDpi_) {
+    band_.load(colours_, dpi_);
+    panel_.setDpi(dpi_);
+  }
   tooltips_ = std::make_unique<TooltipManager>(window, 1000);
   buttons_.attach(window, ::GetModuleHandleA(nullptr), band_.picture(), tooltips_.get());
   buttons_.setDpi(dpi_, band_.picture());
 
   listFont_.reset(::CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
-  // The look-ups below then find the shell's image list made.
-  if (shellIcons_.joinable()) shellIcons_.join();
-  painter_.loadBitmaps();
   stepDone("band_fonts_pictures");
 
   RECT client{};

@@ -111,8 +111,10 @@ class EditorDialog : public WindowBase, public EditorHost {
   TrackCollection collection_;
   // The collection's files read while the window is made; taken over before the list shows a row.
   std::unique_ptr<CollectionLoad> pendingLoad_;
-  // The shell's first icon look-up, which sets up its image list, made while the window is made.
-  std::thread shellIcons_;
+  // The skin's colours and pictures (the band, the rows' and the panel's) and the shell's image
+  // list, made at pictureDpi_ while the window is made; joined before the window uses any of them.
+  std::thread pictures_;
+  int pictureDpi_ = kDesignDpi;
   TrackListPainter painter_;
   TrackListView view_;
   EditorColours colours_{};

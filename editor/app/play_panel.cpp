@@ -24,6 +24,7 @@ bool inSliderBand(POINT p, int left, int right) {
 }  // namespace
 
 void PlayPanel::loadPictures() {
+  picturesDpi_ = dpi_;
   positionBack_.load("Editor\\PlayPosBack.bmp", dpi_);
   positionKnob_.load("Editor\\playposslider.bmp", dpi_);
   volumeBack_.load("Editor\\volumeback.bmp", dpi_);
@@ -100,7 +101,7 @@ void PlayPanel::create(HWND window, ButtonBar& buttons, HWND queueList, int clie
     if (onToggleLock) onToggleLock();
   };
 
-  loadPictures();
+  if (picturesDpi_ != dpi_) loadPictures();
   shownVolume_ = link.OvVolume.number();
 
   LVCOLUMNA column{};

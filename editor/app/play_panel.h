@@ -26,7 +26,8 @@ class PlayPanel {
   // The buttons stand at the DPI of the bar, and so do the sliders until setDpi.
   void create(HWND window, ButtonBar& buttons, HWND queueList, int clientWidth);
   void moveLockButton(LayoutPoint at);
-  // The sliders' and state pictures of the skin now active (create loads them first).
+  // The sliders' and state pictures of the skin now active (create loads them unless setDpi
+  // already did at the bar's DPI).
   void loadPictures();
   // The sliders drawn and hit at dpi, their pictures scaled from 96 DPI.
   void setDpi(int dpi);
@@ -65,6 +66,7 @@ class PlayPanel {
   // A client point as it would be at 96 DPI, where the sliders' arithmetic works.
   POINT at96Dpi(POINT client) const;
   int dpi_ = kDesignDpi;
+  int picturesDpi_ = 0;  // the DPI the pictures were last loaded at; 0: none yet
   HWND window_ = nullptr;
   HWND queueList_ = nullptr;
   BitmapButton* pause_ = nullptr;

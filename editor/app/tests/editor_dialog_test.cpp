@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/app/band_picture.h"
 #include "editor/app/editor_band.h"
 #include "editor/app/portable/editor_layout.h"
 #include "editor/app/resource_ids.h"
@@ -1014,6 +1015,48 @@ TEST_F(EditorDialogTest, APlainTracksStateCellShowsTheShellsIconForItsType) {
     const COLORREF ground = picture.pixel(bounds.right - bounds.left - 2, 1);
     EXPECT_GT(picture.inkBetween(0, kPreferenceLeft, ground), 20) << "row " << row;
   }
+}
+
+// The band's, the rows' and the panel's pictures are made beside the opening window; the window
+// must draw those of the active skin all the same.
+TEST_F(EditorDialogTest, ThePicturesMadeWhileTheWindowOpensAreTheOnesItDraws) {
+  std::vector<TrackRecord> records;
+  // The missing and inactive marks are the load's and the active list's, not the file's.
+  for (std::uint32_t flags : {0u, std::uint32_t{TRACK_NEW}, std::uint32_t{TRACK_SPECIAL1}, std::uint32_t{TRACK_SPECIAL2},
+                              std::uint32_t{TRACK_SPECIAL3}, std::uint32_t{TRACK_SPECIAL4}}) {
+    records.push_back(track("A", std::to_string(flags).c_str()));
+    records.back().flags = flags;
+  }
+  open(records);
+  std::vector<std::vector<COLORREF>> cells;
+  for (int row = 0; row < static_cast<int>(records.size()); ++row) {
+    const RowPicture picture(dialog->hwnd(), list, row, 0);
+    RECT bounds{};
+    ListView_GetItemRect(list, row, &bounds, LVIR_BOUNDS);
+    const COLORREF ground = picture.pixel(bounds.right - bounds.left - 2, 1);
+    EXPECT_GT(picture.inkBetween(0, kPreferenceLeft, ground), 20) << "row " << row << " shows its state's picture";
+    std::vector<COLORREF> cell;
+    for (int y = 0; y < bounds.bottom - bounds.top; ++y)
+      for (int x = 0; x < kPreferenceLeft; ++x) cell.push_back(picture.pixel(x, y));
+    cells.push_back(std::move(cell));
+  }
+  for (std::size_t a = 0; a < cells.size(); ++a)
+    for (std::size_t b = a + 1; b < cells.size(); ++b) EXPECT_NE(cells[a], cells[b]) << "rows " << a << " and " << b;
+
+  // Below its top edge, the band is the skin's backdrop, tiled from the window's corner.
+  const EditorColours colours = readEditorColours();
+  const UniqueBitmap expected = makeBandPicture(600, kBandHeight, skinFilePath("Editor\\backdrop.jpg").c_str(),
+                                                colours.gradientStart, colours.gradientEnd, dialog->dpi());
+  ASSERT_TRUE(expected);
+  const ScopedWindowDc screen;
+  UniqueMemoryDc dc(::CreateCompatibleDC(screen.get()));
+  ScopedSelectObject select(dc.get(), expected.get());
+  const testing::WindowPicture shown(dialog->hwnd());
+  int same = 0, all = 0;
+  for (int y = 2; y < 6; ++y) {
+    for (int x = 320; x < 560; x += 2, ++all) same += shown.pixel(x, y) == ::GetPixel(dc.get(), x, y);
+  }
+  EXPECT_GT(same, all * 9 / 10) << "the band shows the backdrop";
 }
 
 class TrackDrawingTest : public EditorDialogTest {
