@@ -279,7 +279,8 @@ class SpeedRun {
 
   // Selecting the last 5,000 rows, as adding does, and deselecting them, each until the list and
   // the status line have painted, through the dialog's own calls, and the same calls before their
-  // painting; beside them the same rows one at a time through the list.
+  // painting, five times a run (one change is a few milliseconds, so one sample is mostly noise);
+  // beside them, once a run, the same rows one at a time through the list.
   bool selectAddedRows(EditorDialog& dialog) {
     constexpr std::size_t kAdded = 5000;
     HWND list = dialog.trackList();
@@ -287,7 +288,7 @@ class SpeedRun {
     ListView_EnsureVisible(list, static_cast<int>(last), FALSE);
     ::UpdateWindow(dialog.hwnd());
     std::vector<double> select, deselect, selectCalls, deselectCalls, byRow;
-    for (int i = 0; i < options_.runs; ++i) {
+    for (int i = 0; i < options_.runs * 5; ++i) {
       auto start = Clock::now();
       dialog.selectRows(first, last);
       selectCalls.push_back(msSince(start));
@@ -306,6 +307,7 @@ class SpeedRun {
         std::fprintf(stderr, "clearSelection left %u rows selected\n", ListView_GetSelectedCount(list));
         return false;
       }
+      if (i >= options_.runs) continue;
       start = Clock::now();
       for (std::size_t row = first; row <= last; ++row)
         ListView_SetItemState(list, static_cast<int>(row), LVIS_SELECTED, LVIS_SELECTED);
