@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "editor/app/portable/list_cells.h"
@@ -67,6 +68,39 @@ HBRUSH TrackListPainter::brushFor(ColourValue colour) const {
   if (brushes_.size() >= 8) brushes_.clear();
   brushes_.emplace_back(colour, UniqueGdiObject(::CreateSolidBrush(colour)));
   return static_cast<HBRUSH>(brushes_.back().second.get());
+}
+
+int summedWidth(const CharWidths& widths, std::string_view text) {
+  int width = 0;
+  for (const char c : text) width += widths.width[static_cast<unsigned char>(c)];
+  return width;
+}
+
+const CharWidths& TrackListPainter::charWidthsOf(HDC dc) const {
+  CharWidths& c = charWidths_;
+  LOGFONTA font{};
+  if (::GetObjectA(::GetCurrentObject(dc, OBJ_FONT), sizeof(font), &font) != sizeof(font)) {
+    c = CharWidths{};
+    return c;
+  }
+  if (std::memcmp(&font, &c.font, sizeof(font)) != 0) {
+    c = CharWidths{};
+    c.font = font;
+    // Every character once, against the font's width of all of them in one text: equal only when
+    // nothing is added between characters.
+    char all[224];
+    for (int i = 0; i < 224; ++i) all[i] = static_cast<char>(32 + i);
+    SIZE whole{};
+    CPINFO codePage{};
+    c.known = ::GetTextCharset(dc) == ANSI_CHARSET && ::GetCPInfo(CP_ACP, &codePage) && codePage.MaxCharSize == 1 &&
+              ::GetCharWidth32A(dc, 0, 255, c.width) &&
+              ::GetTextExtentPoint32A(dc, all, 224, &whole);
+    int sum = 0;
+    for (int i = 32; i < 256; ++i) sum += c.width[i];
+    c.known = c.known && sum == whole.cx;
+    c.height = whole.cy;
+  }
+  return c;
 }
 
 void TrackListPainter::loadBitmaps() {
@@ -137,7 +171,13 @@ void TrackListPainter::drawRow(const DRAWITEMSTRUCT& item, const TrackCollection
   const int oldMode = ::SetBkMode(dc, TRANSPARENT);
   const COLORREF oldText = ::SetTextColor(dc, text);
   int textHeight = 0;
-  auto measure = [dc, &textHeight](std::string_view s) {
+  const CharWidths& charWidths = charWidthsOf(dc);
+  const bool summed = charWidths.known && ::GetTextCharacterExtra(dc) == 0;
+  auto measure = [dc, &textHeight, &charWidths, summed](std::string_view s) {
+    if (summed) {
+      textHeight = charWidths.height;
+      return summedWidth(charWidths, s);
+    }
     SIZE size{};
     ::GetTextExtentPoint32A(dc, s.data(), static_cast<int>(s.size()), &size);
     textHeight = size.cy;

@@ -42,6 +42,18 @@ inline constexpr ColourValue EditorColours::*kEditorColourRoles[] = {
 // file.
 EditorColours readEditorColours();
 
+// The advance of each character of one font: a text's width is their sum, one look-up a
+// character instead of asking the font for each cell (under Wine a tenth of a page's paint).
+// Known only when the font adds nothing between characters and a byte is a character.
+struct CharWidths {
+  LOGFONTA font{};
+  bool known = false;
+  int height = 0;  // of a line of text
+  int width[256]{};
+};
+// The width of text by its characters' widths.
+int summedWidth(const CharWidths& widths, std::string_view text);
+
 struct RowLook {
   const EditorColours* colours = nullptr;
   std::string_view playingPath;  // of "OvTrackPlaying"
@@ -59,6 +71,9 @@ class TrackListPainter {
   int boostBarWidth() const { return bars_.boostBarWidth(); }
   const MaskedBitmap& playingBitmap() const { return playing_; }
   void drawRow(const DRAWITEMSTRUCT& item, const TrackCollection& collection, const RowLook& look) const;
+  // The character widths of the font selected in dc, found once per font; drawRow sums them
+  // for its texts when they are known and the DC adds no spacing between characters.
+  const CharWidths& charWidthsOf(HDC dc) const;
 
  private:
   // Every picture is cut to room pixels, so none reaches into the next cell.
@@ -69,6 +84,7 @@ class TrackListPainter {
   // Icon index by extension: the types of neighbouring rows alternate, and asking the shell is slow.
   mutable std::vector<std::pair<std::string, int>> iconOfExtension_;
   mutable std::vector<std::pair<ColourValue, UniqueGdiObject>> brushes_;
+  mutable CharWidths charWidths_;
   // The shell's icons as bitmaps of the screen's format, which draw far faster than the list.
   mutable std::vector<std::pair<int, std::unique_ptr<MaskedBitmap>>> iconBitmaps_;
   MaskedBitmap newTrack_, missing_, excluded_, special_[4], playing_;

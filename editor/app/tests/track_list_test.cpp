@@ -1,6 +1,7 @@
 // The track list's drawing under Wine: the texts the painter places itself land on the very
-// pixels that a one-line DrawText in the same cell gives, and the header painted from its kept
-// picture is the header's own drawing, also after a column changes.
+// pixels that a one-line DrawText in the same cell gives, fitted by widths summed from its
+// characters or, with spacing between characters, measured by the font; and the header painted
+// from its kept picture is the header's own drawing, also after a column changes.
 #include "editor/app/track_list.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +129,15 @@ class TrackListTest : public ::testing::Test {
     return item;
   }
 
+  void expectTextCellsMatchDrawText(int row, UINT state, ColourValue EditorColours::*background,
+                                    ColourValue EditorColours::*text, int& textCells, int& cutCells);
+  // The same on the canvases given, which the caller may have set up.
+  void expectTextCellsMatchDrawTextIn(Canvas& drawn, Canvas& reference, int row, UINT state,
+                                      ColourValue EditorColours::*background, ColourValue EditorColours::*text,
+                                      int* textCells = nullptr, int* cutCells = nullptr);
+
   static constexpr int kRowHeight = 17;
+  static constexpr int kRowWidth = 1200;  // the Filename column runs past the list's right edge
   HWND window = nullptr;
   HWND list = nullptr;
   UniqueFont font;
@@ -138,57 +147,143 @@ class TrackListTest : public ::testing::Test {
   TrackListPainter painter;
 };
 
+using Role = ColourValue EditorColours::*;
+
+// Each text cell of a row the painter drew against the same text fitted by the font's own
+// measure and placed by DrawText; counts the text cells and the cut ones.
+void TrackListTest::expectTextCellsMatchDrawText(int row, UINT state, Role background, Role text, int& textCells,
+                                                 int& cutCells) {
+  Canvas drawn(kRowWidth, kRowHeight), reference(kRowWidth, kRowHeight);
+  expectTextCellsMatchDrawTextIn(drawn, reference, row, state, background, text, &textCells, &cutCells);
+}
+
+void TrackListTest::expectTextCellsMatchDrawTextIn(Canvas& drawn, Canvas& reference, int row, UINT state,
+                                                   Role background, Role text, int* textCells, int* cutCells) {
+  const int rowWidth = kRowWidth;
+  int texts = 0, cuts = 0;
+  const DRAWITEMSTRUCT item = rowItem(row, state, drawn.dc(), rowWidth);
+  painter.drawRow(item, collection, look());
+
+  // The reference: the same background, then each text as DrawText places it.
+  UniqueGdiObject brush(::CreateSolidBrush(colours.*background));
+  const RECT all{0, 0, rowWidth, kRowHeight};
+  ::FillRect(reference.dc(), &all, static_cast<HBRUSH>(brush.get()));
+  HGDIOBJ oldFont = ::SelectObject(reference.dc(), font.get());
+  ::SetBkMode(reference.dc(), TRANSPARENT);
+  ::SetTextColor(reference.dc(), colours.*text);
+  auto measure = [&](std::string_view s) {
+    SIZE size{};
+    ::GetTextExtentPoint32A(reference.dc(), s.data(), static_cast<int>(s.size()), &size);
+    return static_cast<int>(size.cx);
+  };
+  int left = 0;
+  const TrackEntry& entry = *collection.entries()[static_cast<std::size_t>(row)];
+  for (int id : ids) {
+    const int width = widths[static_cast<std::size_t>(id)];
+    const RECT cell{left, 0, left + width, kRowHeight};
+    left += width;
+    if (cell.left >= rowWidth) break;
+    const std::string value = id == kColumnDateAdded ? std::string() : cellText(id, entry, nullptr);
+    if (value.empty()) continue;
+    const std::string shown = fitText(value, width - 4, measure);
+    RECT area{cell.left + 2, cell.top, cell.right - 2, cell.bottom};
+    ::DrawTextA(reference.dc(), shown.c_str(), static_cast<int>(shown.size()), &area,
+                (columnInfo(id).rightAligned ? DT_RIGHT : DT_LEFT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    const RECT compared{cell.left, cell.top, std::min<LONG>(cell.right, rowWidth), cell.bottom};
+    EXPECT_EQ(drawn.differences(reference, compared), 0)
+        << "column " << id << " of row " << row << " state " << state << ": \"" << shown << "\"";
+    EXPECT_GT(drawn.inkIn(compared, asPixel(colours.*background)), 0) << "column " << id;
+    ++texts;
+    cuts += shown != value;
+  }
+  ::SelectObject(reference.dc(), oldFont);
+  EXPECT_GE(texts, 8);
+  if (textCells) *textCells = texts;
+  if (cutCells) *cutCells = cuts;
+}
+
 TEST_F(TrackListTest, TextCellsMatchAOneLineDrawTextAtTheSamePlace) {
-  const int rowWidth = 1200;  // the Filename column runs past the list's right edge
-  using Role = ColourValue EditorColours::*;
   struct Case { int row; UINT state; Role background; Role text; } cases[] = {
       {0, 0, &EditorColours::listBackground, &EditorColours::listText},
       {0, ODS_SELECTED, &EditorColours::selectedBackground, &EditorColours::selectedText},
       {1, 0, &EditorColours::listBackground, &EditorColours::playlistText},
       {1, ODS_SELECTED, &EditorColours::selectedBackground, &EditorColours::selectedText}};
   for (const auto& c : cases) {
-    Canvas drawn(rowWidth, kRowHeight), reference(rowWidth, kRowHeight);
-    const DRAWITEMSTRUCT item = rowItem(c.row, c.state, drawn.dc(), rowWidth);
-    painter.drawRow(item, collection, look());
-
-    // The reference: the same background, then each text as DrawText places it.
-    UniqueGdiObject brush(::CreateSolidBrush(colours.*c.background));
-    const RECT all{0, 0, rowWidth, kRowHeight};
-    ::FillRect(reference.dc(), &all, static_cast<HBRUSH>(brush.get()));
-    HGDIOBJ oldFont = ::SelectObject(reference.dc(), font.get());
-    ::SetBkMode(reference.dc(), TRANSPARENT);
-    ::SetTextColor(reference.dc(), colours.*c.text);
-    auto measure = [&](std::string_view s) {
-      SIZE size{};
-      ::GetTextExtentPoint32A(reference.dc(), s.data(), static_cast<int>(s.size()), &size);
-      return static_cast<int>(size.cx);
-    };
-    int left = 0, textCells = 0, cutCells = 0;
-    const TrackEntry& entry = *collection.entries()[static_cast<std::size_t>(c.row)];
-    for (int id : ids) {
-      const int width = widths[static_cast<std::size_t>(id)];
-      const RECT cell{left, 0, left + width, kRowHeight};
-      left += width;
-      if (cell.left >= rowWidth) break;
-      const std::string value = id == kColumnDateAdded ? std::string() : cellText(id, entry, nullptr);
-      if (value.empty()) continue;
-      const std::string shown = fitText(value, width - 4, measure);
-      RECT area{cell.left + 2, cell.top, cell.right - 2, cell.bottom};
-      ::DrawTextA(reference.dc(), shown.c_str(), static_cast<int>(shown.size()), &area,
-                  (columnInfo(id).rightAligned ? DT_RIGHT : DT_LEFT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-      const RECT compared{cell.left, cell.top, std::min<LONG>(cell.right, rowWidth), cell.bottom};
-      EXPECT_EQ(drawn.differences(reference, compared), 0)
-          << "column " << id << " of row " << c.row << " state " << c.state << ": \"" << shown << "\"";
-      EXPECT_GT(drawn.inkIn(compared, asPixel(colours.*c.background)), 0) << "column " << id;
-      ++textCells;
-      cutCells += shown != value;
-    }
-    ::SelectObject(reference.dc(), oldFont);
-    EXPECT_GE(textCells, 8);
+    int textCells = 0, cutCells = 0;
+    expectTextCellsMatchDrawText(c.row, c.state, c.background, c.text, textCells, cutCells);
     if (c.row == 0) {
       EXPECT_GE(cutCells, 3) << "the long texts end in dots";
     }
   }
+}
+
+TEST_F(TrackListTest, EveryCharacterIsFittedAndPlacedAsTheFontMeasuresIt) {
+  // Every character from the space up, in the artist, track, album and file name cells, some
+  // cut and some whole; each cell starts and ends with characters that reach out of their box.
+  const std::size_t first = collection.size();
+  for (int from = 32; from < 256; from += 28) {
+    std::string text = "_";
+    for (int c = from; c < from + 28 && c < 256; ++c) text += static_cast<char>(c);
+    text += "#";
+    TrackRecord r = longRecord(text.substr(0, 12).c_str(), text.c_str(), ("C:\\" + text + ".mp3").c_str());
+    copyBounded(r.album, text.substr(text.size() / 2).c_str());
+    collection.addRecord(r);
+  }
+  ListView_SetItemCountEx(list, static_cast<int>(collection.size()), 0);
+  int cut = 0;
+  for (std::size_t row = first; row < collection.size(); ++row) {
+    int textCells = 0, cutCells = 0;
+    expectTextCellsMatchDrawText(static_cast<int>(row), 0, &EditorColours::listBackground, &EditorColours::listText,
+                                 textCells, cutCells);
+    cut += cutCells;
+  }
+  EXPECT_GT(cut, 0) << "some texts are cut";
+}
+
+TEST_F(TrackListTest, TheSummedCharacterWidthsAreTheFontsOwnWidths) {
+  Canvas canvas(100, kRowHeight);
+  HGDIOBJ oldFont = ::SelectObject(canvas.dc(), font.get());
+  const CharWidths& widths = painter.charWidthsOf(canvas.dc());
+  ASSERT_TRUE(widths.known);
+  std::vector<std::string> texts = {"W", "iiii", "Someone With A Very Long Name Indeed", "1999", "3:07", "1411",
+                                    "117.7 MB", "C:\\Music\\A folder\\x.mp3", "_j...", "f.#"};
+  // Each character beside each of a few others, kerning pairs among them.
+  for (int c = 32; c < 256; ++c) {
+    for (const char other : {'A', 'V', 'T', 'o', '.', 'f', '_'}) {
+      texts.push_back(std::string{static_cast<char>(c), other});
+      texts.push_back(std::string{other, static_cast<char>(c)});
+    }
+  }
+  for (const std::string& text : texts) {
+    SIZE size{};
+    ::GetTextExtentPoint32A(canvas.dc(), text.data(), static_cast<int>(text.size()), &size);
+    EXPECT_EQ(summedWidth(widths, text), size.cx) << "\"" << text << "\"";
+    EXPECT_EQ(widths.height, size.cy);
+  }
+  ::SelectObject(canvas.dc(), oldFont);
+}
+
+TEST_F(TrackListTest, SpacingBetweenCharactersIsMeasuredByTheFont) {
+  // With extra spacing the sums would be too narrow: the font measures each text instead, so
+  // the cuts and the right-aligned places still match DrawText's.
+  class ExtraSpacing {
+   public:
+    explicit ExtraSpacing(HDC dc) : dc_(dc), old_(::SetTextCharacterExtra(dc, 2)) {}
+    ~ExtraSpacing() { ::SetTextCharacterExtra(dc_, old_); }
+   private:
+    HDC dc_;
+    int old_;
+  };
+  // The widths are first found on a DC without spacing.
+  int textCells = 0, cutCells = 0;
+  expectTextCellsMatchDrawText(0, 0, &EditorColours::listBackground, &EditorColours::listText, textCells, cutCells);
+  Canvas drawn(kRowWidth, kRowHeight), reference(kRowWidth, kRowHeight);
+  {
+    const ScopedSelectObject listFont(drawn.dc(), font.get());
+    ASSERT_TRUE(painter.charWidthsOf(drawn.dc()).known);
+  }
+  const ExtraSpacing a(drawn.dc()), b(reference.dc());
+  expectTextCellsMatchDrawTextIn(drawn, reference, 0, 0, &EditorColours::listBackground, &EditorColours::listText);
 }
 
 TEST_F(TrackListTest, AFocusedRowIsFramedAndItsTextStaysInItsCells) {
