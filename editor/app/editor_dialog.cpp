@@ -147,6 +147,14 @@ void EditorDialog::onInit() {
   view_.attach(list_, collection_);
   setupColumns();
   if (!options_.selectiveOnly) placeEditorWindow(hwnd());
+  // Laid out and told its count with the shown window's drawing held: under Wine every move of a
+  // part and the list's new scroll bar each redraw it, and it is drawn whole below anyway.
+  bool held = ::IsWindowVisible(window) != FALSE;
+  const auto letDrawingGo = [&held, window] {
+    if (held) ::SendMessageA(window, WM_SETREDRAW, TRUE, 0);
+    held = false;
+  };
+  if (held) ::SendMessageA(window, WM_SETREDRAW, FALSE, 0);
   layout();
   stepDone("columns_and_place");
 
@@ -163,6 +171,11 @@ void EditorDialog::onInit() {
   view.focusedRow = [this] { return focusedRow(); };
   view.saved = [] { buildActiveList(); };
   shownPlaying_ = playingPath();
+  // A message about the files stands over the window as it draws itself, not over a held one.
+  if (pendingLoad_->tellsTheUser()) {
+    letDrawingGo();
+    ::InvalidateRect(window, nullptr, TRUE);
+  }
   pendingLoad_->finish();
   pendingLoad_.reset();
   lastChangeCount_ = commonSet().OvPlayListChanged.number();
@@ -171,6 +184,7 @@ void EditorDialog::onInit() {
   ::DragAcceptFiles(window, TRUE);
   ::SetTimer(window, kEditorTimerId, kEditorTimerMilliseconds, nullptr);
   initialising_ = false;
+  letDrawingGo();
   ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   stepDone("first_redraw");
 

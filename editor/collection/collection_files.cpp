@@ -173,11 +173,7 @@ void CollectionLoad::finish() {
   finished_ = true;
   CollectionView& view = collection_.view();
   ScopedWaitCursor wait(view);
-  if (reader_.joinable()) {
-    reader_.join();
-  } else {
-    read();
-  }
+  waitForRead();
   // A file read only in part gives nothing: what was read is not what the file holds.
   if (records_.outcome == Outcome::kFailed) collection_.clear();
   if (settle(records_, kUnreadableCollection) && records_.outcome == Outcome::kRead && check_.looksDamaged())
@@ -202,6 +198,25 @@ void CollectionLoad::finish() {
   refreshActiveFlags(collection_);
   if (view.repaint) view.repaint();
   if (view.statusChanged) view.statusChanged();
+}
+
+void CollectionLoad::waitForRead() {
+  if (read_) return;
+  read_ = true;
+  if (reader_.joinable()) {
+    reader_.join();
+  } else {
+    read();
+  }
+}
+
+bool CollectionLoad::tellsTheUser() {
+  {
+    ScopedWaitCursor wait(collection_.view());
+    waitForRead();
+  }
+  const auto unread = [](const FileRead& f) { return f.outcome == Outcome::kUnreadable || f.outcome == Outcome::kFailed; };
+  return unread(records_) || unread(genres_) || (records_.outcome == Outcome::kRead && check_.looksDamaged());
 }
 
 void loadCollection(TrackCollection& collection) {

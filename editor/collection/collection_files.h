@@ -40,6 +40,9 @@ class CollectionLoad {
   CollectionLoad& operator=(const CollectionLoad&) = delete;
 
   void finish();
+  // Waits for the files to be read; true when finish() may show the user a message: a file it
+  // could not read, or a damaged collection (set aside and told once a run).
+  bool tellsTheUser();
 
   // What reading one file came to; reported and acted on by finish().
   enum class Outcome { kMissing, kUnreadable, kFailed, kRead };  // kFailed: a read broke off
@@ -51,11 +54,13 @@ class CollectionLoad {
 
  private:
   void read();
+  void waitForRead();
 
   TrackCollection& collection_;
   std::thread reader_;
   FileRead records_, genres_;
   CollectionFileCheck check_;
+  bool read_ = false;
   bool finished_ = false;
 };
 // Writes the collection (sorted by Artist first when asked) and its genre table, each replaced

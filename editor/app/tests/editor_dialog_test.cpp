@@ -1059,6 +1059,53 @@ TEST_F(EditorDialogTest, ThePicturesMadeWhileTheWindowOpensAreTheOnesItDraws) {
   EXPECT_GT(same, all * 9 / 10) << "the band shows the backdrop";
 }
 
+// The parts are laid out and the count told while the window holds its drawing; once open it
+// must be shown whole: visible, every part at its place, the count set and nothing left to paint.
+TEST_F(EditorDialogTest, OpenedItIsShownWithItsPartsInPlaceItsCountSetAndNothingLeftToPaint) {
+  std::vector<TrackRecord> records;
+  for (int i = 0; i < 500; ++i) records.push_back(track("Artist", std::to_string(i).c_str()));
+  writeCollection(records);
+  struct Case {
+    bool storedPlace;
+    const char* shows;
+  } cases[] = {{false, "maximised at first"}, {true, "at a stored place"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    if (c.storedPlace) {
+      for (auto [name, value] : {std::pair{"MMC-X", 40}, {"MMC-Y", 30}, {"MMC-W", 900}, {"MMC-H", 640}})
+        settings::writeNumber(value, name);
+    }
+    dialog = std::make_unique<EditorDialog>(EditorDialog::Options{});
+    ASSERT_TRUE(dialog->open(::GetModuleHandleA(nullptr)));
+    HWND window = dialog->hwnd();
+    list = dialog->trackList();
+    EXPECT_EQ(::IsZoomed(window) != FALSE, !c.storedPlace);
+    for (HWND part : {window, list, dialog->searchBox(), dialog->queueList()}) {
+      EXPECT_TRUE(::IsWindowVisible(part));
+      EXPECT_FALSE(::GetUpdateRect(part, nullptr, FALSE)) << "nothing is left to paint";
+    }
+    EXPECT_EQ(ListView_GetItemCount(list), 500);
+    EXPECT_NE(::GetWindowLongA(list, GWL_STYLE) & WS_VSCROLL, 0) << "the scroll bar of a list longer than its page";
+    RECT client{}, placed{};
+    ::GetClientRect(window, &client);
+    ::GetWindowRect(list, &placed);
+    ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&placed), 2);
+    const LayoutRect expected = editorLayout(client.right, client.bottom, dialog->dpi()).list;
+    EXPECT_EQ(placed.left, expected.x);
+    EXPECT_EQ(placed.top, expected.y);
+    EXPECT_EQ(placed.right - placed.left, expected.width);
+    EXPECT_EQ(placed.bottom - placed.top, expected.height);
+    // The rows themselves are on the screen, not only their ground.
+    const testing::WindowPicture shown(list);
+    const COLORREF ground = ListView_GetBkColor(list);
+    int ink = 0;
+    for (int x = 0; x < 300; ++x) ink += shown.pixel(x, 30) != ground;
+    EXPECT_GT(ink, 10);
+    dialog->destroyWindow();
+    dialog.reset();
+  }
+}
+
 class TrackDrawingTest : public EditorDialogTest {
  protected:
   void SetUp() override {

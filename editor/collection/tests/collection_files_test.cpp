@@ -323,6 +323,7 @@ TEST_F(CollectionFilesTest, AReadOnItsOwnThreadEndsAsALoadOnTheWindowsThread) {
       std::string genre;
       std::vector<std::string> texts;
       bool collectionKept = false, genresKept = false;
+      bool toldBeforeFinish = false;  // what tellsTheUser() foresaw
       std::vector<std::string> counts;
     } outcomes[2];  // on its own thread, then in finish()
     for (const std::string& copy : filesIn(folder.path(), "* (kept *).mcc")) ::DeleteFileA(folder.file(copy).c_str());
@@ -345,6 +346,8 @@ TEST_F(CollectionFilesTest, AReadOnItsOwnThreadEndsAsALoadOnTheWindowsThread) {
         CollectionLoad load(loaded, threaded ? CollectionLoad::Reading::kOnItsOwnThread
                                              : CollectionLoad::Reading::kInFinish);
         loaded.view().itemCountChanged = [&o](std::size_t n) { o.counts.push_back(std::to_string(n)); };
+        o.toldBeforeFinish = load.tellsTheUser();
+        EXPECT_TRUE(shown.empty()) << "only finish() tells";
         load.finish();
       }
       if (holder != INVALID_HANDLE_VALUE) ::CloseHandle(holder);
@@ -362,6 +365,7 @@ TEST_F(CollectionFilesTest, AReadOnItsOwnThreadEndsAsALoadOnTheWindowsThread) {
     }
     EXPECT_EQ(outcomes[0].texts.size(), c.messages);
     EXPECT_EQ(outcomes[1].texts.size(), c.oncePerRun ? 0 : c.messages);
+    for (const Outcome& o : outcomes) EXPECT_EQ(o.toldBeforeFinish, c.messages > 0);
     if (c.oncePerRun) {
       EXPECT_EQ(filesIn(folder.path(), "* (kept *).mcc").size(), 1u);
     }
