@@ -237,8 +237,8 @@ void EditorDialog::layout() {
   panel_.moveLockButton(placed.lockButton);
 }
 
-void EditorDialog::paintBand(HDC dc) {
-  band_.paint(dc, hwnd(), list_, colours_, statusText(), [this](HDC on) { panel_.drawSliders(on); });
+void EditorDialog::paintBand(HDC dc, const std::string& status) {
+  band_.paint(dc, hwnd(), list_, colours_, status, [this](HDC on) { panel_.drawSliders(on); });
 }
 
 std::string EditorDialog::statusText() const {
@@ -254,7 +254,7 @@ void EditorDialog::invalidateStatus() {
   RECT client{};
   ::GetClientRect(hwnd(), &client);
   const RECT area = EditorBand::statusArea(client, dpi_);
-  ::InvalidateRect(hwnd(), &area, TRUE);
+  if (statusText() != shownStatus_) ::InvalidateRect(hwnd(), &area, TRUE);
 }
 
 std::string EditorDialog::playingPath() const {
@@ -447,11 +447,21 @@ LRESULT EditorDialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       layout();
       if (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) ::InvalidateRect(hwnd(), nullptr, TRUE);
       return 0;
-    case WM_ERASEBKGND:
-      if (!initialising_) paintBand(reinterpret_cast<HDC>(wParam));
+    case WM_ERASEBKGND: {
+      if (initialising_) return TRUE;
+      const auto dc = reinterpret_cast<HDC>(wParam);
+      const std::string status = statusText();
+      paintBand(dc, status);
+      // Only a paint that reached the whole status line shows its text.
+      RECT client{}, painted{}, both{};
+      ::GetClientRect(hwnd(), &client);
+      const RECT area = EditorBand::statusArea(client, dpi_);
+      if (::GetClipBox(dc, &painted) != ERROR && ::IntersectRect(&both, &area, &painted) && ::EqualRect(&both, &area))
+        shownStatus_ = status;
       return TRUE;
+    }
     case WM_PRINTCLIENT:
-      paintBand(reinterpret_cast<HDC>(wParam));
+      paintBand(reinterpret_cast<HDC>(wParam), statusText());
       return 0;
     case WM_DRAWITEM: {
       if (initialising_) return TRUE;

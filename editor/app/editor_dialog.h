@@ -82,7 +82,8 @@ class EditorDialog : public WindowBase, public EditorHost {
   void readListSettings();
   void reloadListSettings();
   void layout();
-  void paintBand(HDC dc);
+  void paintBand(HDC dc, const std::string& status);
+  // The status line is drawn again when its text differs from the one the screen shows.
   void invalidateStatus();
   void invalidateRows();
   void onTimer();
@@ -120,6 +121,7 @@ class EditorDialog : public WindowBase, public EditorHost {
   EditorColours colours_{};
   bool shownPaused_ = false;
   std::string shownPlaying_;  // "OvTrackPlaying" as of the last tick; rows are drawn from it
+  std::string shownStatus_;   // the status line's text as last drawn whole on the screen
   bool locked_ = false;
   bool followPlaying_ = false;
   bool noInfoTips_ = false;

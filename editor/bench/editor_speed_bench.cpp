@@ -157,16 +157,18 @@ class SpeedRun {
     for (const auto& [key, text] : {std::pair<const char*, std::string>{"search_late", texts.late},
                                     std::pair<const char*, std::string>{"search_none", texts.none}}) {
       const long long expected = matchingRow(dialog, text);
-      std::vector<double> times, painted;
+      std::vector<double> times, painted, allPainted;
       for (int i = 0; i < options_.runs * 3; ++i) {
-        double ms = 0, withPaint = 0;
-        if (!keystroke(dialog, text, expected >= 0 ? expected : 0, ms, withPaint)) return false;
+        double ms = 0, withPaint = 0, withAll = 0;
+        if (!keystroke(dialog, text, expected >= 0 ? expected : 0, ms, withPaint, withAll)) return false;
         times.push_back(ms);
         painted.push_back(withPaint);
+        allPainted.push_back(withAll);
       }
       std::printf("  \"%s\" lands on row %lld\n", text.c_str(), expected);
       note(key, times);
       note(std::string(key) + "_painted", painted);
+      note(std::string(key) + "_all_painted", allPainted);
     }
     ::SetWindowTextA(::GetWindow(dialog.searchBox(), GW_CHILD), "");
     return true;
@@ -189,8 +191,8 @@ class SpeedRun {
       ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
     times.clear();
     for (int i = 0; i < options_.runs * 3; ++i) {
-      double ms = 0, withPaint = 0;
-      if (!keystroke(dialog, texts.late, 0, ms, withPaint)) return false;
+      double ms = 0, withPaint = 0, withAll = 0;
+      if (!keystroke(dialog, texts.late, 0, ms, withPaint, withAll)) return false;
       times.push_back(ms);
     }
     for (int id : {CMD_SEARCH_TITLE, CMD_SEARCH_ARTIST, CMD_SEARCH_ALBUM})
@@ -208,8 +210,8 @@ class SpeedRun {
     ::UpdateWindow(dialog.trackList());
     times.clear();
     for (int i = 0; i < options_.runs * 3; ++i) {
-      double ms = 0, withPaint = 0;
-      if (!keystroke(dialog, texts.none, 0, ms, withPaint)) return false;
+      double ms = 0, withPaint = 0, withAll = 0;
+      if (!keystroke(dialog, texts.none, 0, ms, withPaint, withAll)) return false;
       times.push_back(ms);
     }
     note("search_none_scattered", times);
@@ -486,9 +488,10 @@ class SpeedRun {
   }
 
   // Types the last character of text with row 0 selected: ms until the keystroke is handled,
-  // withPaint until the list has also painted what it shows now.
+  // withPaint until the list has also painted what it shows now, withAll until every part of the
+  // window has (the search box's text and the status line too).
   static bool keystroke(EditorDialog& dialog, const std::string& text, long long expected, double& ms,
-                        double& withPaint) {
+                        double& withPaint, double& withAll) {
     HWND list = dialog.trackList();
     HWND edit = ::GetWindow(dialog.searchBox(), GW_CHILD);
     const std::string before = text.substr(0, text.size() - 1);
@@ -496,12 +499,14 @@ class SpeedRun {
     clearListViewSelection(list);
     ListView_SetItemState(list, 0, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
     ::SendMessageA(edit, EM_SETSEL, before.size(), before.size());
-    ::UpdateWindow(list);
+    ::RedrawWindow(dialog.hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     const auto start = Clock::now();
     ::SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(text.back()), 1);
     ms = msSince(start);
     ::UpdateWindow(list);
     withPaint = msSince(start);
+    ::RedrawWindow(dialog.hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    withAll = msSince(start);
     const int selected = ListView_GetNextItem(list, -1, LVNI_SELECTED);
     if (selected != expected) {
       std::printf("typing \"%s\" selected row %d, not %lld\n", text.c_str(), selected, expected);

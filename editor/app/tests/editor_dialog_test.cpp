@@ -248,12 +248,58 @@ TEST_F(EditorDialogTest, HostSelectionCallsLeaveExactlyTheirRows) {
   EXPECT_EQ(selectedRows(), (std::vector<int>{1, 2, 3}));
   EXPECT_TRUE(statusRepaintedBy([&] { dialog->selectRows(3, 99); }));
   EXPECT_EQ(selectedRows(), (std::vector<int>{3, 4}));
-  EXPECT_TRUE(statusRepaintedBy([&] { dialog->selectRowList({4, 0, 99}); }));
+  // Two rows selected before and after: the status line's text stays, so it is left alone.
+  EXPECT_FALSE(statusRepaintedBy([&] { dialog->selectRowList({4, 0, 99}); }));
   EXPECT_EQ(selectedRows(), (std::vector<int>{0, 4}));
   EXPECT_EQ(dialog->statusText(), "2 Tracks Selected");
   EXPECT_TRUE(statusRepaintedBy([&] { dialog->clearSelection(); }));
   EXPECT_TRUE(selectedRows().empty());
   EXPECT_TRUE(statusRepaintedBy([&] { command(CMD_SELECT_ALBUM); }));
+}
+
+// The status line is drawn again when its text differs from the one on the screen, however the
+// text came to change, and not when a search moves the one selected row.
+TEST_F(EditorDialogTest, TheStatusLineIsDrawnAgainOnlyWhenItsTextChanges) {
+  open({track("Alpha", "1"), track("Beta", "2"), track("Gamma", "3"), track("Delta", "4")});
+  select({0});
+  RECT client{};
+  ::GetClientRect(dialog->hwnd(), &client);
+  const RECT status = EditorBand::statusArea(client, dialog->dpi());
+  const auto statusDue = [&] {
+    UniqueRegion due(::CreateRectRgn(0, 0, 0, 0));
+    return ::GetUpdateRgn(dialog->hwnd(), due.get(), FALSE) != NULLREGION && ::RectInRegion(due.get(), &status);
+  };
+  ::UpdateWindow(dialog->hwnd());
+  ASSERT_FALSE(statusDue());
+
+  type("gam");
+  EXPECT_EQ(selectedRows(), (std::vector<int>{2}));
+  EXPECT_FALSE(statusDue()) << "the search left one row selected";
+
+  dialog->selectRows(0, 1);
+  EXPECT_TRUE(statusDue());
+  ::UpdateWindow(dialog->hwnd());
+  dialog->clearSelection();
+  EXPECT_TRUE(statusDue());
+  ::UpdateWindow(dialog->hwnd());
+  EXPECT_EQ(dialog->statusText(), "4 Tracks Loaded");
+
+  // The collection grows with nothing told; one row selected then shows the new count.
+  dialog->collection().addRecord(track("Omega", "5"));
+  dialog->selectRows(0, 0);
+  EXPECT_EQ(dialog->statusText(), "5 Tracks Loaded");
+  EXPECT_TRUE(statusDue());
+  ::UpdateWindow(dialog->hwnd());
+  EXPECT_FALSE(statusDue());
+
+  // A paint of part of the status line leaves its text to be drawn whole by the next change.
+  dialog->collection().addRecord(track("Psi", "6"));
+  RECT part = status;
+  part.right = part.left + (part.right - part.left) / 2;
+  ::InvalidateRect(dialog->hwnd(), &part, TRUE);
+  ::UpdateWindow(dialog->hwnd());
+  dialog->selectRows(0, 0);
+  EXPECT_TRUE(statusDue()) << "half of the status line showed \"6 Tracks Loaded\"";
 }
 
 TEST_F(EditorDialogTest, StatusTextCountsActiveTracksFromTheActiveList) {
