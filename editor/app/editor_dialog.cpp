@@ -150,6 +150,8 @@ void EditorDialog::onInit() {
   // Laid out and told its count with the shown window's drawing held: under Wine every move of a
   // part and the list's new scroll bar each redraw it, and it is drawn whole below anyway.
   bool held = ::IsWindowVisible(window) != FALSE;
+  // The caption set meanwhile (the collection's title) is drawn only by the frame's repaint.
+  const UINT frame = held ? RDW_FRAME : 0;
   const auto letDrawingGo = [&held, window] {
     if (held) ::SendMessageA(window, WM_SETREDRAW, TRUE, 0);
     held = false;
@@ -185,7 +187,7 @@ void EditorDialog::onInit() {
   ::SetTimer(window, kEditorTimerId, kEditorTimerMilliseconds, nullptr);
   initialising_ = false;
   letDrawingGo();
-  ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | frame);
   stepDone("first_redraw");
 
   if (options_.selectiveOnly) {

@@ -1107,6 +1107,30 @@ TEST_F(EditorDialogTest, ThePicturesMadeWhileTheWindowOpensAreTheOnesItDraws) {
 
 // The parts are laid out and the count told while the window holds its drawing; once open it
 // must be shown whole: visible, every part at its place, the count set and nothing left to paint.
+// The window's frame as the screen shows it: its caption bar, read back from the window's DC.
+std::vector<std::uint32_t> captionOnScreen(HWND window) {
+  RECT outer{};
+  ::GetWindowRect(window, &outer);
+  const int width = outer.right - outer.left;
+  const int height = ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(info.bmiHeader), width, -height, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  HDC screen = ::GetWindowDC(window);
+  UniqueMemoryDc copy(::CreateCompatibleDC(screen));
+  UniqueBitmap bitmap(::CreateDIBSection(copy.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  std::vector<std::uint32_t> pixels;
+  if (bitmap && bits) {
+    ScopedSelectObject select(copy.get(), bitmap.get());
+    ::BitBlt(copy.get(), 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    ::GdiFlush();
+    const auto* first = static_cast<const std::uint32_t*>(bits);
+    pixels.assign(first, first + static_cast<std::size_t>(width) * height);
+  }
+  ::ReleaseDC(window, screen);
+  return pixels;
+}
+
 TEST_F(EditorDialogTest, OpenedItIsShownWithItsPartsInPlaceItsCountSetAndNothingLeftToPaint) {
   std::vector<TrackRecord> records;
   for (int i = 0; i < 500; ++i) records.push_back(track("Artist", std::to_string(i).c_str()));
@@ -1147,6 +1171,15 @@ TEST_F(EditorDialogTest, OpenedItIsShownWithItsPartsInPlaceItsCountSetAndNothing
     int ink = 0;
     for (int x = 0; x < 300; ++x) ink += shown.pixel(x, 30) != ground;
     EXPECT_GT(ink, 10);
+    // The caption shows the collection's title, set while the window was made: drawing the frame
+    // again changes nothing on the screen.
+    char title[300] = "";
+    ::GetWindowTextA(window, title, sizeof(title));
+    EXPECT_EQ(std::string(title).rfind("Orvane - Music Collection '", 0), 0u) << title;
+    const std::vector<std::uint32_t> caption = captionOnScreen(window);
+    ::RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_FALSE(caption.empty());
+    EXPECT_TRUE(caption == captionOnScreen(window)) << "the caption on the screen is not the window's title";
     dialog->destroyWindow();
     dialog.reset();
   }
