@@ -252,10 +252,14 @@ void EditorDialog::invalidateRows() { view_.invalidateRows(); }
 
 long long EditorDialog::focusedRow() const { return view_.focusedRow(); }
 
-void EditorDialog::invalidateStatus() {
+RECT EditorDialog::statusArea() const {
   RECT client{};
   ::GetClientRect(hwnd(), &client);
-  const RECT area = EditorBand::statusArea(client, dpi_);
+  return EditorBand::statusArea(client, dpi_);
+}
+
+void EditorDialog::invalidateStatus() {
+  const RECT area = statusArea();
   if (statusText() != shownStatus_) ::InvalidateRect(hwnd(), &area, TRUE);
 }
 
@@ -455,9 +459,8 @@ LRESULT EditorDialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       const std::string status = statusText();
       paintBand(dc, status);
       // Only a paint that reached the whole status line shows its text.
-      RECT client{}, painted{}, both{};
-      ::GetClientRect(hwnd(), &client);
-      const RECT area = EditorBand::statusArea(client, dpi_);
+      RECT painted{}, both{};
+      const RECT area = statusArea();
       if (::GetClipBox(dc, &painted) != ERROR && ::IntersectRect(&both, &area, &painted) && ::EqualRect(&both, &area))
         shownStatus_ = status;
       return TRUE;

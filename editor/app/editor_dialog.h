@@ -85,6 +85,7 @@ class EditorDialog : public WindowBase, public EditorHost {
   void paintBand(HDC dc, const std::string& status);
   // The status line is drawn again when its text differs from the one the screen shows.
   void invalidateStatus();
+  RECT statusArea() const;
   void invalidateRows();
   void onTimer();
   // The band, its buttons and the play panel drawn up again for the window's new DPI.

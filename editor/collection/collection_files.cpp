@@ -107,17 +107,16 @@ bool openToRead(File& file, CollectionLoad::FileRead& read) {
   return true;
 }
 
+bool notReadWhole(const CollectionLoad::FileRead& read) {
+  return read.outcome == CollectionLoad::Outcome::kUnreadable || read.outcome == CollectionLoad::Outcome::kFailed;
+}
+
 // What the read of a file came to, for finish(): a file that could not be read whole is kept
 // unwritten and reported; one that was read (or is missing) may be written again.
 bool settle(const CollectionLoad::FileRead& read, const char* what) {
-  switch (read.outcome) {
-    case CollectionLoad::Outcome::kMissing:
-    case CollectionLoad::Outcome::kRead:
-      allowWriting(read.path.c_str());
-      return true;
-    case CollectionLoad::Outcome::kUnreadable:
-    case CollectionLoad::Outcome::kFailed:
-      break;
+  if (!notReadWhole(read)) {
+    allowWriting(read.path.c_str());
+    return true;
   }
   reportUnreadable(what, read.path.c_str(), read.error, kCollectionCaption);
   return false;
@@ -176,7 +175,7 @@ void CollectionLoad::finish() {
   waitForRead();
   // A file read only in part gives nothing: what was read is not what the file holds.
   if (records_.outcome == Outcome::kFailed) collection_.clear();
-  if (settle(records_, kUnreadableCollection) && records_.outcome == Outcome::kRead && check_.looksDamaged())
+  if (settle(records_, kUnreadableCollection) && damaged())
     setDamagedCollectionAside(records_.path.c_str(), check_);
   if (genres_.outcome == Outcome::kMissing) {
     MemoryReader nothing(nullptr, 0);
@@ -215,9 +214,10 @@ bool CollectionLoad::tellsTheUser() {
     ScopedWaitCursor wait(collection_.view());
     waitForRead();
   }
-  const auto unread = [](const FileRead& f) { return f.outcome == Outcome::kUnreadable || f.outcome == Outcome::kFailed; };
-  return unread(records_) || unread(genres_) || (records_.outcome == Outcome::kRead && check_.looksDamaged());
+  return notReadWhole(records_) || notReadWhole(genres_) || damaged();
 }
+
+bool CollectionLoad::damaged() const { return records_.outcome == Outcome::kRead && check_.looksDamaged(); }
 
 void loadCollection(TrackCollection& collection) {
   CollectionLoad load(collection, CollectionLoad::Reading::kInFinish);

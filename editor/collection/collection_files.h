@@ -55,6 +55,8 @@ class CollectionLoad {
  private:
   void read();
   void waitForRead();
+  // A collection read whole that still looks damaged: finish() sets it aside and says so.
+  bool damaged() const;
 
   TrackCollection& collection_;
   std::thread reader_;
