@@ -1,24 +1,11 @@
 #include "skin/bitmap_button.h"
 
-#include <commctrl.h>
-
 #include "skin/portable/skin_names.h"
 #include "skin/skin_picture.h"
 
 namespace orvane {
 
 namespace {
-
-// The bar handles the mouse for its buttons: hit tests fall through to the window beneath, so
-// presses, moves and releases reach the skinned window's procedure.
-LRESULT CALLBACK buttonSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                DWORD_PTR owner) {
-  if (message == WM_NCHITTEST) return HTTRANSPARENT;
-  if (message == WM_ERASEBKGND) return 1;
-  // Destroyed with its parent: the button must not destroy a later window that reuses the handle.
-  if (message == WM_NCDESTROY) reinterpret_cast<BitmapButton*>(owner)->forgetWindow();
-  return ::DefSubclassProc(window, message, wParam, lParam);
-}
 
 UniqueBitmap loadComposed(const std::string& imageName, HBITMAP backdrop, POINT at, int dpi) {
   UniqueBitmap image = loadPicture(skinFilePath(imageName.c_str()).c_str());
@@ -37,9 +24,9 @@ POINT scaledPlace(POINT at, int dpi) { return {scaleToDpi(at.x, dpi), scaleToDpi
 
 }  // namespace
 
-BitmapButton::BitmapButton(HWND parent, HINSTANCE instance, HBITMAP backdrop, int id, const ButtonArgs& args,
-                           int dpi)
-    : dpi_(dpi > 0 ? dpi : kDesignDpi),
+BitmapButton::BitmapButton(HWND owner, HBITMAP backdrop, int id, const ButtonArgs& args, int dpi)
+    : owner_(owner),
+      dpi_(dpi > 0 ? dpi : kDesignDpi),
       id_(id),
       latched_(args.latched),
       repeats_(args.repeats),
@@ -49,12 +36,13 @@ BitmapButton::BitmapButton(HWND parent, HINSTANCE instance, HBITMAP backdrop, in
       tooltip_(args.tooltip != nullptr ? args.tooltip : "") {
   image_ = args.image != nullptr ? args.image : "";
   at_ = {args.x, args.y};
+  place_ = scaledPlace(at_, dpi_);
   loadImages(backdrop);
+}
+
+RECT BitmapButton::rect() const {
   const SIZE size = bitmapSize(images_[kNormal].get());
-  const POINT place = scaledPlace(at_, dpi_);
-  window_ = ::CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, place.x, place.y, size.cx, size.cy,
-                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-  if (window_ != nullptr) ::SetWindowSubclass(window_, &buttonSubclass, 1, reinterpret_cast<DWORD_PTR>(this));
+  return RECT{place_.x, place_.y, place_.x + size.cx, place_.y + size.cy};
 }
 
 void BitmapButton::loadImages(HBITMAP backdrop) {
@@ -78,28 +66,11 @@ void BitmapButton::loadImage(State state) {
 
 void BitmapButton::rescale(int dpi, HBITMAP backdrop) {
   dpi_ = dpi > 0 ? dpi : kDesignDpi;
+  place_ = scaledPlace(at_, dpi_);
   loadImages(backdrop);
-  if (window_ == nullptr) return;
-  const SIZE size = bitmapSize(images_[kNormal].get());
-  const POINT place = scaledPlace(at_, dpi_);
-  ::SetWindowPos(window_, nullptr, place.x, place.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-  ::InvalidateRect(window_, nullptr, FALSE);
 }
 
-void BitmapButton::reloadImages(HBITMAP backdrop) {
-  loadImages(backdrop);
-  if (window_ == nullptr) return;
-  const SIZE size = bitmapSize(images_[kNormal].get());
-  ::SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  ::InvalidateRect(window_, nullptr, FALSE);
-}
-
-BitmapButton::~BitmapButton() {
-  if (window_ != nullptr) {
-    ::RemoveWindowSubclass(window_, &buttonSubclass, 1);
-    ::DestroyWindow(window_);
-  }
-}
+void BitmapButton::reloadImages(HBITMAP backdrop) { loadImages(backdrop); }
 
 BitmapButton::State BitmapButton::shownState() const {
   if (!latched_) return state_;
@@ -115,16 +86,18 @@ HBITMAP BitmapButton::imageFor(State state) const {
 void BitmapButton::draw(HDC dc) const {
   HBITMAP image = imageFor(shownState());
   if (image == nullptr || dc == nullptr) return;
-  SIZE size = bitmapSize(image);
+  // Within the normal image's rectangle, as a window of that size clipped the others.
+  const RECT place = rect();
   UniqueMemoryDc source(::CreateCompatibleDC(dc));
   if (!source) return;
   ScopedSelectObject select(source.get(), image);
-  ::BitBlt(dc, 0, 0, size.cx, size.cy, source.get(), 0, 0, SRCCOPY);
+  ::BitBlt(dc, place.left, place.top, place.right - place.left, place.bottom - place.top, source.get(), 0, 0, SRCCOPY);
 }
 
 void BitmapButton::redraw() const {
-  if (window_ == nullptr) return;
-  ScopedWindowDc dc(window_);
+  // A hidden owner draws it whole when shown; a held one (WM_SETREDRAW) is not visible either.
+  if (owner_ == nullptr || !::IsWindowVisible(owner_)) return;
+  ScopedWindowDc dc(owner_);
   if (dc) draw(dc.get());
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// A skinned button: an owner-drawn child window at a fixed place over the backdrop, sized to its
-// normal image, with hover ("-m") and pressed ("-d") images, each composed over the backdrop with
-// its "-mask" picture. Buttons live in a ButtonBar, which makes them and feeds them the mouse.
+// A skinned button: a rectangle of its owner window's client area, at a fixed place over the
+// backdrop and sized to its normal image, with hover ("-m") and pressed ("-d") images, each
+// composed over the backdrop with its "-mask" picture. It has no window of its own: the owner
+// paints it with the rest of its client area, and a change of state draws it straight onto the
+// owner. Buttons live in a ButtonBar, which makes them, hit-tests them and feeds them the mouse.
 // Its place and pictures are for 96 DPI; at another DPI both are scaled. A hover or pressed image
 // is loaded when the button first shows it, composed over the backdrop last given, which the
 // button's owner keeps until it gives another.
@@ -41,13 +43,13 @@ class BitmapButton {
   // Called instead of the click handlers on repeat ticks, when set.
   std::function<void()> onRepeat;
 
-  BitmapButton(HWND parent, HINSTANCE instance, HBITMAP backdrop, int id, const ButtonArgs& args,
-               int dpi = kDesignDpi);
-  ~BitmapButton();
+  BitmapButton(HWND owner, HBITMAP backdrop, int id, const ButtonArgs& args, int dpi = kDesignDpi);
   BitmapButton(const BitmapButton&) = delete;
   BitmapButton& operator=(const BitmapButton&) = delete;
 
-  HWND hwnd() const { return window_; }
+  HWND owner() const { return owner_; }
+  // Where it stands in the owner's client area; empty without a normal image.
+  RECT rect() const;
   int id() const { return id_; }
   State state() const { return state_; }
   bool latched() const { return latched_; }
@@ -60,20 +62,22 @@ class BitmapButton {
   void setState(State state);
   void setLatched(bool latched);
 
-  // Copies the image of the state (latched: pressed and normal swapped) into dc.
+  // Copies the image of the state (latched: pressed and normal swapped) to its place in dc, a DC
+  // of the owner's client area.
   void draw(HDC dc) const;
+  // Draws it onto the owner now, when the owner is shown.
   void redraw() const;
 
   void click() const;
   void rightClick() const;
-
-  void forgetWindow() { window_ = nullptr; }  // its window is gone
 
   // Loads its images again from the skin now active, composed over the backdrop given (the
   // window's new one), and takes the new normal image's size.
   void reloadImages(HBITMAP backdrop);
   // Stands again at its place scaled to dpi, with its images scaled and composed over backdrop.
   void rescale(int dpi, HBITMAP backdrop);
+  // Stands at a point of the owner's client area until the next rescale; its images stay as made.
+  void moveTo(POINT client) { place_ = client; }
 
  private:
   State shownState() const;  // latched: pressed and normal swapped
@@ -81,9 +85,10 @@ class BitmapButton {
   void loadImages(HBITMAP backdrop);
   void loadImage(State state);  // once per backdrop, also when the file is missing
 
-  HWND window_ = nullptr;
+  HWND owner_ = nullptr;
   std::string image_;  // the normal image's skin file name
   POINT at_{};  // at 96 DPI
+  POINT place_{};  // in the owner's client area
   int dpi_ = kDesignDpi;
   int id_ = 0;
   UniqueBitmap images_[3];  // by State

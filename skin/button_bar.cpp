@@ -30,45 +30,89 @@ void ButtonBar::attach(HWND window, HINSTANCE instance, HBITMAP backdrop, Toolti
   window_ = window;
   instance_ = instance != nullptr ? instance : ::GetModuleHandleA(nullptr);
   backdrop_ = backdrop;
+  if (tooltips != tooltips_) {
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    for (Entry& e : buttons_) e.tip = 0;  // the last manager's
+  }
   tooltips_ = tooltips;
 }
 
 BitmapButton& ButtonBar::addButton(const ButtonArgs& args) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
-  auto button = std::make_unique<BitmapButton>(window_, instance_, backdrop_, nextId_++, args, dpi_);
-  BitmapButton& added = *button;
-  buttons_.push_back(std::move(button));
-  if (tooltips_ != nullptr && added.hwnd() != nullptr) tooltips_->addTool(added.hwnd(), added.tooltip());
+  buttons_.push_back({std::make_unique<BitmapButton>(window_, backdrop_, nextId_++, args, dpi_)});
+  Entry& entry = buttons_.back();
+  BitmapButton& added = *entry.button;
+  if (tooltips_ != nullptr) entry.tip = tooltips_->addArea(added.rect(), added.tooltip());
+  if (window_ != nullptr) {
+    const RECT place = added.rect();
+    ::InvalidateRect(window_, &place, TRUE);
+  }
   if (args.repeats) startRepeating();
   return added;
+}
+
+void ButtonBar::placeChanged(Entry& entry, const RECT& before) {
+  const RECT after = entry.button->rect();
+  if (tooltips_ != nullptr && entry.tip != 0) tooltips_->moveRect(entry.tip, after);
+  if (window_ == nullptr) return;
+  // Erased too: a window may paint its client area on WM_ERASEBKGND.
+  ::InvalidateRect(window_, &before, TRUE);
+  ::InvalidateRect(window_, &after, TRUE);
 }
 
 void ButtonBar::reloadImages(HBITMAP backdrop) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   backdrop_ = backdrop;
-  for (auto& b : buttons_) b->reloadImages(backdrop);
+  for (Entry& e : buttons_) {
+    const RECT before = e.button->rect();
+    e.button->reloadImages(backdrop);
+    placeChanged(e, before);
+  }
 }
 
 void ButtonBar::setDpi(int dpi, HBITMAP backdrop) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   backdrop_ = backdrop;
   dpi_ = dpi > 0 ? dpi : kDesignDpi;
-  for (auto& b : buttons_) b->rescale(dpi_, backdrop);
+  for (Entry& e : buttons_) {
+    const RECT before = e.button->rect();
+    e.button->rescale(dpi_, backdrop);
+    placeChanged(e, before);
+  }
+}
+
+void ButtonBar::moveButton(BitmapButton& button, POINT client) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  for (Entry& e : buttons_) {
+    if (e.button.get() != &button) continue;
+    const RECT before = button.rect();
+    if (before.left == client.x && before.top == client.y) return;
+    button.moveTo(client);
+    placeChanged(e, before);
+    return;
+  }
 }
 
 void ButtonBar::removeButton(BitmapButton* button) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
-  auto it = std::find_if(buttons_.begin(), buttons_.end(), [&](const auto& b) { return b.get() == button; });
+  auto it = std::find_if(buttons_.begin(), buttons_.end(), [&](const Entry& e) { return e.button.get() == button; });
   if (it == buttons_.end()) return;
-  if (tooltips_ != nullptr) tooltips_->removeTool(button->hwnd());
+  if (tooltips_ != nullptr && it->tip != 0) tooltips_->removeRect(it->tip);
   if (pressedButton_ == button) pressedButton_ = nullptr;
+  const RECT place = button->rect();
   buttons_.erase(it);
+  // What stood beneath shows again.
+  if (window_ != nullptr) ::InvalidateRect(window_, &place, TRUE);
 }
 
 void ButtonBar::removeAll() {
   std::lock_guard<std::recursive_mutex> guard(lock_);
-  if (tooltips_ != nullptr) {
-    for (auto& b : buttons_) tooltips_->removeTool(b->hwnd());
+  for (Entry& e : buttons_) {
+    if (tooltips_ != nullptr && e.tip != 0) tooltips_->removeRect(e.tip);
+    if (::IsWindow(window_)) {
+      const RECT place = e.button->rect();
+      ::InvalidateRect(window_, &place, TRUE);
+    }
   }
   pressedButton_ = nullptr;
   buttons_.clear();
@@ -79,34 +123,45 @@ void ButtonBar::clearLatched(BitmapButton& button) { button.setLatched(false); }
 
 BitmapButton* ButtonBar::buttonAt(POINT client) {
   if (window_ == nullptr) return nullptr;
-  HWND child = ::ChildWindowFromPointEx(window_, client, CWP_SKIPINVISIBLE);
-  if (child == nullptr || child == window_) return nullptr;
   std::lock_guard<std::recursive_mutex> guard(lock_);
-  for (auto& b : buttons_) {
-    if (b->hwnd() == child) return b.get();
+  for (Entry& e : buttons_) {
+    const RECT place = e.button->rect();
+    if (::PtInRect(&place, client)) return e.button.get();
   }
   return nullptr;
 }
 
-bool ButtonBar::isButton(HWND child) {
+std::vector<BitmapButton*> ButtonBar::all() {
   std::lock_guard<std::recursive_mutex> guard(lock_);
-  for (auto& b : buttons_) {
-    if (b->hwnd() == child) return true;
+  std::vector<BitmapButton*> found;
+  for (Entry& e : buttons_) found.push_back(e.button.get());
+  return found;
+}
+
+void ButtonBar::paint(HDC dc) {
+  RECT clip{};
+  const bool clipped = ::GetClipBox(dc, &clip) != ERROR;
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  // Last added first, so where two overlap the first added stands on top, as buttonAt finds it.
+  for (auto it = buttons_.rbegin(); it != buttons_.rend(); ++it) {
+    const RECT place = it->button->rect();
+    RECT both{};
+    if (!clipped || ::IntersectRect(&both, &place, &clip)) it->button->draw(dc);
   }
-  return false;
 }
 
 void ButtonBar::updateStates(POINT client) {
   BitmapButton* under = buttonAt(client);
   bool held = leftPressed_ || rightPressed_;
   std::lock_guard<std::recursive_mutex> guard(lock_);
-  for (auto& b : buttons_) {
+  for (Entry& e : buttons_) {
+    BitmapButton* b = e.button.get();
     BitmapButton::State state = BitmapButton::kNormal;
-    if (b.get() == under) {
+    if (b == under) {
       // While held, only the button the press began on shows pressed: releasing over another
       // button must not click it.
       if (!held) state = BitmapButton::kHover;
-      else if (b.get() == pressedButton_) state = BitmapButton::kPressed;
+      else if (b == pressedButton_) state = BitmapButton::kPressed;
     }
     b->setState(state);
   }
@@ -125,9 +180,10 @@ void ButtonBar::press(bool left, POINT client) {
   pressedButton_ = button;
   updateStates(client);
   if (left && button->menuId() != 0) {
-    RECT place{};
-    ::GetWindowRect(button->hwnd(), &place);
-    showPopupMenu(instance_, button->menuId(), window_, {place.left, place.bottom});
+    const RECT place = button->rect();
+    POINT corner{place.left, place.bottom};
+    ::ClientToScreen(window_, &corner);
+    showPopupMenu(instance_, button->menuId(), window_, corner);
     // The menu's loop took the release.
     leftPressed_ = false;
     pressedButton_ = nullptr;
@@ -200,34 +256,23 @@ bool ButtonBar::filterMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
   }
 }
 
-bool ButtonBar::drawItem(const DRAWITEMSTRUCT& item) {
-  std::lock_guard<std::recursive_mutex> guard(lock_);
-  for (auto& b : buttons_) {
-    if (b->hwnd() == item.hwndItem) {
-      b->draw(item.hDC);
-      return true;
-    }
-  }
-  return false;
-}
-
 void ButtonBar::onRepeatTick() {
   ++tickCount_;
-  // By window: a handler may remove buttons, so each is looked up again before it is clicked.
-  std::vector<HWND> pressed;
+  // By id: a handler may remove buttons, so each is looked up again before it is clicked.
+  std::vector<int> pressed;
   {
     std::lock_guard<std::recursive_mutex> guard(lock_);
-    for (auto& b : buttons_) {
-      if (b->repeats() && b->state() == BitmapButton::kPressed) pressed.push_back(b->hwnd());
+    for (Entry& e : buttons_) {
+      if (e.button->repeats() && e.button->state() == BitmapButton::kPressed) pressed.push_back(e.button->id());
     }
   }
-  for (HWND window : pressed) {
+  for (int id : pressed) {
     BitmapButton* button = nullptr;
     std::function<void()> repeat;
     {
       std::lock_guard<std::recursive_mutex> guard(lock_);
-      for (auto& b : buttons_) {
-        if (b->hwnd() == window) button = b.get();
+      for (Entry& e : buttons_) {
+        if (e.button->id() == id) button = e.button.get();
       }
       if (button == nullptr) continue;
       repeat = button->onRepeat;

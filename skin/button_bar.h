@@ -1,9 +1,11 @@
 #pragma once
-// The buttons of one skinned window and their mouse handling. The buttons let the mouse through to
-// the window, whose procedure hands every message to filterMessage; the bar works out which button
-// is under the cursor, captures the mouse while one is held and clicks it when released over it.
-// With repeating buttons a timer of the window ticks every 50 ms, and each tick clicks the pressed
-// repeating buttons again. A window timer never piles up ticks behind a busy window thread.
+// The buttons of one skinned window and their mouse handling. The buttons are rectangles of the
+// window, which hands every message to filterMessage and has the bar paint them over the rest of
+// its client area; the bar works out which button is under the cursor, captures the mouse while
+// one is held and clicks it when released over it. Each button's rectangle is a tool of the
+// window's tooltips. With repeating buttons a timer of the window ticks every 50 ms, and each tick
+// clicks the pressed repeating buttons again. A window timer never piles up ticks behind a busy
+// window thread.
 
 #include <windows.h>
 
@@ -26,6 +28,7 @@ class ButtonBar : public WindowPart {
   ButtonBar& operator=(const ButtonBar&) = delete;
 
   // The window the buttons sit on and the picture they are composed over; tooltips optional.
+  // Another manager than before (or none) takes no tools over from the last one.
   void attach(HWND window, HINSTANCE instance, HBITMAP backdrop, TooltipManager* tooltips);
 
   // The button stays owned by the bar; set its handlers on the reference.
@@ -38,17 +41,21 @@ class ButtonBar : public WindowPart {
   int dpi() const { return dpi_; }
   void removeButton(BitmapButton* button);
   void removeAll();
+  // Stands at a point of the window's client area until the next setDpi.
+  void moveButton(BitmapButton& button, POINT client);
 
   void setLatched(BitmapButton& button);
   void clearLatched(BitmapButton& button);
 
   bool filterMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-  // For WM_DRAWITEM of the window: true when the item is one of the bar's buttons.
-  bool drawItem(const DRAWITEMSTRUCT& item);
+  // Draws the buttons that meet dc's clip box, a DC of the window's client area, over what the
+  // window drew there.
+  void paint(HDC dc);
 
-  // The button under a point of the window's client area, or none.
+  // The button under a point of the window's client area, or none; the first added wins.
   BitmapButton* buttonAt(POINT client);
-  bool isButton(HWND child);
+  // Every button, in the order added.
+  std::vector<BitmapButton*> all();
 
   // Stops the repeat timer; called before the window goes.
   void stopRepeating();
@@ -65,6 +72,9 @@ class ButtonBar : public WindowPart {
   void release(bool left, POINT client);
   void onRepeatTick();
   void startRepeating();
+  struct Entry;
+  // The window draws the area again, button or not; the tool follows the button.
+  void placeChanged(Entry& entry, const RECT& before);
 
   HWND window_ = nullptr;
   HINSTANCE instance_ = nullptr;
@@ -72,12 +82,13 @@ class ButtonBar : public WindowPart {
   int dpi_ = kDesignDpi;
   TooltipManager* tooltips_ = nullptr;
 
+  struct Entry {
+    std::unique_ptr<BitmapButton> button;
+    int tip = 0;  // its tool in tooltips_; 0: none
+  };
   std::recursive_mutex lock_;  // guards buttons_
-  std::vector<std::unique_ptr<BitmapButton>> buttons_;
-  // Above the ids the programs give their own controls and below their menu commands, so no
-  // skin button shares an id with a control of its window.
-  static constexpr int kFirstButtonId = 0x6000;
-  int nextId_ = kFirstButtonId;
+  std::vector<Entry> buttons_;
+  int nextId_ = 1;  // a button's id: who it is, never reused while the bar lives
 
   bool leftPressed_ = false;
   bool rightPressed_ = false;

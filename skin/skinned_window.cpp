@@ -198,6 +198,7 @@ void SkinnedWindow::onPaint(HDC dc, const RECT& area) {
   if (!canvasDc_) return;
   ::BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, canvasDc_.get(), area.left,
            area.top, SRCCOPY);
+  buttons_.paint(dc);
 }
 
 void SkinnedWindow::slideTo(int targetTop, const std::function<int(DWORD elapsed)>& topAfter,
@@ -263,11 +264,6 @@ LRESULT SkinnedWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT SkinnedWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_DRAWITEM: {
-      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (item != nullptr && buttons_.drawItem(*item)) return TRUE;
-      break;
-    }
     case WM_ERASEBKGND:
       return 1;  // the paint covers everything
     case WM_LBUTTONDOWN:

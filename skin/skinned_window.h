@@ -1,7 +1,7 @@
 #pragma once
 // A borderless window painted from a skin: its backdrop picture, an off-screen picture of the
-// backdrop's size that everything is drawn into, a region, colours, its bitmap buttons and
-// tooltips. Derived windows draw their own content in drawContent and handle their messages in
+// backdrop's size that everything is drawn into, a region, colours, its bitmap buttons (painted
+// over that picture) and tooltips. Derived windows draw their own content in drawContent and handle their messages in
 // onMessage, passing the rest on to SkinnedWindow::onMessage.
 
 #include <windows.h>

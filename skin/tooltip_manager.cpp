@@ -99,6 +99,18 @@ int TooltipManager::addRect(const RECT& area, const std::string& text) {
   return id;
 }
 
+int TooltipManager::addArea(const RECT& area, const std::string& text) {
+  int id = nextRectId_++;
+  tools_.push_back({nullptr, area, id, text, true});
+  return id;
+}
+
+void TooltipManager::moveRect(int id, const RECT& area) {
+  for (Tool& t : tools_) {
+    if (t.control == nullptr && t.id == id) t.area = area;
+  }
+}
+
 void TooltipManager::setText(HWND control, const std::string& text) { addTool(control, text); }
 
 void TooltipManager::removeTool(HWND control) {
@@ -131,6 +143,16 @@ void TooltipManager::hide() {
   currentTool_ = -1;
   restStart_ = ::GetTickCount();
   hidePopup();
+}
+
+bool TooltipManager::rectTextAt(POINT client, std::string& text) const {
+  for (const Tool& t : tools_) {
+    if (t.control == nullptr && ::PtInRect(&t.area, client)) {
+      text = t.text;
+      return true;
+    }
+  }
+  return false;
 }
 
 bool TooltipManager::isShowing() const {
@@ -194,6 +216,7 @@ void TooltipManager::poll() {
     }
     if (shownTool_ >= 0) {
       bool leave = shownControl_ != nullptr ? childUnder != shownControl_
+                   : shownLeavesByArea_     ? !ownerShown || childUnder != nullptr || !::PtInRect(&shownArea_, client)
                                             : (cursor.x != shownAt_.x && cursor.y != shownAt_.y);
       if (leave) {
         hideNow = true;
@@ -205,7 +228,8 @@ void TooltipManager::poll() {
       for (int i = 0; i < static_cast<int>(tools_.size()); ++i) {
         const Tool& t = tools_[i];
         bool hit = t.control != nullptr ? t.control == childUnder
-                                        : ownerShown && ::PtInRect(&t.area, client) != FALSE;
+                                        : ownerShown && (!t.leavesByArea || childUnder == nullptr) &&
+                                              ::PtInRect(&t.area, client) != FALSE;
         if (hit) {
           under = i;
           break;
@@ -222,10 +246,13 @@ void TooltipManager::poll() {
         // Nothing stands over the control. The skin's controls pass the mouse to the owner, so
         // on the owner's thread the point finds the owner itself.
         const HWND top = ::WindowFromPoint(cursor);
-        bool ready = t.control == nullptr || (::IsWindowVisible(t.control) && (top == t.control || top == owner_));
+        bool ready = t.control != nullptr ? ::IsWindowVisible(t.control) && (top == t.control || top == owner_)
+                                          : !t.leavesByArea || top == owner_;
         if (ready) {
           shownTool_ = under;
           shownControl_ = t.control;
+          shownArea_ = t.area;
+          shownLeavesByArea_ = t.leavesByArea;
           shownAt_ = cursor;
           text = t.text;
           // An empty text shows nothing but still counts as shown, so it is not retried every pass.

@@ -25,6 +25,10 @@ class TooltipManager {
   // is kept but shows nothing.
   void addTool(HWND control, const std::string& text);
   int addRect(const RECT& area, const std::string& text);  // returns an id for removeRect
+  // A rectangle that behaves as a control: shown only while nothing stands over the owner there,
+  // and hidden as soon as the cursor leaves it (a windowless button).
+  int addArea(const RECT& area, const std::string& text);
+  void moveRect(int id, const RECT& area);
   void setText(HWND control, const std::string& text);
   void removeTool(HWND control);
   void removeRect(int id);
@@ -32,6 +36,10 @@ class TooltipManager {
 
   // Hides a shown tooltip.
   void hide();
+
+  // The text of the first rectangle tool holding a point of the owner's client area; false when
+  // none holds it.
+  bool rectTextAt(POINT client, std::string& text) const;
 
   HWND popup() const;
   bool isShowing() const;
@@ -46,6 +54,7 @@ class TooltipManager {
     RECT area{};
     int id = 0;
     std::string text;
+    bool leavesByArea = false;  // a rectangle hidden when the cursor leaves it
   };
 
   class Popup;
@@ -62,6 +71,8 @@ class TooltipManager {
   DWORD restStart_ = 0;
   int shownTool_ = -1;
   HWND shownControl_ = nullptr;
+  RECT shownArea_{};  // of a rectangle that hides when left
+  bool shownLeavesByArea_ = false;
   POINT shownAt_{};
   bool hideRequested_ = false;
 

@@ -28,7 +28,7 @@ void EditorBand::addButtons(ButtonBar& buttons, TooltipManager& tooltips, const 
       buttons.addButton({.x = 284, .y = 38, .image = "Editor\\FindSelection.bmp", .tooltip = "Exclude Fields From Search"});
   fields.onClick = [this, &fields, choose = actions.chooseSearchFields] {
     POINT at{px(316), px(31)};
-    ::ClientToScreen(::GetParent(fields.hwnd()), &at);
+    ::ClientToScreen(fields.owner(), &at);
     if (choose) choose(at);
   };
   buttons.addButton({.x = 310, .y = 38, .image = "Editor\\QuickFind.bmp", .tooltip = kQuickFindTooltip}).onClick =

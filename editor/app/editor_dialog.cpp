@@ -241,6 +241,7 @@ void EditorDialog::layout() {
 
 void EditorDialog::paintBand(HDC dc, const std::string& status) {
   band_.paint(dc, hwnd(), list_, colours_, status, [this](HDC on) { panel_.drawSliders(on); });
+  buttons_.paint(dc);
 }
 
 std::string EditorDialog::statusText() const {
@@ -471,7 +472,6 @@ LRESULT EditorDialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_DRAWITEM: {
       if (initialising_) return TRUE;
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (buttons_.drawItem(*item)) return TRUE;
       if (item->hwndItem == list_) {
         view_.drawRow(*item, painter_,
                       {.colours = &colours_, .playingPath = shownPlaying_, .locked = locked_, .font = listFont_.get()});

@@ -57,6 +57,8 @@ class EditorDialog : public WindowBase, public EditorHost {
   const search::SearchFields& searchFields() const { return search_.fields(); }
   std::string statusText() const;
   PlayPanel& playPanel() { return panel_; }
+  ButtonBar& buttons() { return buttons_; }
+  TooltipManager* tooltips() { return tooltips_.get(); }
   int dpi() const { return dpi_; }
   // The display position's column id, as the list shows it now.
   std::vector<int> displayedColumns() const;

@@ -47,6 +47,7 @@ RECT PlayPanel::slidersArea() const {
 
 void PlayPanel::create(HWND window, ButtonBar& buttons, HWND queueList, int clientWidth) {
   window_ = window;
+  buttons_ = &buttons;
   dpi_ = buttons.dpi();
   queueList_ = queueList;
   showAmp_.create("evtOvShowAmp");
@@ -116,8 +117,7 @@ void PlayPanel::create(HWND window, ButtonBar& buttons, HWND queueList, int clie
 }
 
 void PlayPanel::moveLockButton(LayoutPoint at) {
-  if (lock_ && lock_->hwnd())
-    ::SetWindowPos(lock_->hwnd(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (lock_ != nullptr && buttons_ != nullptr) buttons_->moveButton(*lock_, POINT{at.x, at.y});
 }
 
 void PlayPanel::setLocked(bool locked) {

@@ -69,6 +69,7 @@ class PlayPanel {
   int picturesDpi_ = 0;  // the DPI the pictures were last loaded at; 0: none yet
   HWND window_ = nullptr;
   HWND queueList_ = nullptr;
+  ButtonBar* buttons_ = nullptr;  // the window's; it owns the buttons below
   BitmapButton* pause_ = nullptr;
   BitmapButton* play_ = nullptr;
   BitmapButton* random_ = nullptr;

@@ -4,19 +4,13 @@
 
 #include "suite/player_link.h"
 #include "foundation/settings_store.h"
+#include "menu/tests/panel_test_support.h"
 #include "testing/test_support.h"
 
 namespace orvane {
 namespace {
 
 LPARAM at(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
-
-POINT centreOf(HWND panel, const BitmapButton* button) {
-  RECT r{};
-  ::GetWindowRect(button->hwnd(), &r);
-  ::MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&r), 2);
-  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
 
 class AmpPanelTest : public ::testing::Test {
  protected:
@@ -40,7 +34,7 @@ class AmpPanelTest : public ::testing::Test {
 
   void press(const BitmapButton* button) {
     ASSERT_NE(button, nullptr);
-    const POINT p = centreOf(panel.hwnd(), button);
+    const POINT p = testing::buttonCentre(button);
     ::SendMessageA(panel.hwnd(), WM_MOUSEMOVE, 0, at(p.x, p.y));
     ::SendMessageA(panel.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at(p.x, p.y));
     ::SendMessageA(panel.hwnd(), WM_LBUTTONUP, 0, at(p.x, p.y));

@@ -8,6 +8,7 @@
 #include "foundation/file_dialogs.h"
 #include "suite/player_link.h"
 #include "foundation/settings_store.h"
+#include "menu/tests/panel_test_support.h"
 #include "testing/test_support.h"
 
 namespace orvane {
@@ -41,13 +42,7 @@ class EqPanelTest : public ::testing::Test {
   }
 
   void press(const BitmapButton* button) {
-    RECT r{};
-    ::GetWindowRect(button->hwnd(), &r);
-    ::MapWindowPoints(nullptr, panel.hwnd(), reinterpret_cast<POINT*>(&r), 2);
-    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-    ::SendMessageA(panel.hwnd(), WM_MOUSEMOVE, 0, at(x, y));
-    ::SendMessageA(panel.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at(x, y));
-    ::SendMessageA(panel.hwnd(), WM_LBUTTONUP, 0, at(x, y));
+    testing::pressButton(panel.hwnd(), button);
   }
 
   const testing::TempFolder& install = testing::skinnedInstall();

@@ -311,7 +311,7 @@ TEST_F(MultiplayerPanelTest, TransportButtonsSteerThePlayer) {
 TEST_F(MultiplayerPanelTest, StartingAnotherProgramClosesThePanelAndTheMenu) {
   open();
   // A right click on skip back starts Histview.
-  const POINT p = testing::buttonCentre(panel.hwnd(), panel.button(MultiplayerPanel::kPrevious));
+  const POINT p = testing::buttonCentre(panel.button(MultiplayerPanel::kPrevious));
   ::SendMessageA(panel.hwnd(), WM_MOUSEMOVE, 0, at(p.x, p.y));
   ::SendMessageA(panel.hwnd(), WM_RBUTTONDOWN, MK_RBUTTON, at(p.x, p.y));
   ::SendMessageA(panel.hwnd(), WM_RBUTTONUP, 0, at(p.x, p.y));

@@ -21,15 +21,13 @@ inline void clickAt(HWND window, int x, int y) {
   ::SendMessageA(window, WM_LBUTTONUP, 0, at(x, y));
 }
 
-inline POINT buttonCentre(HWND panel, const BitmapButton* button) {
-  RECT r{};
-  ::GetWindowRect(button->hwnd(), &r);
-  ::MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&r), 2);
+inline POINT buttonCentre(const BitmapButton* button) {
+  const RECT r = button->rect();
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
 inline void pressButton(HWND panel, const BitmapButton* button) {
-  const POINT p = buttonCentre(panel, button);
+  const POINT p = buttonCentre(button);
   clickAt(panel, p.x, p.y);
 }
 

@@ -1,5 +1,5 @@
 // Bitmap buttons and the button bar under Wine: real windows driven with mouse messages, their
-// drawing captured through WM_PRINTCLIENT.
+// drawing read back from the screen and through WM_PRINTCLIENT.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -20,6 +20,12 @@ constexpr int kTestMenu = 101;  // skin_test_menu.rc
 
 LPARAM at(int x, int y) { return MAKELPARAM(x, y); }
 
+// A pixel of a window's client area as the screen shows it now.
+COLORREF onScreen(HWND window, int x, int y) {
+  const ScopedWindowDc dc(window);
+  return ::GetPixel(dc.get(), x, y);
+}
+
 class ButtonWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -39,6 +45,18 @@ class ButtonWindowTest : public ::testing::Test {
     ASSERT_TRUE(window_.loadBackdrop("T\\backdrop.bmp"));
     window_.show();
   }
+
+  // Row y of a button's picture at column x: on the screen, which a change of state draws at
+  // once, and the same in what the window paints.
+  COLORREF shown(const BitmapButton& button, int x, int y = 5) {
+    const RECT r = button.rect();
+    const COLORREF screen = onScreen(window_.hwnd(), r.left + x, r.top + y);
+    EXPECT_EQ(testing::WindowPicture(window_.hwnd()).pixel(r.left + x, r.top + y), screen)
+        << "the window paints it as it was drawn";
+    return screen;
+  }
+  void paintNow() { ::UpdateWindow(window_.hwnd()); }
+  bool nothingToPaint() { return !::GetUpdateRect(window_.hwnd(), nullptr, FALSE); }
 
   BitmapButton& addButton(int x, int y, bool repeats = false, int menuId = 0) {
     ButtonArgs args;
@@ -82,6 +100,10 @@ TEST_F(ButtonWindowTest, ClickOnlyWhenReleasedOverThePressedButton) {
     const char* shows;
   } cases[] = {
       {at(15, 15), at(16, 14), 1, 0, "pressed and released on the same button"},
+      {at(10, 10), at(29, 19), 1, 0, "from its first pixel to its last"},
+      {at(15, 15), at(30, 15), 0, 0, "released just past its right edge"},
+      {at(15, 15), at(15, 20), 0, 0, "released just below it"},
+      {at(9, 15), at(15, 15), 0, 0, "pressed just left of it"},
       {at(15, 15), at(150, 80), 0, 0, "released outside on the backdrop"},
       {at(15, 15), at(55, 15), 0, 0, "released over another button"},
       {at(150, 80), at(15, 15), 0, 0, "pressed on the backdrop, released on a button"},
@@ -118,7 +140,8 @@ TEST_F(ButtonWindowTest, RightClickUsesItsOwnHandlersWhenItHasThem) {
 
 TEST_F(ButtonWindowTest, DrawsTheImageOfItsStateComposedOverTheBackdrop) {
   BitmapButton& button = addButton(10, 10);
-  auto shown = [&](int x) { return testing::WindowPicture(button.hwnd()).pixel(x, 5); };
+  paintNow();
+  auto shown = [&](int x) { return this->shown(button, x); };
   EXPECT_EQ(shown(2), kRed);
   EXPECT_EQ(shown(15), kBackdrop);  // the mask lets the backdrop through
   send(WM_MOUSEMOVE, at(12, 12));
@@ -138,6 +161,85 @@ TEST_F(ButtonWindowTest, DrawsTheImageOfItsStateComposedOverTheBackdrop) {
   window_.buttons().clearLatched(button);
   send(WM_MOUSEMOVE, at(150, 80));
   EXPECT_EQ(shown(2), kRed);
+
+  // Held: pressed while over it, normal once off it, with the mouse captured throughout.
+  send(WM_LBUTTONDOWN, at(12, 12), MK_LBUTTON);
+  EXPECT_EQ(::GetCapture(), window_.hwnd());
+  EXPECT_EQ(shown(2), kBlue);
+  send(WM_MOUSEMOVE, at(150, 80), MK_LBUTTON);
+  EXPECT_EQ(shown(2), kRed);
+  EXPECT_EQ(::GetCapture(), window_.hwnd());
+  send(WM_MOUSEMOVE, at(12, 12), MK_LBUTTON);
+  EXPECT_EQ(shown(2), kBlue);
+  send(WM_LBUTTONUP, at(150, 80));
+  EXPECT_EQ(shown(2), kRed);
+  EXPECT_NE(::GetCapture(), window_.hwnd());
+}
+
+TEST_F(ButtonWindowTest, AChangeOfStateDrawsThatButtonAloneAndLeavesNothingToPaint) {
+  BitmapButton& a = addButton(10, 10);
+  BitmapButton& b = addButton(50, 10);
+  paintNow();
+  constexpr COLORREF kMark = RGB(1, 2, 3);
+  {
+    // A mark on the screen over b and over the backdrop beside a: whatever draws there again wipes it.
+    const ScopedWindowDc dc(window_.hwnd());
+    const UniqueGdiObject brush(::CreateSolidBrush(kMark));
+    const RECT marks[] = {b.rect(), RECT{10, 30, 30, 40}};
+    for (const RECT& r : marks) ::FillRect(dc.get(), &r, static_cast<HBRUSH>(brush.get()));
+  }
+  const RECT aPlace = a.rect(), bPlace = b.rect();
+  send(WM_MOUSEMOVE, at(12, 12));
+  EXPECT_EQ(onScreen(window_.hwnd(), aPlace.left + 2, aPlace.top + 5), kGreen);
+  EXPECT_TRUE(nothingToPaint()) << "drawn at once, nothing waits for a paint";
+  EXPECT_EQ(onScreen(window_.hwnd(), bPlace.left + 2, bPlace.top + 5), kMark) << "b is left alone";
+  send(WM_MOUSEMOVE, at(52, 12));
+  EXPECT_EQ(onScreen(window_.hwnd(), aPlace.left + 2, aPlace.top + 5), kRed);
+  EXPECT_EQ(onScreen(window_.hwnd(), bPlace.left + 2, bPlace.top + 5), kGreen);
+  EXPECT_EQ(onScreen(window_.hwnd(), bPlace.right - 1, bPlace.bottom - 1), kGreen) << "b drawn whole";
+  EXPECT_EQ(onScreen(window_.hwnd(), 20, 35), kMark) << "the backdrop beside the buttons is left alone";
+  EXPECT_TRUE(nothingToPaint());
+}
+
+TEST_F(ButtonWindowTest, EachButtonIsATooltipAreaThatFollowsItAndGoesWithIt) {
+  window_.destroy();
+  SkinnedWindowArgs args;
+  args.className = "SkinButtonTipsTest";
+  args.exStyle = WS_EX_TOOLWINDOW;
+  args.tooltipDelay = 300;
+  ASSERT_TRUE(window_.create(args));
+  ASSERT_TRUE(window_.loadBackdrop("T\\backdrop.bmp"));
+  window_.show();
+  ButtonArgs first{.x = 10, .y = 10, .image = "T\\Btn.bmp", .tooltip = "First"};
+  ButtonArgs second{.x = 50, .y = 10, .image = "T\\Btn.bmp", .tooltip = "Second"};
+  BitmapButton& a = window_.buttons().addButton(first);
+  BitmapButton& b = window_.buttons().addButton(second);
+  const auto tipAt = [&](int x, int y) {
+    std::string text = "(none)";
+    window_.tooltips()->rectTextAt({x, y}, text);
+    return text;
+  };
+  EXPECT_EQ(tipAt(10, 10), "First");
+  EXPECT_EQ(tipAt(29, 19), "First");
+  EXPECT_EQ(tipAt(30, 19), "(none)");
+  EXPECT_EQ(tipAt(55, 15), "Second");
+
+  window_.buttons().setDpi(144, window_.backdrop());
+  EXPECT_EQ(a.rect().left, 15);
+  EXPECT_EQ(a.rect().right, 45) << "its image scaled";
+  EXPECT_EQ(tipAt(40, 20), "First") << "the tool scaled with it";
+  EXPECT_EQ(window_.buttons().buttonAt({40, 20}), &a);
+  window_.buttons().moveButton(b, {120, 60});
+  EXPECT_EQ(tipAt(80, 20), "(none)");
+  EXPECT_EQ(tipAt(125, 65), "Second");
+  EXPECT_EQ(window_.buttons().buttonAt({125, 65}), &b);
+
+  paintNow();
+  window_.buttons().removeButton(&b);
+  EXPECT_EQ(tipAt(125, 65), "(none)");
+  EXPECT_EQ(window_.buttons().buttonAt({125, 65}), nullptr);
+  paintNow();
+  EXPECT_EQ(onScreen(window_.hwnd(), 125, 65), kBackdrop) << "the backdrop shows where it stood";
 }
 
 // Hover and pressed images are made when first shown: over the backdrop of that moment.
@@ -146,10 +248,11 @@ TEST_F(ButtonWindowTest, AnImageFirstShownAfterASkinReloadStandsOverTheNewBackdr
   skin_.writeBmp("Default", "T\\Btn-m-mask.bmp", 20, 10,
                  [](int x, int) { return x < 10 ? RGB(0, 0, 0) : RGB(255, 255, 255); });
   BitmapButton& button = addButton(10, 10);
-  auto shown = [&](int x) { return testing::WindowPicture(button.hwnd()).pixel(x, 5); };
+  auto shown = [&](int x) { return this->shown(button, x); };
   constexpr COLORREF kNewBackdrop = RGB(200, 180, 20);
   skin_.writeBmp("Default", "T\\backdrop.bmp", 200, 100, skintest::solid(kNewBackdrop));
   window_.reloadSkin();
+  paintNow();
   EXPECT_EQ(shown(15), kNewBackdrop);
   send(WM_MOUSEMOVE, at(12, 12));
   ASSERT_EQ(button.state(), BitmapButton::kHover);

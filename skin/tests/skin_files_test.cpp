@@ -281,9 +281,9 @@ TEST(SkinFallback, ASkinOfMissingFilesStillOpens) {
   BitmapButton& close = window.buttons().addButton(button);
   window.show();
   window.redraw();
-  RECT client{};
-  ::GetClientRect(close.hwnd(), &client);
-  EXPECT_EQ(client.right, 0);  // a control without image
+  const RECT place = close.rect();
+  EXPECT_EQ(place.right - place.left, 0);  // a button without image
+  EXPECT_EQ(window.buttons().buttonAt({10, 10}), nullptr) << "and nothing to hit";
   testing::WindowPicture picture(window.hwnd());
   EXPECT_EQ(picture.width(), 120);
   EXPECT_EQ(picture.pixel(60, 60), RGB(0, 0, 0));

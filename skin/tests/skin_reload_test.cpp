@@ -82,7 +82,7 @@ TEST_F(SkinReloadTest, AWindowTakesTheNewSkinsBackdropAndButtons) {
   BitmapButton& button = window.buttons().addButton({.x = 10, .y = 10, .image = "T\\Btn.bmp"});
   window.show();
   EXPECT_EQ(testing::WindowPicture(window.hwnd()).pixel(150, 80), kGrey);
-  EXPECT_EQ(testing::WindowPicture(button.hwnd()).pixel(5, 5), kRed);
+  EXPECT_EQ(testing::WindowPicture(window.hwnd()).pixel(10 + 5, 10 + 5), kRed);
 
   SkinChangeWatch watch;
   switchTo("Dusk");
@@ -95,12 +95,12 @@ TEST_F(SkinReloadTest, AWindowTakesTheNewSkinsBackdropAndButtons) {
   EXPECT_EQ(client.right, 240);
   EXPECT_EQ(testing::WindowPicture(window.hwnd()).pixel(220, 110), kLight);
 
-  RECT r{};
-  ::GetWindowRect(button.hwnd(), &r);
+  const RECT r = button.rect();
   EXPECT_EQ(r.right - r.left, 30) << "the button takes its new image's size";
-  const testing::WindowPicture shown(button.hwnd());
-  EXPECT_EQ(shown.pixel(5, 5), kGreen);
-  EXPECT_EQ(shown.pixel(25, 5), kLight) << "composed over the new backdrop, not the old one";
+  EXPECT_EQ(window.buttons().buttonAt({r.left + 25, r.top + 5}), &button) << "and is hit over all of it";
+  const testing::WindowPicture shown(window.hwnd());
+  EXPECT_EQ(shown.pixel(r.left + 5, r.top + 5), kGreen);
+  EXPECT_EQ(shown.pixel(r.left + 25, r.top + 5), kLight) << "composed over the new backdrop, not the old one";
   window.destroy();
 }
 

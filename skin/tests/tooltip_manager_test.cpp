@@ -129,6 +129,33 @@ TEST_F(TooltipTest, MovingToAnotherControlRestartsTheWait) {
   EXPECT_FALSE(showing());
   ASSERT_TRUE(testing::pumpUntil([&] { return showing(); }, 3s));
   EXPECT_EQ(popupText(), "Beta");
+  rest(20, 20);  // back along one axis only: a button's tip goes as soon as the cursor leaves it
+  EXPECT_TRUE(testing::pumpUntil([&] { return !showing(); }, 2s));
+  ASSERT_TRUE(testing::pumpUntil([&] { return showing(); }, 3s));
+  EXPECT_EQ(popupText(), "Alpha");
+}
+
+TEST_F(TooltipTest, NoButtonTipShowsUnderAWindowStandingOverTheButton) {
+  open(300, 300);
+  addButton(10, 10, "Alpha");
+  SkinnedWindow cover;
+  SkinnedWindowArgs args;
+  args.className = "SkinTooltipCover";
+  args.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+  args.x = 300;
+  args.y = 300;
+  args.width = 60;
+  args.height = 60;
+  ASSERT_TRUE(cover.create(args));
+  cover.show();
+  rest(150, 80);
+  wait(100ms);
+  rest(20, 20);
+  wait(std::chrono::milliseconds(kDelay * 3));
+  EXPECT_FALSE(showing()) << "the cursor rests on the other window";
+  cover.destroy();
+  ASSERT_TRUE(testing::pumpUntil([&] { return showing(); }, 3s));
+  EXPECT_EQ(popupText(), "Alpha");
 }
 
 TEST_F(TooltipTest, AnEmptyTextShowsNothing) {

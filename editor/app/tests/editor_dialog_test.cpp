@@ -551,7 +551,14 @@ TEST_F(EditorDialogTest, NoTwoPartsOfTheWindowShareAControlId) {
     const auto [at, fresh] = owners.emplace(::GetDlgCtrlID(child), name);
     EXPECT_TRUE(fresh) << "id " << at->first << " is held by a " << at->second << " and a " << name;
   }
-  EXPECT_GT(owners.size(), 10u) << "the band's buttons are among the children";
+  // The band's buttons are parts of the window itself, with neither a window nor an id.
+  const std::vector<BitmapButton*> buttons = dialog->buttons().all();
+  EXPECT_GE(buttons.size(), 16u);
+  for (const BitmapButton* button : buttons) {
+    const RECT r = button->rect();
+    const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    EXPECT_EQ(::ChildWindowFromPointEx(dialog->hwnd(), centre, CWP_SKIPINVISIBLE), dialog->hwnd()) << button->tooltip();
+  }
 }
 
 TEST_F(EditorDialogTest, QuickFindButtonPutsTheCaretInTheSearchBoxReadyToTypeAfresh) {
@@ -857,6 +864,89 @@ TEST_F(EditorDialogTest, PlayPanelButtonsToggleThePlayerEventsAndShowThemPressed
   ::SendMessageA(dialog->hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(152, 15));
   EXPECT_TRUE(commonSet().evtOvSkip.test());
   commonSet().evtOvSkip.reset();
+}
+
+// The pixels of a rectangle of a window as the screen shows it now.
+std::vector<COLORREF> onScreen(HWND window, RECT r) {
+  const ScopedWindowDc dc(window);
+  std::vector<COLORREF> pixels;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) pixels.push_back(::GetPixel(dc.get(), x, y));
+  return pixels;
+}
+
+// The same rectangle as the window paints it.
+std::vector<COLORREF> painted(HWND window, RECT r) {
+  const testing::WindowPicture picture(window);
+  std::vector<COLORREF> pixels;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) pixels.push_back(picture.pixel(x, y));
+  return pixels;
+}
+
+TEST_F(EditorDialogTest, TheBandsButtonsShowHoverAndPressedPicturesClickOnlyOnReleaseOverThemAndHaveTheirTips) {
+  open({track("A", "1")});
+  HWND window = dialog->hwnd();
+  ::UpdateWindow(window);
+  for (const BitmapButton* button : dialog->buttons().all()) {
+    const RECT r = button->rect();
+    std::string tip;
+    EXPECT_TRUE(dialog->buttons().buttonAt({r.left, r.top}) == button &&
+                dialog->buttons().buttonAt({r.right - 1, r.bottom - 1}) == button)
+        << button->tooltip() << " is hit over its picture";
+    EXPECT_FALSE(button->tooltip().empty());
+    ASSERT_TRUE(dialog->tooltips()->rectTextAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, tip));
+    EXPECT_EQ(tip, button->tooltip());
+  }
+
+  NamedEvent& pause = commonSet().evtOvPause;
+  pause.reset();
+  timerTick();  // it marks the sliders
+  ::UpdateWindow(window);
+  ASSERT_FALSE(::GetUpdateRect(window, nullptr, FALSE));
+  const BitmapButton* button = dialog->buttons().buttonAt({112, 15});
+  ASSERT_NE(button, nullptr);
+  ASSERT_EQ(button->tooltip(), "Pause");
+  const RECT r = button->rect();
+  const RECT neighbour = dialog->buttons().buttonAt({132, 15})->rect();  // Play
+  const auto normal = onScreen(window, r), play = onScreen(window, neighbour);
+  EXPECT_EQ(normal, painted(window, r)) << "drawn with the band";
+  const LPARAM over = MAKELPARAM(r.left + 4, r.top + 4), off = MAKELPARAM(r.left + 4, r.bottom + 12);
+  ::SendMessageA(window, WM_MOUSEMOVE, 0, over);
+  const auto hover = onScreen(window, r);
+  EXPECT_NE(hover, normal) << "the hover picture";
+  EXPECT_EQ(hover, painted(window, r));
+  ::SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, over);
+  const auto pressed = onScreen(window, r);
+  EXPECT_NE(pressed, normal) << "the pressed picture";
+  EXPECT_NE(pressed, hover);
+  EXPECT_EQ(pressed, painted(window, r));
+  EXPECT_EQ(::GetCapture(), window) << "held, the mouse is the window's";
+  EXPECT_EQ(onScreen(window, neighbour), play) << "its neighbour stays as it was";
+  EXPECT_FALSE(::GetUpdateRect(window, nullptr, FALSE)) << "nothing left to paint";
+
+  ::SendMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, off);
+  EXPECT_EQ(onScreen(window, r), normal) << "off it while held: normal again";
+  ::SendMessageA(window, WM_LBUTTONUP, 0, off);
+  EXPECT_FALSE(pause.test()) << "released outside: no command";
+  EXPECT_NE(::GetCapture(), window);
+
+  ::SendMessageA(window, WM_MOUSEMOVE, 0, over);
+  ::SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, over);
+  ::SendMessageA(window, WM_LBUTTONUP, 0, over);
+  EXPECT_TRUE(pause.test()) << "released over it: the pause is toggled";
+  EXPECT_NE(::GetCapture(), window);
+  pause.reset();
+  timerTick();
+
+  // A real rest of the pointer on a button shows its tip.
+  POINT screen{r.left + 4, r.top + 4};
+  ::ClientToScreen(window, &screen);
+  ::SetCursorPos(screen.x, screen.y);
+  ASSERT_TRUE(testing::pumpUntil([&] { return dialog->tooltips()->isShowing(); }, std::chrono::seconds(4)));
+  char text[64] = "";
+  ::GetWindowTextA(dialog->tooltips()->popup(), text, sizeof text);
+  EXPECT_STREQ(text, "Pause");
 }
 
 TEST_F(EditorDialogTest, LockButtonStopsInPlaceEditing) {
@@ -1436,20 +1526,10 @@ TEST_F(EditorDialogTest, ThePanelShowsAStopOrAPauseAtTheNextTickAndSpansTheWindo
   EXPECT_GE(ListView_GetColumnWidth(dialog->queueList(), 0), queueClient.right);
 }
 
-// The band's skinned buttons by control id, in the window's client coordinates. The ids are the
-// button bar's own, which may be the same as a dialog control's, so the buttons go by window.
-std::map<int, std::pair<HWND, RECT>> bandButtons(HWND window) {
-  std::map<int, std::pair<HWND, RECT>> found;
-  for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
-    char name[32] = "";
-    ::GetClassNameA(child, name, sizeof(name));
-    if (_stricmp(name, "Button") != 0 || !::IsWindowVisible(child) || ::GetDlgCtrlID(child) == IDC_FIND_DEFAULT)
-      continue;
-    RECT r{};
-    ::GetWindowRect(child, &r);
-    ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
-    found[::GetDlgCtrlID(child)] = {child, r};
-  }
+// The band's skinned buttons by the bar's id, in the window's client coordinates.
+std::map<int, std::pair<const BitmapButton*, RECT>> bandButtons(EditorDialog& dialog) {
+  std::map<int, std::pair<const BitmapButton*, RECT>> found;
+  for (const BitmapButton* button : dialog.buttons().all()) found[button->id()] = {button, button->rect()};
   return found;
 }
 
@@ -1490,7 +1570,7 @@ TEST_F(EditorDialogTest, At144DpiTheBandAndPlayPanelStandOneAndAHalfTimesAsLarge
   };
   const EditorColours colours = readEditorColours();
   const RECT labelColumn96{0, 0, 86, kBandHeight};  // left of the first button: the two labels only
-  const auto at96 = bandButtons(window);
+  const auto at96 = bandButtons(*dialog);
   ASSERT_GE(at96.size(), 15u);
   const RECT labels96 = inkBox(testing::WindowPicture(window), labelColumn96, colours.statusFace);
   ASSERT_LT(labels96.left, labels96.right) << "the labels are drawn in their face colour";
@@ -1510,9 +1590,10 @@ TEST_F(EditorDialogTest, At144DpiTheBandAndPlayPanelStandOneAndAHalfTimesAsLarge
   EXPECT_EQ(dialog->dpi(), 144);
   RECT client{};
   ::GetClientRect(window, &client);
-  const auto at144 = bandButtons(window);
+  const auto at144 = bandButtons(*dialog);
   ASSERT_EQ(at144.size(), at96.size());
-  HWND lock = std::prev(at144.end())->second.first;  // the last one made
+  const BitmapButton* lock = std::prev(at144.end())->second.first;  // the last one made
+  const testing::WindowPicture shown144(window);
   for (const auto& [id, placed] : at144) {
     const auto& [button, r] = placed;
     const RECT& before = at96.at(id).second;
@@ -1533,17 +1614,12 @@ TEST_F(EditorDialogTest, At144DpiTheBandAndPlayPanelStandOneAndAHalfTimesAsLarge
       }
     }
     // Its picture is its skin picture scaled, not a blank face.
-    const testing::WindowPicture face(button);
-    ASSERT_EQ(face.width(), r.right - r.left);
     std::set<COLORREF> colors;
-    for (int y = 0; y < face.height(); y += 2)
-      for (int x = 0; x < face.width(); x += 2) colors.insert(face.pixel(x, y));
+    for (int y = r.top; y < r.bottom; y += 2)
+      for (int x = r.left; x < r.right; x += 2) colors.insert(shown144.pixel(x, y));
     EXPECT_GT(colors.size(), 2u);
   }
-  RECT lockRect{};
-  ::GetWindowRect(lock, &lockRect);
-  ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&lockRect), 2);
-  EXPECT_EQ(lockRect.left, client.right - 45) << "the lock keeps to the band's right end";
+  EXPECT_EQ(lock->rect().left, client.right - 45) << "the lock keeps to the band's right end";
 
   RECT list{};
   ::GetWindowRect(dialog->trackList(), &list);
@@ -1570,7 +1646,7 @@ TEST_F(EditorDialogTest, At144DpiTheBandAndPlayPanelStandOneAndAHalfTimesAsLarge
 
   // Back at 96 DPI every button stands where it first stood.
   sendDpi(96);
-  for (const auto& [id, placed] : bandButtons(window)) {
+  for (const auto& [id, placed] : bandButtons(*dialog)) {
     if (placed.first == lock) continue;
     EXPECT_TRUE(::EqualRect(&placed.second, &at96.at(id).second)) << "button " << id;
   }
@@ -1651,10 +1727,10 @@ TEST_F(EditorDialogTest, ASkinSwitchReloadsTheRunningEditorsBandAndButtons) {
   newSkin.reset();
   open({track("Artist", "Title")});
   const RECT band{320, 0, 560, kBandHeight};
-  HWND findNext = ::ChildWindowFromPoint(dialog->hwnd(), POINT{262, 42});
-  ASSERT_NE(findNext, dialog->hwnd()) << "the Find Next button stands there";
-  const RECT face{0, 0, 16, 16};
-  const int darkBand = brightness(dialog->hwnd(), band), darkButton = brightness(findNext, face);
+  const BitmapButton* findNext = dialog->buttons().buttonAt(POINT{262, 42});
+  ASSERT_NE(findNext, nullptr) << "the Find Next button stands there";
+  const RECT face = findNext->rect();
+  const int darkBand = brightness(dialog->hwnd(), band), darkButton = brightness(dialog->hwnd(), face);
 
   settings::writeText("Daylight", "[SetActive]", HKEY_CURRENT_USER, settings::kSkinKey);
   timerTick();
@@ -1662,7 +1738,7 @@ TEST_F(EditorDialogTest, ASkinSwitchReloadsTheRunningEditorsBandAndButtons) {
   newSkin.set();
   timerTick();
   EXPECT_GT(brightness(dialog->hwnd(), band), darkBand + 150) << "the light band of the second skin";
-  EXPECT_GT(brightness(findNext, face), darkButton + 150) << "its button faces too";
+  EXPECT_GT(brightness(dialog->hwnd(), face), darkButton + 150) << "its button faces too";
   const COLORREF listGround = ListView_GetBkColor(list);
   EXPECT_GT(GetRValue(listGround) + GetGValue(listGround) + GetBValue(listGround), 600) << "and the list's ground";
   newSkin.reset();

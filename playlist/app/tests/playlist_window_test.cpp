@@ -110,9 +110,7 @@ TEST_F(PlaylistWindowTest, EveryButtonSitsAtItsPlaceWithItsTooltip) {
   for (const Expected& b : buttons) {
     BitmapButton* button = window.buttons().buttonAt({b.x + 2, b.y + 2});
     ASSERT_NE(button, nullptr) << b.tooltip;
-    RECT place{};
-    ::GetWindowRect(button->hwnd(), &place);
-    ::MapWindowPoints(nullptr, window.hwnd(), reinterpret_cast<POINT*>(&place), 2);
+    const RECT place = button->rect();
     EXPECT_EQ(place.left, b.x) << b.tooltip;
     EXPECT_EQ(place.top, b.y) << b.tooltip;
     EXPECT_EQ(button->tooltip(), b.tooltip);
