@@ -89,26 +89,35 @@ void EditorDialog::onInit() {
   search_.readSettings();
   readListSettings();
 
-  if (pictures_.joinable()) pictures_.join();
-
-  // The frame: the band picture that the buttons are composed over, the buttons and tooltips.
+  // While the pictures are still being made: the parts that need none of them, the list's
+  // columns among them (the skin's colours and the shell's icons come with the pictures).
   list_ = ::GetDlgItem(window, IDC_TRACK_LIST);
   search_.attach(::GetDlgItem(window, IDC_SEARCH), collection_, [this](std::size_t row) { scrollToRow(row); },
                  [this] { followPlaying_ = false; });
   queueList_ = ::GetDlgItem(window, IDC_PLAY_PANEL);
   separator_ = ::GetDlgItem(window, IDC_SEPARATOR);
   dpi_ = windowDpi(window);
+  tooltips_ = std::make_unique<TooltipManager>(window, 1000);
+  listFont_.reset(::CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
+  ::SendMessageA(list_, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()), FALSE);
+  view_.attach(list_, collection_);
+  view_.columns().insertColumns();
+  removeMissingPrograms(::GetMenu(window));
+  playMarks_.make();
+  playMarks_.markItems(::GetMenu(window));
+  stepDone("list_columns");
+
+  if (pictures_.joinable()) pictures_.join();
+
+  // The frame: the band picture that the buttons are composed over, and the buttons.
   if (dpi_ != pictureDpi_) {
     band_.load(colours_, dpi_);
     panel_.setDpi(dpi_);
   }
-  tooltips_ = std::make_unique<TooltipManager>(window, 1000);
   buttons_.attach(window, ::GetModuleHandleA(nullptr), band_.picture(), tooltips_.get());
   buttons_.setDpi(dpi_, band_.picture());
-
-  listFont_.reset(::CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
-  stepDone("band_fonts_pictures");
+  stepDone("band_pictures");
 
   RECT client{};
   ::GetClientRect(window, &client);
@@ -138,14 +147,9 @@ void EditorDialog::onInit() {
   panel_.create(window, buttons_, queueList_, client.right);
   ListView_SetBkColor(queueList_, colours_.listBackground);
   panel_.setLocked(locked_);
-  removeMissingPrograms(::GetMenu(window));
-  playMarks_.make();
-  playMarks_.markItems(::GetMenu(window));
   stepDone("play_panel");
 
-  ::SendMessageA(list_, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()), FALSE);
-  view_.attach(list_, collection_);
-  setupColumns();
+  view_.setLook(colours_.listBackground);
   if (!options_.selectiveOnly) placeEditorWindow(hwnd());
   // Laid out and told its count with the shown window's drawing held: under Wine every move of a
   // part and the list's new scroll bar each redraw it, and it is drawn whole below anyway.
@@ -158,7 +162,7 @@ void EditorDialog::onInit() {
   };
   if (held) ::SendMessageA(window, WM_SETREDRAW, FALSE, 0);
   layout();
-  stepDone("columns_and_place");
+  stepDone("place_and_layout");
 
   CollectionView& view = collection_.view();
   view.itemCountChanged = [this](std::size_t count) {

@@ -16,6 +16,7 @@
 #include "editor/app/band_picture.h"
 #include "editor/app/editor_band.h"
 #include "editor/app/portable/editor_layout.h"
+#include "editor/app/portable/list_cells.h"
 #include "editor/app/resource_ids.h"
 #include "editor/selective_dialog/selective_play_ids.h"
 #include "editor/selective_play/portable/selective_rule.h"
@@ -1219,6 +1220,50 @@ std::vector<std::uint32_t> captionOnScreen(HWND window) {
   }
   ::ReleaseDC(window, screen);
   return pixels;
+}
+
+// The list's font, columns and the menu's marks are set up while the pictures are still being made,
+// its look (the skin's ground, the shell's icons) once they are: all of it must be in place.
+TEST_F(EditorDialogTest, TheListSetUpBesideThePicturesHasItsColumnsFontLookAndMenuMarks) {
+  open({track("A", "1"), track("B", "2")});
+  HWND header = ListView_GetHeader(list);
+  const int order[] = {0, 4, 13, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17};
+  ASSERT_EQ(Header_GetItemCount(header), kColumnCount);
+  for (int i = 0; i < kColumnCount; ++i) {
+    char text[64] = "";
+    HDITEMA item{};
+    item.mask = HDI_TEXT;
+    item.pszText = text;
+    item.cchTextMax = sizeof(text);
+    ASSERT_TRUE(::SendMessageA(header, HDM_GETITEMA, i, reinterpret_cast<LPARAM>(&item)));
+    EXPECT_STREQ(text, columnInfo(order[i]).header) << "column " << i;
+  }
+  const int widths[] = {20, 85, 100, 143};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ListView_GetColumnWidth(list, i), widths[i]) << "column " << i;
+
+  LOGFONTA font{};
+  const auto shownFont = reinterpret_cast<HFONT>(::SendMessageA(list, WM_GETFONT, 0, 0));
+  ASSERT_NE(shownFont, nullptr);
+  ASSERT_GT(::GetObjectA(shownFont, sizeof(font), &font), 0);
+  EXPECT_EQ(font.lfHeight, -11);
+  EXPECT_STREQ(font.lfFaceName, "MS Sans Serif");
+
+  EXPECT_EQ(ListView_GetBkColor(list), readEditorColours().listBackground);
+  EXPECT_NE(ListView_GetImageList(list, LVSIL_SMALL), nullptr);
+  const DWORD wanted = LVS_EX_INFOTIP | LVS_EX_HEADERDRAGDROP | LVS_EX_FULLROWSELECT;
+  EXPECT_EQ(ListView_GetExtendedListViewStyle(list) & wanted, wanted);
+
+  HMENU menu = ::GetMenu(dialog->hwnd());
+  HBITMAP marks[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    MENUITEMINFOA item{};
+    item.cbSize = sizeof(item);
+    item.fMask = MIIM_CHECKMARKS;
+    ASSERT_TRUE(::GetMenuItemInfoA(menu, i == 0 ? CMD_PLAY : CMD_ENQUEUE, FALSE, &item));
+    marks[i] = item.hbmpChecked;
+    EXPECT_NE(marks[i], nullptr) << (i == 0 ? "Play" : "En-Queue");
+  }
+  EXPECT_NE(marks[0], marks[1]);
 }
 
 TEST_F(EditorDialogTest, OpenedItIsShownWithItsPartsInPlaceItsCountSetAndNothingLeftToPaint) {

@@ -56,10 +56,11 @@ const std::vector<SpeedAction>& speedActions() {
       // Where the time goes; no targets of their own.
       {"start_trivial", "  floor: a trivial window program", "", "", 0},
       {"start_dialog_made", "  step: the dialog made from its template", "", "", 0},
-      {"start_band_fonts_pictures", "  step: band picture, fonts, row pictures", "", "", 0},
+      {"start_list_columns", "  step: list font, columns, menu marks", "", "", 0},
+      {"start_band_pictures", "  step: band, row and panel pictures (rest)", "", "", 0},
       {"start_band_buttons", "  step: the band's buttons", "", "", 0},
       {"start_play_panel", "  step: the play panel", "", "", 0},
-      {"start_columns_and_place", "  step: columns, window place and layout", "", "", 0},
+      {"start_place_and_layout", "  step: list look, window place and layout", "", "", 0},
       {"start_load", "  step: the collection (read meanwhile)", "", "load_plain_read", 0},
       {"start_first_redraw", "  step: the first redraw", "", "", 0},
       {"start_painted_after", "  step: painting left after opening", "", "", 0},
