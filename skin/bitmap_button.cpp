@@ -24,7 +24,7 @@ POINT scaledPlace(POINT at, int dpi) { return {scaleToDpi(at.x, dpi), scaleToDpi
 
 }  // namespace
 
-BitmapButton::BitmapButton(HWND owner, HBITMAP backdrop, int id, const ButtonArgs& args, int dpi)
+BitmapButton::BitmapButton(HWND owner, int id, const ButtonArgs& args, int dpi)
     : owner_(owner),
       dpi_(dpi > 0 ? dpi : kDesignDpi),
       id_(id),
@@ -37,7 +37,6 @@ BitmapButton::BitmapButton(HWND owner, HBITMAP backdrop, int id, const ButtonArg
   image_ = args.image != nullptr ? args.image : "";
   at_ = {args.x, args.y};
   place_ = scaledPlace(at_, dpi_);
-  loadImages(backdrop);
 }
 
 RECT BitmapButton::rect() const {

@@ -43,7 +43,8 @@ class BitmapButton {
   // Called instead of the click handlers on repeat ticks, when set.
   std::function<void()> onRepeat;
 
-  BitmapButton(HWND owner, HBITMAP backdrop, int id, const ButtonArgs& args, int dpi = kDesignDpi);
+  // Without images until reloadImages: the bar may load many buttons' images at once.
+  BitmapButton(HWND owner, int id, const ButtonArgs& args, int dpi = kDesignDpi);
   BitmapButton(const BitmapButton&) = delete;
   BitmapButton& operator=(const BitmapButton&) = delete;
 
@@ -71,8 +72,9 @@ class BitmapButton {
   void click() const;
   void rightClick() const;
 
-  // Loads its images again from the skin now active, composed over the backdrop given (the
-  // window's new one), and takes the new normal image's size.
+  // Loads its images (again) from the skin now active, composed over the backdrop given (the
+  // window's new one), and takes the new normal image's size. Touches this button alone, so
+  // buttons may load on threads of their own.
   void reloadImages(HBITMAP backdrop);
   // Stands again at its place scaled to dpi, with its images scaled and composed over backdrop.
   void rescale(int dpi, HBITMAP backdrop);

@@ -3,6 +3,8 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "skin/popup_menu.h"
 #include "skin/tooltip_manager.h"
@@ -39,16 +41,49 @@ void ButtonBar::attach(HWND window, HINSTANCE instance, HBITMAP backdrop, Toolti
 
 BitmapButton& ButtonBar::addButton(const ButtonArgs& args) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
-  buttons_.push_back({std::make_unique<BitmapButton>(window_, backdrop_, nextId_++, args, dpi_)});
+  buttons_.push_back({std::make_unique<BitmapButton>(window_, nextId_++, args, dpi_)});
   Entry& entry = buttons_.back();
   BitmapButton& added = *entry.button;
-  if (tooltips_ != nullptr) entry.tip = tooltips_->addArea(added.rect(), added.tooltip());
-  if (window_ != nullptr) {
-    const RECT place = added.rect();
-    ::InvalidateRect(window_, &place, TRUE);
+  if (batching_ > 0) {
+    entry.waiting = true;
+  } else {
+    added.reloadImages(backdrop_);
+    showNew(entry);
   }
   if (args.repeats) startRepeating();
   return added;
+}
+
+void ButtonBar::showNew(Entry& entry) {
+  const RECT place = entry.button->rect();
+  if (tooltips_ != nullptr) entry.tip = tooltips_->addArea(place, entry.button->tooltip());
+  if (window_ != nullptr) ::InvalidateRect(window_, &place, TRUE);
+}
+
+void ButtonBar::loadWaitingImages() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  std::vector<Entry*> waiting;
+  for (Entry& e : buttons_) {
+    if (e.waiting) waiting.push_back(&e);
+  }
+  const HBITMAP backdrop = backdrop_;
+  forEachAtOnce(waiting, [backdrop](BitmapButton& b) { b.reloadImages(backdrop); });
+  for (Entry* e : waiting) {
+    e->waiting = false;
+    showNew(*e);
+  }
+}
+
+void ButtonBar::forEachAtOnce(const std::vector<Entry*>& entries, const std::function<void(BitmapButton&)>& work) {
+  const std::size_t threads = std::min<std::size_t>({entries.size(), std::max(1u, std::thread::hardware_concurrency()), 4});
+  std::atomic<std::size_t> next{0};
+  const auto take = [&] {
+    for (std::size_t i = next++; i < entries.size(); i = next++) work(*entries[i]->button);
+  };
+  std::vector<std::thread> helpers;
+  for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(take);
+  take();
+  for (std::thread& helper : helpers) helper.join();
 }
 
 void ButtonBar::placeChanged(Entry& entry, const RECT& before) {
@@ -60,25 +95,29 @@ void ButtonBar::placeChanged(Entry& entry, const RECT& before) {
   ::InvalidateRect(window_, &after, TRUE);
 }
 
+void ButtonBar::redoAll(const std::function<void(BitmapButton&)>& work) {
+  std::vector<Entry*> all;
+  std::vector<RECT> before;
+  for (Entry& e : buttons_) {
+    all.push_back(&e);
+    before.push_back(e.button->rect());
+  }
+  forEachAtOnce(all, work);
+  for (std::size_t i = 0; i < all.size(); ++i) placeChanged(*all[i], before[i]);
+}
+
 void ButtonBar::reloadImages(HBITMAP backdrop) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   backdrop_ = backdrop;
-  for (Entry& e : buttons_) {
-    const RECT before = e.button->rect();
-    e.button->reloadImages(backdrop);
-    placeChanged(e, before);
-  }
+  redoAll([backdrop](BitmapButton& b) { b.reloadImages(backdrop); });
 }
 
 void ButtonBar::setDpi(int dpi, HBITMAP backdrop) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   backdrop_ = backdrop;
   dpi_ = dpi > 0 ? dpi : kDesignDpi;
-  for (Entry& e : buttons_) {
-    const RECT before = e.button->rect();
-    e.button->rescale(dpi_, backdrop);
-    placeChanged(e, before);
-  }
+  const int scaled = dpi_;
+  redoAll([scaled, backdrop](BitmapButton& b) { b.rescale(scaled, backdrop); });
 }
 
 void ButtonBar::moveButton(BitmapButton& button, POINT client) {

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -30,6 +31,22 @@ class ButtonBar : public WindowPart {
   // The window the buttons sit on and the picture they are composed over; tooltips optional.
   // Another manager than before (or none) takes no tools over from the last one.
   void attach(HWND window, HINSTANCE instance, HBITMAP backdrop, TooltipManager* tooltips);
+
+  // While one lives, the buttons added wait for their images, and its end loads them all at once
+  // on a few threads (under Wine each button's files and composing take about 2 ms); until then
+  // a waiting button has no size, no tooltip area, and draws and hits nothing.
+  class ImageBatch {
+   public:
+    explicit ImageBatch(ButtonBar& bar) : bar_(bar) { ++bar_.batching_; }
+    ~ImageBatch() {
+      if (--bar_.batching_ == 0) bar_.loadWaitingImages();
+    }
+    ImageBatch(const ImageBatch&) = delete;
+    ImageBatch& operator=(const ImageBatch&) = delete;
+
+   private:
+    ButtonBar& bar_;
+  };
 
   // The button stays owned by the bar; set its handlers on the reference.
   // Every button's images again from the skin now active, over the window's new backdrop.
@@ -75,6 +92,14 @@ class ButtonBar : public WindowPart {
   struct Entry;
   // The window draws the area again, button or not; the tool follows the button.
   void placeChanged(Entry& entry, const RECT& before);
+  // A button with its images: its tooltip area and its first drawing.
+  void showNew(Entry& entry);
+  void loadWaitingImages();
+  // Runs work for every entry's button, spread over up to four threads; each call touches one
+  // button alone.
+  void forEachAtOnce(const std::vector<Entry*>& entries, const std::function<void(BitmapButton&)>& work);
+  // work on every button at once, then each button's place taken up.
+  void redoAll(const std::function<void(BitmapButton&)>& work);
 
   HWND window_ = nullptr;
   HINSTANCE instance_ = nullptr;
@@ -84,8 +109,10 @@ class ButtonBar : public WindowPart {
 
   struct Entry {
     std::unique_ptr<BitmapButton> button;
-    int tip = 0;  // its tool in tooltips_; 0: none
+    int tip = 0;           // its tool in tooltips_; 0: none
+    bool waiting = false;  // for its images, until the batch ends
   };
+  int batching_ = 0;  // live ImageBatches
   std::recursive_mutex lock_;  // guards buttons_
   std::vector<Entry> buttons_;
   int nextId_ = 1;  // a button's id: who it is, never reused while the bar lives

@@ -22,6 +22,7 @@ void EditorBand::load(const EditorColours& colours, int dpi) {
 }
 
 void EditorBand::addButtons(ButtonBar& buttons, TooltipManager& tooltips, const BandActions& actions) {
+  const ButtonBar::ImageBatch batch(buttons);
   buttons.addButton({.x = 258, .y = 38, .image = "Editor\\FindNext.bmp", .tooltip = "Find Next Matching Track"})
       .onClick = actions.findNext;
   BitmapButton& fields =

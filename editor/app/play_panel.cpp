@@ -53,54 +53,57 @@ void PlayPanel::create(HWND window, ButtonBar& buttons, HWND queueList, int clie
   showAmp_.create("evtOvShowAmp");
   CommonSet& link = commonSet();
 
-  BitmapButton& back = buttons.addButton({.x = 88, .y = 11, .image = "Editor\\PlayCntrlPrev.bmp",
-                                          .tooltip = "Skip Back [A right click displays Previously Played / Most Played lists]"});
-  back.onClick = [] { previous(); };
-  back.onRightClick = [] { startHistview(); };
-  pause_ = &buttons.addButton({.x = 108, .y = 11, .image = "Editor\\PlayCntrlPause.bmp", .tooltip = "Pause"});
-  pause_->onClick = [this, &link] {
-    link.evtOvPause.toggle();
-    refreshStates();
-  };
-  play_ = &buttons.addButton({.x = 128, .y = 11, .image = "Editor\\PlayCntrlPlay.bmp", .tooltip = "Play"});
-  play_->onClick = [this] {
-    play();
-    refreshStates();
-  };
-  BitmapButton& skip = buttons.addButton({.x = 148, .y = 11, .image = "Editor\\PlayCntrlSkip.bmp", .tooltip = "Skip"});
-  skip.onClick = [&link] { link.evtOvSkip.set(); };
-  random_ = &buttons.addButton(
-      {.x = 178, .y = 12, .image = "Editor\\PlayCntrlRandPlay.bmp", .tooltip = "Randomly Play From Music Collection"});
-  random_->onClick = [this, &link] {
-    if (link.evtOvMyMusicRandom.toggle() && !link.evtOvPlay.test()) play();
-    bumpChangeCounter();
-    refreshStates();
-  };
-  selective_ = &buttons.addButton({.x = 267, .y = 12, .image = "Editor\\PlayCntrlSelective.bmp",
-                                   .tooltip = "Selective Play of Specified - Artists / Genres / Preference"});
-  selective_->onClick = [this] {
-    if (onSelectivePlay) onSelectivePlay();
-  };
-  mute_ = &buttons.addButton({.x = 468, .y = 9, .image = "Editor\\Mute.bmp", .tooltip = "Mute"});
-  mute_->onClick = [this, &link] {
-    link.evtOvMute.toggle();
-    refreshStates();
-  };
-  BitmapButton& amp = buttons.addButton({.x = 582, .y = 9, .image = "Editor\\AmpButton.bmp", .tooltip = "Orvane"});
-  amp.onClick = [this] { showAmp_.set(); };
-  if (!paths::installedProgram(kMenuProgram).empty()) {
-    BitmapButton& menu = buttons.addButton({.x = 609, .y = 9, .image = "Editor\\MenuButton.bmp", .tooltip = "Options Menu"});
-    menu.onClick = [] { startProgram(paths::installedProgram(kMenuProgram).c_str()); };
+  {
+    const ButtonBar::ImageBatch batch(buttons);
+    BitmapButton& back = buttons.addButton({.x = 88, .y = 11, .image = "Editor\\PlayCntrlPrev.bmp",
+                                            .tooltip = "Skip Back [A right click displays Previously Played / Most Played lists]"});
+    back.onClick = [] { previous(); };
+    back.onRightClick = [] { startHistview(); };
+    pause_ = &buttons.addButton({.x = 108, .y = 11, .image = "Editor\\PlayCntrlPause.bmp", .tooltip = "Pause"});
+    pause_->onClick = [this, &link] {
+      link.evtOvPause.toggle();
+      refreshStates();
+    };
+    play_ = &buttons.addButton({.x = 128, .y = 11, .image = "Editor\\PlayCntrlPlay.bmp", .tooltip = "Play"});
+    play_->onClick = [this] {
+      play();
+      refreshStates();
+    };
+    BitmapButton& skip = buttons.addButton({.x = 148, .y = 11, .image = "Editor\\PlayCntrlSkip.bmp", .tooltip = "Skip"});
+    skip.onClick = [&link] { link.evtOvSkip.set(); };
+    random_ = &buttons.addButton(
+        {.x = 178, .y = 12, .image = "Editor\\PlayCntrlRandPlay.bmp", .tooltip = "Randomly Play From Music Collection"});
+    random_->onClick = [this, &link] {
+      if (link.evtOvMyMusicRandom.toggle() && !link.evtOvPlay.test()) play();
+      bumpChangeCounter();
+      refreshStates();
+    };
+    selective_ = &buttons.addButton({.x = 267, .y = 12, .image = "Editor\\PlayCntrlSelective.bmp",
+                                     .tooltip = "Selective Play of Specified - Artists / Genres / Preference"});
+    selective_->onClick = [this] {
+      if (onSelectivePlay) onSelectivePlay();
+    };
+    mute_ = &buttons.addButton({.x = 468, .y = 9, .image = "Editor\\Mute.bmp", .tooltip = "Mute"});
+    mute_->onClick = [this, &link] {
+      link.evtOvMute.toggle();
+      refreshStates();
+    };
+    BitmapButton& amp = buttons.addButton({.x = 582, .y = 9, .image = "Editor\\AmpButton.bmp", .tooltip = "Orvane"});
+    amp.onClick = [this] { showAmp_.set(); };
+    if (!paths::installedProgram(kMenuProgram).empty()) {
+      BitmapButton& menu = buttons.addButton({.x = 609, .y = 9, .image = "Editor\\MenuButton.bmp", .tooltip = "Options Menu"});
+      menu.onClick = [] { startProgram(paths::installedProgram(kMenuProgram).c_str()); };
+    }
+    BitmapButton& playlist = buttons.addButton({.x = 636, .y = 9, .image = "Editor\\Playlist.bmp", .tooltip = "Playlist"});
+    playlist.onClick = [this] {
+      if (onOpenMenu) onOpenMenu(IDR_PLAYLIST_MENU);
+    };
+    lock_ = &buttons.addButton({.x = unscaleFromDpi(clientWidth, dpi_) - 30, .y = 10, .image = "Editor\\Un-Locked.bmp",
+                                .tooltip = "Locks Music Collection (so cannot be edited)"});
+    lock_->onClick = [this] {
+      if (onToggleLock) onToggleLock();
+    };
   }
-  BitmapButton& playlist = buttons.addButton({.x = 636, .y = 9, .image = "Editor\\Playlist.bmp", .tooltip = "Playlist"});
-  playlist.onClick = [this] {
-    if (onOpenMenu) onOpenMenu(IDR_PLAYLIST_MENU);
-  };
-  lock_ = &buttons.addButton({.x = unscaleFromDpi(clientWidth, dpi_) - 30, .y = 10, .image = "Editor\\Un-Locked.bmp",
-                              .tooltip = "Locks Music Collection (so cannot be edited)"});
-  lock_->onClick = [this] {
-    if (onToggleLock) onToggleLock();
-  };
 
   if (picturesDpi_ != dpi_) loadPictures();
   shownVolume_ = link.OvVolume.number();

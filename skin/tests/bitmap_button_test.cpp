@@ -234,6 +234,27 @@ TEST_F(ButtonWindowTest, EachButtonIsATooltipAreaThatFollowsItAndGoesWithIt) {
   EXPECT_EQ(tipAt(125, 65), "Second");
   EXPECT_EQ(window_.buttons().buttonAt({125, 65}), &b);
 
+  // Many added at once load their images together when the batch ends, each as if added alone.
+  std::vector<BitmapButton*> batched;
+  {
+    const ButtonBar::ImageBatch batch(window_.buttons());
+    for (int i = 0; i < 5; ++i) {  // at 144 DPI: 30 by 15 from (15 + 33 i, 45)
+      ButtonArgs args{.x = 10 + 22 * i, .y = 30, .image = "T\\Btn.bmp", .tooltip = "Batched"};
+      batched.push_back(&window_.buttons().addButton(args));
+      EXPECT_EQ(batched.back()->rect().right, batched.back()->rect().left) << "no size while it waits";
+    }
+    EXPECT_EQ(tipAt(17, 47), "(none)");
+  }
+  paintNow();
+  const testing::WindowPicture picture(window_.hwnd());
+  for (const BitmapButton* button : batched) {
+    const RECT r = button->rect();
+    EXPECT_EQ(r.right - r.left, 30) << r.left;
+    EXPECT_EQ(tipAt(r.left + 2, r.top + 2), "Batched");
+    EXPECT_EQ(picture.pixel(r.left + 2, r.top + 2), kRed) << r.left;
+    EXPECT_EQ(picture.pixel(r.left + 20, r.top + 2), kBackdrop) << r.left;
+  }
+
   paintNow();
   window_.buttons().removeButton(&b);
   EXPECT_EQ(tipAt(125, 65), "(none)");
