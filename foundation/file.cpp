@@ -66,6 +66,26 @@ std::uint32_t File::read(void* buffer, std::uint32_t count, Position mode, bool*
   return done;
 }
 
+std::uint32_t File::readAt(std::uint64_t offset, void* buffer, std::uint32_t count, bool* failed) {
+  if (failed) *failed = false;
+  if (!isOpen()) {
+    if (failed) *failed = true;
+    return 0;
+  }
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(offset);
+  at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  DWORD done = 0;
+  if (!::ReadFile(handle_.get(), buffer, count, &done, &at)) {
+    // Reading at or past the end is the end, not a failure.
+    if (::GetLastError() == ERROR_HANDLE_EOF) return 0;
+    if (failed) *failed = true;
+    if (report_) reportFailure("Unable to read from", path_, kReadErrorCaption);
+    return done;
+  }
+  return done;
+}
+
 bool File::write(const void* buffer, std::uint32_t count, Position mode) {
   if (!isOpen()) return false;
   if (mode != kCurrent) seek(0, mode);

@@ -33,6 +33,9 @@ class File {
 
   // Returns the bytes read; a short read at the end is no error. failed is set on real failures.
   std::uint32_t read(void* buffer, std::uint32_t count, Position mode = kCurrent, bool* failed = nullptr);
+  // The same at offset from the start, from any thread at once; the reading position is not
+  // what it was afterwards.
+  std::uint32_t readAt(std::uint64_t offset, void* buffer, std::uint32_t count, bool* failed = nullptr);
   bool write(const void* buffer, std::uint32_t count, Position mode = kCurrent);
   bool seek(std::int64_t offset, Position origin = kFromStart);
   std::uint64_t size() const;

@@ -1,6 +1,7 @@
 # Settings store, standard paths, files, shared values and named events.
 target_sources(foundation_portable PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/portable/text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/portable/parts_at_once.cpp
   ${CMAKE_CURRENT_LIST_DIR}/portable/wave_blocks.cpp)
 
 if(WIN32)
@@ -25,6 +26,7 @@ orvane_test(foundation_portable_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/wave_blocks_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/pcm_sample_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/parts_at_once_test.cpp
   DEPS foundation_portable)
 
 orvane_test(foundation_win32_tests WIN32

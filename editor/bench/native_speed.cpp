@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "editor/app/portable/list_cells.h"
@@ -90,6 +91,7 @@ std::size_t plainRead(const std::string& path) {
 // meet the same machine. Loading is held to 1.5 times the read at every size.
 bool compareLoadWithPlainRead(const std::string& path) {
   constexpr double kLimit = 1.5;
+  constexpr auto kStill = std::chrono::milliseconds(20);
   std::printf("  %-9s %12s %12s %8s %12s\n", "tracks", "read (ms)", "load (ms)", "ratio", "ns / track");
   bool ok = true;
   for (const std::size_t count : {std::size_t{20000}, kSpeedTracks, std::size_t{1000000}}) {
@@ -105,9 +107,13 @@ bool compareLoadWithPlainRead(const std::string& path) {
     }
     std::vector<double> reads, loads;
     for (int i = 0; i < kRuns; ++i) {
+      // Each starts with the machine still: the load's worker threads, which look for work for a
+      // moment after each load, have gone to sleep, and wake for the load.
+      std::this_thread::sleep_for(kStill);
       auto start = Clock::now();
       const std::size_t bytes = plainRead(path);
       reads.push_back(msSince(start));
+      std::this_thread::sleep_for(kStill);
       start = Clock::now();
       std::unique_ptr<TrackCollection> collection = loadFile(path);
       loads.push_back(msSince(start));

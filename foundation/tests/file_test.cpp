@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/file_helpers.h"
@@ -80,6 +83,42 @@ TEST(File, ReadsAndWritesByPositionMode) {
   EXPECT_TRUE(failed);
   EXPECT_FALSE(closed.write("x", 1));
   EXPECT_TRUE(messages.shown.empty()) << "a closed file fails silently";
+}
+
+TEST(File, ReadsAtOffsetsFromSeveralThreadsAtOnce) {
+  testing::TempFolder folder;
+  const std::string path = folder.file("data.bin");
+  std::vector<std::uint8_t> bytes(1 << 16);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 31 + i / 256);
+  ASSERT_TRUE(testing::writeFileBytes(path, bytes.data(), bytes.size()));
+  File file(path.c_str(), File::kRead, File::kOpenExisting);
+  ASSERT_TRUE(file.isOpen());
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 6; ++t) {
+    readers.emplace_back([&, t] {
+      std::uint8_t got[1000];
+      for (int n = 0; n < 200; ++n) {
+        const std::size_t at = static_cast<std::size_t>((t * 7919 + n * 104729) % (bytes.size() - sizeof got));
+        bool failed = true;
+        if (file.readAt(at, got, sizeof got, &failed) != sizeof got || failed ||
+            std::memcmp(got, bytes.data() + at, sizeof got) != 0)
+          ++wrong;
+      }
+    });
+  }
+  for (std::thread& reader : readers) reader.join();
+  EXPECT_EQ(wrong.load(), 0);
+
+  char tail[16];
+  bool failed = true;
+  EXPECT_EQ(file.readAt(bytes.size() - 4, tail, sizeof tail, &failed), 4u) << "a short read at the end";
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(file.readAt(bytes.size() + 100, tail, sizeof tail, &failed), 0u) << "past the end";
+  EXPECT_FALSE(failed) << "the end is no failure";
+  File closed;
+  EXPECT_EQ(closed.readAt(0, tail, sizeof tail, &failed), 0u);
+  EXPECT_TRUE(failed);
 }
 
 TEST(File, ReadLineStopsAtEveryKindOfLineEnd) {

@@ -7,7 +7,12 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
+
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
 
 namespace orvane {
 
@@ -19,6 +24,15 @@ class ByteReader {
   // How many bytes reading from here is expected to give, 0 when not known: a guide for sizing
   // what the bytes go into, never a promise.
   virtual std::size_t expectedSize() { return 0; }
+  // Whether readAt works: a source that several threads may read at once, each at its own place.
+  virtual bool positional() const { return false; }
+  // Reads at offset bytes past where this reader stood when it was made, without moving it;
+  // fewer than count only at the end (or on a failure). Safe from several threads at once. A
+  // source read this way is not read in order afterwards.
+  virtual std::size_t readAt(std::uint64_t offset, void* buffer, std::size_t count) {
+    (void)offset, (void)buffer, (void)count;
+    return 0;
+  }
 };
 
 class ByteSink {
@@ -37,6 +51,13 @@ class MemoryReader final : public ByteReader {
     return n;
   }
   std::size_t expectedSize() override { return size_ - offset_; }
+  bool positional() const override { return true; }
+  std::size_t readAt(std::uint64_t offset, void* buffer, std::size_t count) override {
+    if (offset >= size_) return 0;
+    const std::size_t n = count < size_ - offset ? count : size_ - static_cast<std::size_t>(offset);
+    if (n != 0) std::memcpy(buffer, data_ + offset, n);
+    return n;
+  }
 
  private:
   const std::uint8_t* data_;
@@ -44,10 +65,11 @@ class MemoryReader final : public ByteReader {
   std::size_t offset_ = 0;
 };
 
-// Reads an open stdio file from where it stands; the file stays the caller's.
+// Reads an open stdio file from where it stands; the file stays the caller's. Where the system
+// reads a file at an offset, so does readAt.
 class StdioReader final : public ByteReader {
  public:
-  explicit StdioReader(std::FILE* file) : file_(file) {}
+  explicit StdioReader(std::FILE* file) : file_(file), start_(std::ftell(file)) {}
   std::size_t read(void* buffer, std::size_t count) override { return std::fread(buffer, 1, count, file_); }
   std::size_t expectedSize() override {
     const long here = std::ftell(file_);
@@ -56,9 +78,24 @@ class StdioReader final : public ByteReader {
     if (std::fseek(file_, here, SEEK_SET) != 0 || end < here) return 0;
     return static_cast<std::size_t>(end - here);
   }
+#if !defined(_WIN32)
+  bool positional() const override { return start_ >= 0; }
+  std::size_t readAt(std::uint64_t offset, void* buffer, std::size_t count) override {
+    auto* bytes = static_cast<std::uint8_t*>(buffer);
+    std::size_t done = 0;
+    while (done < count) {
+      const ssize_t got = ::pread(fileno(file_), bytes + done, count - done,
+                                  static_cast<off_t>(static_cast<std::uint64_t>(start_) + offset + done));
+      if (got <= 0) break;
+      done += static_cast<std::size_t>(got);
+    }
+    return done;
+  }
+#endif
 
  private:
   std::FILE* file_;  // not owned
+  long start_;
 };
 
 class VectorSink final : public ByteSink {
@@ -81,13 +118,16 @@ template <typename OnBlock>
 std::size_t readBlocks(ByteReader& source, std::size_t blockSize, OnBlock&& onBlock) {
   constexpr std::size_t kBatchBytes = 1u << 18;
   std::size_t perBatch = blockSize >= kBatchBytes ? 1 : kBatchBytes / blockSize;
-  std::vector<std::uint8_t> batch(perBatch * blockSize);
+  const std::size_t batchBytes = perBatch * blockSize;
+  // Not cleared: only what a read gave is looked at, and a source with nothing left costs no
+  // touch of the batch.
+  std::unique_ptr<std::uint8_t[]> batch(new std::uint8_t[batchBytes]);
   std::size_t blocks = 0;
   for (;;) {
-    std::size_t got = source.read(batch.data(), batch.size());
+    std::size_t got = source.read(batch.get(), batchBytes);
     std::size_t whole = got / blockSize;
-    for (std::size_t i = 0; i < whole; ++i, ++blocks) onBlock(batch.data() + i * blockSize);
-    if (got < batch.size()) return blocks;
+    for (std::size_t i = 0; i < whole; ++i, ++blocks) onBlock(batch.get() + i * blockSize);
+    if (got < batchBytes) return blocks;
   }
 }
 

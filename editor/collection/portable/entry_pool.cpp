@@ -64,6 +64,17 @@ void EntryPool::giveBack(TrackEntry* entry) {
   givenBack_.push_back(slot);
 }
 
+void* EntryPool::takeRun(std::size_t count) {
+  if (static_cast<std::size_t>(end_ - next_) < count) {
+    while (end_ != next_) givenBack_.push_back(--end_);
+    addBlock(count);
+  }
+  Slot* first = next_;
+  next_ += count;
+  unpoison(first, count * sizeof(Slot));
+  return first;
+}
+
 void EntryPool::reserve(std::size_t count) {
   const std::size_t spare = givenBack_.size() + static_cast<std::size_t>(end_ - next_);
   if (count <= spare) return;

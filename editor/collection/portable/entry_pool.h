@@ -32,6 +32,10 @@ class EntryPool {
   TrackEntry* take();
   // The entry is no longer the caller's; it may be handed out again.
   void giveBack(TrackEntry* entry);
+  // Room for count entries side by side, in the order records are read, for code that fills
+  // them from several threads at once. Each is made there with placement new; one not made is
+  // given back.
+  void* takeRun(std::size_t count);
   // The next count takes need no further allocation (one new block for what is missing).
   void reserve(std::size_t count);
   // Releases every block: every entry handed out is gone.
@@ -45,6 +49,7 @@ class EntryPool {
   struct alignas(TrackEntry) Slot {
     unsigned char bytes[sizeof(TrackEntry)];
   };
+  static_assert(sizeof(Slot) == sizeof(TrackEntry), "a run of slots is an array of entries");
   struct Block {
     std::unique_ptr<Slot[]> slots;
     std::size_t count = 0;

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <functional>
 
+#include "foundation/portable/parts_at_once.h"
+
 namespace orvane {
 namespace {
 
@@ -23,9 +25,11 @@ bool sameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::size_t hashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
+
 }  // namespace
 
-std::size_t NameList::slotFor(std::string_view name, std::size_t hash) const {
+std::size_t NameList::Shard::slotFor(std::string_view name, std::size_t hash) const {
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     const Slot& slot = slots_[at];
@@ -33,9 +37,9 @@ std::size_t NameList::slotFor(std::string_view name, std::size_t hash) const {
   }
 }
 
-void NameList::grow() {
+void NameList::Shard::grow() {
   std::vector<Slot> old = std::move(slots_);
-  slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+  slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
     if (slot.length == kEmpty) continue;
@@ -45,30 +49,75 @@ void NameList::grow() {
   }
 }
 
-void NameList::add(std::string_view name) {
-  if (last_.length == name.size() && sameName(nameAt(last_), name)) return;
+const NameList::Shard::Slot& NameList::Shard::add(std::string_view name, std::size_t hash, bool& added) {
   if ((count_ + 1) * 2 > slots_.size()) grow();
-  const std::size_t hash = std::hash<std::string_view>{}(name);
   Slot& slot = slots_[slotFor(name, hash)];
-  if (slot.length == kEmpty) {
+  added = slot.length == kEmpty;
+  if (added) {
     // Names are field texts, far below 4 GB in all; the offsets fit.
     slot = {hash, static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(name.size())};
     text_.append(name);
     ++count_;
-    sortedCurrent_ = false;
   }
-  last_ = slot;
+  return slot;
+}
+
+void NameList::Shard::addAll(const Shard& other) {
+  // Room for every name of both without growing on the way: other's may all be new.
+  while ((count_ + other.count_) * 2 > slots_.size()) grow();
+  bool added;
+  for (const Slot& slot : other.slots_)
+    if (slot.length != kEmpty) add(other.nameAt(slot), slot.hash, added);
+}
+
+bool NameList::Shard::contains(std::string_view name, std::size_t hash) const {
+  return !slots_.empty() && slots_[slotFor(name, hash)].length != kEmpty;
+}
+
+void NameList::Shard::appendNames(std::vector<std::string>& names) const {
+  for (const Slot& slot : slots_)
+    if (slot.length != kEmpty) names.emplace_back(nameAt(slot));
+}
+
+void NameList::Shard::clear() {
+  text_.clear();
+  count_ = 0;
+  slots_.clear();
+}
+
+void NameList::add(std::string_view name) {
+  if (last_.length == name.size() && sameName(shards_[lastShard_].nameAt(last_), name)) return;
+  const std::size_t hash = hashOf(name);
+  bool added;
+  lastShard_ = shardOf(hash);
+  last_ = shards_[lastShard_].add(name, hash, added);
+  if (added) sortedCurrent_ = false;
+}
+
+void NameList::addAll(std::span<const NameList* const> others) {
+  const std::size_t parts = partsAtOnce(kShards);
+  runPartsAtOnce(parts, [&](std::size_t part) {
+    for (std::size_t shard = part; shard < kShards; shard += parts)
+      for (const NameList* other : others) shards_[shard].addAll(other->shards_[shard]);
+  });
+  for (const NameList* other : others)
+    if (!other->empty()) sortedCurrent_ = false;
+}
+
+std::size_t NameList::size() const {
+  std::size_t count = 0;
+  for (const Shard& shard : shards_) count += shard.size();
+  return count;
 }
 
 bool NameList::contains(std::string_view name) const {
-  return !slots_.empty() && slots_[slotFor(name, std::hash<std::string_view>{}(name))].length != kEmpty;
+  const std::size_t hash = hashOf(name);
+  return shards_[shardOf(hash)].contains(name, hash);
 }
 
 void NameList::clear() {
-  text_.clear();
-  last_ = Slot{};
-  count_ = 0;
-  slots_.clear();
+  for (Shard& shard : shards_) shard.clear();
+  last_ = Shard::Slot{};
   sorted_.clear();
   sortedCurrent_ = true;
 }
@@ -76,9 +125,8 @@ void NameList::clear() {
 const std::vector<std::string>& NameList::sorted() const {
   if (!sortedCurrent_) {
     sorted_.clear();
-    sorted_.reserve(count_);
-    for (const Slot& slot : slots_)
-      if (slot.length != kEmpty) sorted_.emplace_back(nameAt(slot));
+    sorted_.reserve(size());
+    for (const Shard& shard : shards_) shard.appendNames(sorted_);
     std::sort(sorted_.begin(), sorted_.end());
     sortedCurrent_ = true;
   }

@@ -1,11 +1,53 @@
 #include "editor/collection/portable/track_collection.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <new>
 
+#include "foundation/portable/parts_at_once.h"
 #include "foundation/portable/track_record_ops.h"
 #include "foundation/portable/text.h"
 
 namespace orvane {
+namespace {
+
+// A load reads this many records at a time (162 KB), so that a part places them while they are
+// still in its core's cache.
+constexpr std::size_t kRecordsPerRead = 256;
+constexpr std::size_t kMostLoadParts = 12;
+
+void noteNamesIn(NameList& artists, NameList& albums, const TrackRecord& record) {
+  std::string_view artist = fieldText(record.artist);
+  if (!artist.empty()) artists.add(artist);
+  albums.add(fieldText(record.album));
+}
+
+// A positional source read in order from an offset.
+class ReaderFrom final : public ByteReader {
+ public:
+  ReaderFrom(ByteReader& source, std::uint64_t offset) : source_(source), offset_(offset) {}
+  std::size_t read(void* buffer, std::size_t count) override {
+    const std::size_t got = source_.readAt(offset_, buffer, count);
+    offset_ += got;
+    return got;
+  }
+
+ private:
+  ByteReader& source_;
+  std::uint64_t offset_;
+};
+
+// What every record gets as it joins a collection.
+void noteEntry(TrackEntry& entry, NameList& artists, NameList& albums, TypeTextCache& types) {
+  entry.record.flags &= ~std::uint32_t{TRACK_MISSING};
+  noteNamesIn(artists, albums, entry.record);
+  entry.typeText = types.typeTextFor(fieldText(entry.record.path));
+}
+
+}  // namespace
 
 long long TrackCollection::findPath(std::string_view path) const {
   for (std::size_t i = 0; i < entries_.size(); ++i)
@@ -24,12 +66,7 @@ void TrackCollection::clear() {
   if (view_.repaint) view_.repaint();
 }
 
-void TrackCollection::noteNames(const TrackRecord& record) {
-  std::string_view artist = fieldText(record.artist);
-  std::string_view album = fieldText(record.album);
-  if (!artist.empty()) artistNames_.add(artist);
-  albumNames_.add(album);
-}
+void TrackCollection::noteNames(const TrackRecord& record) { noteNamesIn(artistNames_, albumNames_, record); }
 
 TrackRecord& TrackCollection::addRecord(const TrackRecord& record) {
   TrackEntry* entry = pool_.take();
@@ -38,9 +75,7 @@ TrackRecord& TrackCollection::addRecord(const TrackRecord& record) {
 }
 
 TrackRecord& TrackCollection::appendEntry(TrackEntry* entry) {
-  entry->record.flags &= ~std::uint32_t{TRACK_MISSING};
-  noteNames(entry->record);
-  entry->typeText = typeTexts_.typeTextFor(fieldText(entry->record.path));
+  noteEntry(*entry, artistNames_, albumNames_, typeTexts_);
   entries_.push_back(entry);
   return entry->record;
 }
@@ -55,16 +90,98 @@ void TrackCollection::removeRecord(std::size_t index) {
 std::size_t TrackCollection::loadRecords(ByteReader& source, std::size_t* repaired) {
   if (repaired) *repaired = 0;
   const std::size_t expected = source.expectedSize() / kTrackRecordSize;
-  pool_.reserve(expected);
-  entries_.reserve(entries_.size() + expected);
-  return readBlocks(source, kTrackRecordSize, [this, repaired](const std::uint8_t* block) {
-    TrackEntry* entry = pool_.take();
-    TrackRecord& record = entry->record;
-    std::memcpy(&record, block, sizeof record);
-    if (repaired && recordNeedsRepair(record)) ++*repaired;
-    normalizeLoadedRecord(record);
-    appendEntry(entry);
+  bool ended = false;
+  const bool inParts = expected >= 2 * kRecordsPerRead && source.positional();
+  const std::size_t loaded = inParts ? loadInParts(source, expected, repaired, ended) : 0;
+  if (ended) return loaded;
+  // What the source gives beyond what it expected, or all of a small or sequential one.
+  ReaderFrom rest(source, std::uint64_t{loaded} * kTrackRecordSize);
+  ByteReader& tail = inParts ? static_cast<ByteReader&>(rest) : source;
+  pool_.reserve(expected - loaded);
+  entries_.reserve(entries_.size() + expected - loaded);
+  return loaded + readBlocks(tail, kTrackRecordSize, [this, repaired](const std::uint8_t* block) {
+           TrackEntry* entry = pool_.take();
+           loadEntry(*entry, block, repaired);
+           appendEntry(entry);
+         });
+}
+
+void TrackCollection::loadEntry(TrackEntry& entry, const std::uint8_t* block, std::size_t* repaired) {
+  TrackRecord& record = entry.record;
+  std::memcpy(&record, block, sizeof record);
+  if (repaired && recordNeedsRepair(record)) ++*repaired;
+  normalizeLoadedRecord(record);
+}
+
+// Each part reads records at their own place in the source and places them into their entries,
+// noting their names and types in lists of its own, joined afterwards.
+std::size_t TrackCollection::loadInParts(ByteReader& source, std::size_t expected, std::size_t* repaired,
+                                         bool& ended) {
+  TrackEntry* const room = static_cast<TrackEntry*>(pool_.takeRun(expected));
+  const std::size_t first = entries_.size();
+  entries_.resize(first + expected);
+  const std::size_t reads = (expected + kRecordsPerRead - 1) / kRecordsPerRead;
+  struct Part {
+    NameList artists, albums;
+    std::size_t repaired = 0;
+    std::exception_ptr failure;
+  };
+  std::vector<Part> parts(std::min(partsAtOnce(kMostLoadParts), reads));
+  std::vector<std::size_t> recordsOfRead(reads, 0);
+  std::mutex typeLock;
+  std::atomic<std::size_t> nextRead{0};
+  // The first read that came up short: the source ends there, and what lies after it is not
+  // the source's.
+  std::atomic<std::size_t> shortRead{reads};
+  runPartsAtOnce(parts.size(), [&](std::size_t p) {
+    Part& part = parts[p];
+    try {
+      TypeTextCache types(typeTexts_, typeLock);
+      std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[kRecordsPerRead * kTrackRecordSize]);
+      for (std::size_t read; (read = nextRead.fetch_add(1)) < reads && read <= shortRead.load();) {
+        const std::size_t at = read * kRecordsPerRead;
+        const std::size_t want = std::min(kRecordsPerRead, expected - at) * kTrackRecordSize;
+        const std::size_t got = source.readAt(std::uint64_t{at} * kTrackRecordSize, buffer.get(), want);
+        if (got < want) {
+          std::size_t known = shortRead.load();
+          while (read < known && !shortRead.compare_exchange_weak(known, read)) {
+          }
+        }
+        const std::size_t whole = got / kTrackRecordSize;
+        for (std::size_t i = 0; i < whole; ++i) {
+          TrackEntry* entry = ::new (static_cast<void*>(room + at + i)) TrackEntry;
+          loadEntry(*entry, buffer.get() + i * kTrackRecordSize, repaired ? &part.repaired : nullptr);
+          noteEntry(*entry, part.artists, part.albums, types);
+          entries_[first + at + i] = entry;
+        }
+        recordsOfRead[read] = whole;
+      }
+    } catch (...) {
+      part.failure = std::current_exception();
+      shortRead.store(0);
+    }
   });
+  // A part that failed leaves nothing of the load behind.
+  for (const Part& part : parts) {
+    if (!part.failure) continue;
+    for (std::size_t i = 0; i < expected; ++i) pool_.giveBack(room + i);
+    entries_.resize(first);
+    std::rethrow_exception(part.failure);
+  }
+  // Every read before the short one was whole: the records kept lie at the start of the room.
+  ended = shortRead.load() < reads;
+  const std::size_t loaded = ended ? shortRead.load() * kRecordsPerRead + recordsOfRead[shortRead.load()] : expected;
+  for (std::size_t i = loaded; i < expected; ++i) pool_.giveBack(room + i);
+  entries_.resize(first + loaded);
+  std::vector<const NameList*> artists, albums;
+  for (const Part& part : parts) {
+    artists.push_back(&part.artists);
+    albums.push_back(&part.albums);
+    if (repaired) *repaired += part.repaired;
+  }
+  artistNames_.addAll(artists);
+  albumNames_.addAll(albums);
+  return loaded;
 }
 
 bool TrackCollection::writeRecords(ByteSink& sink, bool cleanGenreIds) {

@@ -80,6 +80,8 @@ class TrackCollection {
 
  private:
   TrackRecord& appendEntry(TrackEntry* entry);
+  static void loadEntry(TrackEntry& entry, const std::uint8_t* block, std::size_t* repaired);
+  std::size_t loadInParts(ByteReader& source, std::size_t expected, std::size_t* repaired, bool& ended);
   void sortRange(long long first, long long last, const SortState& state);
 
   EntryPool pool_;

@@ -55,6 +55,18 @@ const std::string* TypeTextCache::typeTextFor(std::string_view path) {
 
 const std::string* TypeTextCache::remember(std::string_view extension) {
   if (auto known = byExtension_.find(extension); known != byExtension_.end()) return known->second;
+  const std::string* text;
+  if (shared_) {
+    std::lock_guard<std::mutex> lock(*sharedLock_);
+    text = shared_->remember(extension);
+  } else {
+    text = makeText(extension);
+  }
+  byExtension_.emplace(std::string(extension), text);
+  return text;
+}
+
+const std::string* TypeTextCache::makeText(std::string_view extension) {
   std::string text;
   if (lookup_ && !extension.empty()) {
     ++lookups_;
@@ -64,7 +76,6 @@ const std::string* TypeTextCache::remember(std::string_view extension) {
   if (text.size() > kPathChars - 1) text.resize(kPathChars - 1);  // a 260-byte text
   auto it = texts_.find(text);
   if (it == texts_.end()) it = texts_.insert(std::move(text)).first;
-  byExtension_.emplace(std::string(extension), &*it);
   return &*it;
 }
 

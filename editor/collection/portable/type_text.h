@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,6 +23,13 @@ std::string fallbackTypeText(std::string_view extension);
 
 class TypeTextCache {
  public:
+  TypeTextCache() = default;
+  // A cache for one of several threads, in front of shared: a type it has not met is asked of
+  // shared while holding sharedLock. Its texts are shared's, valid until shared.clear().
+  TypeTextCache(TypeTextCache& shared, std::mutex& sharedLock) : shared_(&shared), sharedLock_(&sharedLock) {}
+  TypeTextCache(const TypeTextCache&) = delete;
+  TypeTextCache& operator=(const TypeTextCache&) = delete;
+
   void setLookup(TypeDescriptionLookup lookup);
   // The shared text for the path's extension; valid until clear().
   const std::string* typeTextFor(std::string_view path);
@@ -37,6 +45,7 @@ class TypeTextCache {
   };
   static constexpr std::size_t kShortKnown = 16;
   const std::string* remember(std::string_view extension);
+  const std::string* makeText(std::string_view extension);
 
   TypeDescriptionLookup lookup_;
   ShortKnown shortKnown_[kShortKnown];
@@ -46,6 +55,8 @@ class TypeTextCache {
   // Every extension asked for (the short ones found above too).
   std::map<std::string, const std::string*, std::less<>> byExtension_;
   std::size_t lookups_ = 0;
+  TypeTextCache* shared_ = nullptr;
+  std::mutex* sharedLock_ = nullptr;
 };
 
 }  // namespace orvane

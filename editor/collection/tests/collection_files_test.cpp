@@ -300,8 +300,16 @@ TEST_F(CollectionFilesTest, AHeldGenreFileIsKeptAndTheTracksKeepTheirGenres) {
 TEST_F(CollectionFilesTest, AReadOnItsOwnThreadEndsAsALoadOnTheWindowsThread) {
   const std::vector<TrackRecord> tracks = {makeTrack({.artist = "Amy", .path = "c:\\a.mp3", .genres = {9}}),
                                            makeTrack({.artist = "Bob", .path = "c:\\b.mp3"})};
-  std::vector<std::uint8_t> torn = bytesOf(tracks);
-  torn.resize(torn.size() + 5, 0x33);
+  // Large enough to be read in parts at once; a damaged file is reported once a run, so the one
+  // with a torn tail is large too.
+  std::vector<TrackRecord> manyTracks;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string path = "c:\\m\\" + std::to_string(i) + ".mp3";
+    manyTracks.push_back(makeTrack({.artist = "Amy", .path = path.c_str(), .genres = {9}}));
+  }
+  const std::vector<std::uint8_t> many = bytesOf(manyTracks);
+  std::vector<std::uint8_t> manyTorn = many;
+  manyTorn.resize(manyTorn.size() + 5, 0x33);
   struct Case {
     std::vector<std::uint8_t> records;  // empty: no collection file
     const char* held;                   // "records", "genres" or nothing
@@ -311,8 +319,9 @@ TEST_F(CollectionFilesTest, AReadOnItsOwnThreadEndsAsALoadOnTheWindowsThread) {
     const char* shows;
   } cases[] = {
       {bytesOf(tracks), "", 2, 0, false, "a sound collection and genre file"},
-      {torn, "", 2, 1, true, "a torn tail: reported and copied aside"},
+      {manyTorn, "", 3000, 1, true, "a torn tail: reported and copied aside"},
       {{}, "", 0, 0, false, "no files yet"},
+      {many, "", 3000, 0, false, "a large collection"},
       {bytesOf(tracks), "records", 0, 1, false, "a held collection: reported, kept unwritten"},
       {bytesOf(tracks), "genres", 2, 1, false, "a held genre file: the tracks keep their genre ids"},
   };
@@ -325,6 +334,7 @@ TEST_F(CollectionFilesTest, AReadOnItsOwnThreadEndsAsALoadOnTheWindowsThread) {
       bool collectionKept = false, genresKept = false;
       bool toldBeforeFinish = false;  // what tellsTheUser() foresaw
       std::vector<std::string> counts;
+      std::vector<std::string> paths;  // of every row
     } outcomes[2];  // on its own thread, then in finish()
     for (const std::string& copy : filesIn(folder.path(), "* (kept *).mcc")) ::DeleteFileA(folder.file(copy).c_str());
     for (int second = 0; second < 2; ++second) {
@@ -353,13 +363,18 @@ TEST_F(CollectionFilesTest, AReadOnItsOwnThreadEndsAsALoadOnTheWindowsThread) {
       if (holder != INVALID_HANDLE_VALUE) ::CloseHandle(holder);
       o.size = loaded.size();
       if (o.size > 0) o.genre = loaded.genres().genreText(loaded.record(0).genreIds);
+      for (std::size_t row = 0; row < o.size; ++row) o.paths.push_back(loaded.record(row).path);
       for (const Shown& m : shown) o.texts.push_back(m.text);
       o.collectionKept = isKeptUnwritten(activeCollectionPath().c_str());
       o.genresKept = isKeptUnwritten(activeGenrePath().c_str());
       EXPECT_EQ(o.counts, std::vector<std::string>{std::to_string(c.size)}) << (threaded ? "threaded" : "in finish");
     }
+    std::vector<std::string> expectedPaths;
+    for (std::size_t row = 0; row < c.size; ++row)
+      expectedPaths.push_back(reinterpret_cast<const TrackRecord*>(c.records.data() + row * sizeof(TrackRecord))->path);
     for (const Outcome& o : outcomes) {
       EXPECT_EQ(o.size, c.size);
+      EXPECT_TRUE(o.paths == expectedPaths) << "every record in its row";
       EXPECT_EQ(o.collectionKept, std::string(c.held) == "records");
       EXPECT_EQ(o.genresKept, std::string(c.held) == "genres");
     }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <random>
 #include <set>
@@ -146,6 +148,101 @@ TEST(EntryOwnership, LoadingTakesWhatTheSourceGivesWhateverItsExpectedSize) {
     EXPECT_STREQ(collection.record(0).title, "t-1") << c.what;
     EXPECT_STREQ(collection.record(1).title, "t0") << c.what;
     EXPECT_STREQ(collection.record(1000).title, "t999") << c.what;
+  }
+}
+
+// A source read at offsets, as a file is, that may claim another size than it holds and may fail
+// from a given byte on: every read that reaches it comes up short there.
+class PositionalReader final : public ByteReader {
+ public:
+  PositionalReader(const std::vector<std::uint8_t>& bytes, std::size_t claimed, std::size_t failsAt)
+      : bytes_(bytes), claimed_(claimed), end_(std::min(bytes.size(), failsAt)) {}
+  std::size_t read(void* buffer, std::size_t count) override {
+    const std::size_t got = readAt(offset_, buffer, count);
+    offset_ += got;
+    return got;
+  }
+  std::size_t expectedSize() override { return claimed_; }
+  bool positional() const override { return true; }
+  std::size_t readAt(std::uint64_t offset, void* buffer, std::size_t count) override {
+    if (offset >= end_) return 0;
+    const std::size_t n = std::min<std::size_t>(count, end_ - static_cast<std::size_t>(offset));
+    std::memcpy(buffer, bytes_.data() + offset, n);
+    return n;
+  }
+
+ private:
+  const std::vector<std::uint8_t>& bytes_;
+  std::size_t claimed_;
+  std::size_t end_;
+  std::size_t offset_ = 0;
+};
+
+// Records of every kind a load treats apart: repeated and new names, the types, records to repair
+// (no terminator, no path, a negative flag word), doubled backslashes, missing flags.
+std::vector<std::uint8_t> variedFile(int count) {
+  const char* types[] = {".mp3", ".ogg", ".flac", ".wav", ".wma", ".averylongtype", ""};
+  std::vector<TrackRecord> records;
+  for (int i = 0; i < count; ++i) {
+    const std::string artist = "artist " + std::to_string(i / 7);
+    const std::string album = "album " + std::to_string((i * 37) % 501);
+    const std::string path = "c:\\m\\" + std::to_string(i) + types[i % 7];
+    TrackRecord r = makeTrack({.artist = i % 11 ? artist.c_str() : "", .title = "t", .album = album.c_str(),
+                               .path = path.c_str(), .flags = i % 13 ? 0u : std::uint32_t{TRACK_MISSING}});
+    if (i % 97 == 0) std::memset(r.artist, 'x', sizeof r.artist);
+    if (i % 101 == 0) r.path[0] = '\0';
+    if (i % 103 == 0) r.flags = 0x80000001u;
+    records.push_back(r);
+  }
+  return bytesOf(records);
+}
+
+TEST(EntryOwnership, ALoadInPartsGivesWhatALoadInOrderGives) {
+  constexpr std::size_t kWhole = 3000, kRecord = kTrackRecordSize;
+  const std::vector<std::uint8_t> bytes = variedFile(kWhole);
+  struct Case {
+    const char* what;
+    std::size_t records;  // of bytes, the file holds this many records' worth
+    std::size_t extraBytes;
+    std::size_t claimed;
+    std::size_t failsAt;
+  } cases[] = {
+      {"as claimed", kWhole, 0, kWhole * kRecord, SIZE_MAX},
+      {"the fewest records read in parts", 512, 0, 512 * kRecord, SIZE_MAX},
+      {"one short of that", 511, 0, 511 * kRecord, SIZE_MAX},
+      {"a part of a record at the end", 2000, 300, 2000 * kRecord + 300, SIZE_MAX},
+      {"claims less than it holds", kWhole, 0, 1000 * kRecord, SIZE_MAX},
+      {"claims more than it holds", kWhole, 0, 5000 * kRecord, SIZE_MAX},
+      {"fails inside a record", kWhole, 0, kWhole * kRecord, 1500 * kRecord + 100},
+      {"fails where a read begins", kWhole, 0, kWhole * kRecord, 1024 * kRecord},
+      {"fails at once", kWhole, 0, kWhole * kRecord, 0},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::uint8_t> file(bytes.begin(), bytes.begin() + c.records * kRecord + c.extraBytes);
+    // The same bytes as a plain source gives them, read in order, is what the load must match.
+    const std::vector<std::uint8_t> given(file.begin(), file.begin() + std::min(file.size(), c.failsAt));
+    TrackCollection inParts, inOrder;
+    for (TrackCollection* collection : {&inParts, &inOrder}) {
+      collection->typeTexts().setLookup([](std::string_view extension) { return extension == ".ogg" ? "Ogg" : ""; });
+      collection->addRecord(numbered(-1));
+    }
+    PositionalReader positional(file, c.claimed, c.failsAt);
+    MisjudgingReader ordered(given, 0);
+    std::size_t repairedInParts = 0, repairedInOrder = 0;
+    const std::size_t loaded = inParts.loadRecords(positional, &repairedInParts);
+    EXPECT_EQ(loaded, inOrder.loadRecords(ordered, &repairedInOrder)) << c.what;
+    EXPECT_EQ(loaded, given.size() / kRecord) << c.what;
+    EXPECT_EQ(repairedInParts, repairedInOrder) << c.what;
+    ASSERT_EQ(inParts.size(), inOrder.size()) << c.what;
+    for (std::size_t i = 0; i < inParts.size(); ++i) {
+      ASSERT_EQ(std::memcmp(&inParts.record(i), &inOrder.record(i), kRecord), 0) << c.what << " row " << i;
+      ASSERT_EQ(inParts.typeText(i), inOrder.typeText(i)) << c.what << " row " << i;
+    }
+    EXPECT_EQ(inParts.artistNames().sorted(), inOrder.artistNames().sorted()) << c.what;
+    EXPECT_EQ(inParts.albumNames().sorted(), inOrder.albumNames().sorted()) << c.what;
+    EXPECT_EQ(inParts.typeTexts().lookups(), inOrder.typeTexts().lookups()) << c.what;
+    std::set<const TrackEntry*> distinct(inParts.entries().begin(), inParts.entries().end());
+    EXPECT_EQ(distinct.size(), inParts.size()) << c.what << ": two rows share an entry";
   }
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "testing/portable/track_fixture.h"
 
@@ -132,6 +135,34 @@ TEST(AddRecord, FeedsTheNameListsAndClearsMissing) {
   EXPECT_TRUE(collection.artistNames().empty());
   EXPECT_TRUE(collection.albumNames().empty());
   EXPECT_EQ(collection.size(), 0u);
+}
+
+TEST(NameList, ListsJoinedTogetherHoldEveryNameOnce) {
+  // Lists as several threads gather them: overlapping, each with names the others lack.
+  std::vector<NameList> parts(5);
+  std::set<std::string> model{"Cy"};
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    for (int n = 0; n < 400; ++n) {
+      const std::string name = "name " + std::to_string((n * 7 + p * 150) % 1000) + (n % 3 ? "" : "x");
+      parts[p].add(name);
+      model.insert(name);
+    }
+  }
+  parts[2].add("");
+  model.insert("");
+  NameList joined;
+  joined.add("Cy");
+  joined.sorted();  // read once before the join: the join must make it read again
+  std::vector<const NameList*> from;
+  for (const NameList& part : parts) from.push_back(&part);
+  joined.addAll(from);
+  EXPECT_EQ(joined.sorted(), std::vector<std::string>(model.begin(), model.end()));
+  EXPECT_EQ(joined.size(), model.size());
+  for (const std::string& name : model) EXPECT_TRUE(joined.contains(name)) << name;
+  EXPECT_FALSE(joined.contains("name 1000"));
+  joined.add("name 5");
+  joined.addAll(from);
+  EXPECT_EQ(joined.size(), model.size()) << "a name already there is not added again";
 }
 
 TEST(TypeText, RegisteredDescriptionWinsAndEachTypeAsksOnce) {

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -148,81 +146,6 @@ bool SearchQuery::matches(const TrackRecord& record) const {
   return true;
 }
 
-namespace detail {
-namespace {
-
-// The workers of a split scan. One call has them at a time; each worker runs its part of the
-// call's generation, then waits for the next one.
-class ScanWorkers {
- public:
-  bool tryRun(std::size_t count, const std::function<void(std::size_t)>& part) {
-    std::unique_lock<std::mutex> busy(busy_, std::try_to_lock);
-    if (!busy.owns_lock() || !startWorkers(count - 1)) return false;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      part_ = &part;
-      count_ = count;
-      running_ = count - 1;
-      ++generation_;
-    }
-    wake_.notify_all();
-    part(0);
-    std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [this] { return running_ == 0; });
-    part_ = nullptr;
-    return true;
-  }
-
- private:
-  // Worker n runs part n + 1; false when fewer than wanted could be started.
-  bool startWorkers(std::size_t wanted) {
-    while (workers_.size() < wanted) {
-      try {
-        workers_.emplace_back([this, n = workers_.size()] { work(n + 1); });
-      } catch (...) {
-        return false;
-      }
-      // Kept until the process ends: nothing waits for them at exit.
-      workers_.back().detach();
-    }
-    return true;
-  }
-
-  void work(std::size_t index) {
-    std::uint64_t seen = 0;
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-      wake_.wait(lock, [&] { return generation_ != seen; });
-      seen = generation_;
-      if (index >= count_) continue;
-      const std::function<void(std::size_t)>* part = part_;
-      lock.unlock();
-      (*part)(index);
-      lock.lock();
-      if (--running_ == 0) done_.notify_one();
-    }
-  }
-
-  std::mutex busy_;
-  std::mutex mutex_;
-  std::condition_variable wake_, done_;
-  std::vector<std::thread> workers_;
-  const std::function<void(std::size_t)>* part_ = nullptr;
-  std::size_t count_ = 0;
-  std::size_t running_ = 0;
-  std::uint64_t generation_ = 0;
-};
-
-}  // namespace
-
-void runScanParts(std::size_t count, const std::function<void(std::size_t)>& part) {
-  // Never freed: detached workers may still wait on it while the process ends.
-  static ScanWorkers* workers = new ScanWorkers;
-  if (count > 1 && workers->tryRun(count, part)) return;
-  for (std::size_t n = 0; n < count; ++n) part(n);
-}
-
-}  // namespace detail
 
 std::optional<std::size_t> findMatchingRow(std::span<const TrackRecord> records, const SearchQuery& query,
                                            std::size_t startRow) {

@@ -11,11 +11,11 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
-#include "foundation/portable/track_record.h"
+#include "foundation/portable/parts_at_once.h"
 #include "foundation/portable/prefetch.h"
+#include "foundation/portable/track_record.h"
 
 namespace orvane::search {
 
@@ -94,17 +94,6 @@ std::optional<std::size_t> scanRows(const SearchQuery& query, std::size_t from, 
   return std::nullopt;
 }
 
-// Runs part(0) on this thread and part(1) .. part(count - 1) at once on kept worker threads, and
-// returns when every part has run. The workers are started at the first call and kept: starting
-// a thread costs far more than a part under Wine, where every library is told of each one. A part
-// no worker can take (none could be started, or another call has them) runs on this thread.
-void runScanParts(std::size_t count, const std::function<void(std::size_t)>& part);
-
-inline std::size_t scanParts() {
-  const std::size_t cores = std::thread::hardware_concurrency();
-  return cores < 2 ? 2 : (cores > kMostScanParts ? kMostScanParts : cores);
-}
-
 // The same in parts at once when the range is long. The earliest part's match wins, so the row
 // is the one a plain scan from `from` finds.
 template <typename RecordAt>
@@ -112,7 +101,7 @@ std::optional<std::size_t> scanRange(const SearchQuery& query, std::size_t from,
                                      std::size_t splitRows) {
   const std::size_t length = to - from;
   if (length < splitRows || length < 2) return scanRows(query, from, to, recordAt);
-  const std::size_t parts = std::min(scanParts(), length);
+  const std::size_t parts = std::min(partsAtOnce(kMostScanParts), length);
   auto startOf = [&](std::size_t part) { return from + length * part / parts; };
   std::atomic<std::size_t> firstFoundPart{parts};
   std::vector<std::optional<std::size_t>> found(parts);
@@ -123,7 +112,7 @@ std::optional<std::size_t> scanRange(const SearchQuery& query, std::size_t from,
     while (part < seen && !firstFoundPart.compare_exchange_weak(seen, part)) {
     }
   };
-  runScanParts(parts, scanPart);
+  runPartsAtOnce(parts, scanPart);
   for (const std::optional<std::size_t>& row : found)
     if (row) return row;
   return std::nullopt;
