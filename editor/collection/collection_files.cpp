@@ -134,7 +134,8 @@ CollectionLoad::CollectionLoad(TrackCollection& collection, Reading reading) : c
   records_.path = path;
   paths::activeGenreFile(path);
   genres_.path = path;
-  if (reading == Reading::kOnItsOwnThread) reader_ = std::thread([this] { read(); });
+  besideTheWindow_ = reading == Reading::kOnItsOwnThread;
+  if (besideTheWindow_) reader_ = std::thread([this] { read(); });
 }
 
 CollectionLoad::~CollectionLoad() {
@@ -149,7 +150,9 @@ void CollectionLoad::read() {
     if (File file; openToRead(file, records_)) {
       check_.fileSize = file.size();
       FileReader source(file);
-      check_.records = collection_.loadRecords(source, &check_.repaired);
+      check_.records = collection_.loadRecords(
+          source, &check_.repaired,
+          besideTheWindow_ ? TrackCollection::LoadThreads::kOne : TrackCollection::LoadThreads::kAtOnce);
       records_.outcome = source.failed() ? Outcome::kFailed : Outcome::kRead;
       records_.error = source.error();
     }

@@ -30,7 +30,9 @@ void loadCollection(TrackCollection& collection);
 // constructor empties the collection and, when asked, starts reading the records and the genre
 // table on a thread of its own; finish() reads them here or waits for that thread, then, on the
 // caller's thread, reports and keeps unwritten what could not be read, copies a damaged file
-// aside and tells the collection's view. Between the two nothing may touch the collection.
+// aside and tells the collection's view. Between the two nothing may touch the collection. A read
+// on its own thread uses that thread alone: it is done before the window is, and more threads
+// would hold up the window's making (under Wine, each new thread is announced to every library).
 class CollectionLoad {
  public:
   enum class Reading { kInFinish, kOnItsOwnThread };
@@ -64,6 +66,7 @@ class CollectionLoad {
   CollectionFileCheck check_;
   bool read_ = false;
   bool finished_ = false;
+  bool besideTheWindow_ = false;  // read on its own thread while the window is made
 };
 // Writes the collection (sorted by Artist first when asked) and its genre table, each replaced
 // whole, then rebuilds the active-track list. On a failed write the user may retry; false when

@@ -87,11 +87,11 @@ void TrackCollection::removeRecord(std::size_t index) {
   pool_.giveBack(entry);
 }
 
-std::size_t TrackCollection::loadRecords(ByteReader& source, std::size_t* repaired) {
+std::size_t TrackCollection::loadRecords(ByteReader& source, std::size_t* repaired, LoadThreads threads) {
   if (repaired) *repaired = 0;
   const std::size_t expected = source.expectedSize() / kTrackRecordSize;
   bool ended = false;
-  const bool inParts = expected >= 2 * kRecordsPerRead && source.positional();
+  const bool inParts = threads == LoadThreads::kAtOnce && expected >= 2 * kRecordsPerRead && source.positional();
   const std::size_t loaded = inParts ? loadInParts(source, expected, repaired, ended) : 0;
   if (ended) return loaded;
   // What the source gives beyond what it expected, or all of a small or sequential one.

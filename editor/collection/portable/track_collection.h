@@ -56,10 +56,14 @@ class TrackCollection {
   CollectionView& view() { return view_; }
   TypeTextCache& typeTexts() { return typeTexts_; }
 
+  // How a load may use the machine: in parts at once on worker threads, when someone waits for
+  // it, or on its calling thread alone, beside work that must not wait (a window being made).
+  enum class LoadThreads { kAtOnce, kOne };
   // Appends every whole 648-byte record of the source, in room reserved for the size the source
   // expects. Returns the count; repaired (when given) counts the records that recordNeedsRepair
   // found.
-  std::size_t loadRecords(ByteReader& source, std::size_t* repaired = nullptr);
+  std::size_t loadRecords(ByteReader& source, std::size_t* repaired = nullptr,
+                          LoadThreads threads = LoadThreads::kAtOnce);
   // Writes every record in order (genre ids cleaned first when a genre table exists and
   // cleanGenreIds is set), with the type text slot as 0. False when the sink fails.
   bool writeRecords(ByteSink& sink, bool cleanGenreIds = true);
