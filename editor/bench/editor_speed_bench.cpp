@@ -180,6 +180,7 @@ class SpeedRun {
     const SearchTexts texts = speedSearchTexts(records_);
     std::vector<double> times;
     for (int i = 0; i < options_.runs * 3; ++i) {
+      ::Sleep(100);  // apart, as the keystrokes are
       const auto start = Clock::now();
       const long long row = matchingRow(dialog, texts.none);
       times.push_back(msSince(start));
@@ -500,6 +501,9 @@ class SpeedRun {
     ListView_SetItemState(list, 0, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
     ::SendMessageA(edit, EM_SETSEL, before.size(), before.size());
     ::RedrawWindow(dialog.hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // A user's keystrokes come far apart: the search's worker threads, which look for the next
+    // scan for a moment after one, have gone to sleep, as they have when a user types.
+    ::Sleep(100);
     const auto start = Clock::now();
     ::SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(text.back()), 1);
     ms = msSince(start);
