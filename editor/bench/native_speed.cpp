@@ -23,6 +23,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kRuns = 7;
+// Searches come this far apart, as a user's keystrokes do: the search's worker threads, which look
+// for the next scan for a moment after one, have gone to sleep.
+constexpr auto kBetweenKeystrokes = std::chrono::milliseconds(20);
 
 double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
@@ -55,12 +58,13 @@ std::size_t formatPage(const TrackCollection& collection, std::size_t firstRow, 
   return characters;
 }
 
-std::unique_ptr<TrackCollection> loadFile(const std::string& path) {
+std::unique_ptr<TrackCollection> loadFile(const std::string& path,
+                                          TrackCollection::LoadThreads threads = TrackCollection::LoadThreads::kAtOnce) {
   auto collection = std::make_unique<TrackCollection>();
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return collection;
   StdioReader source(file);
-  collection->loadRecords(source);
+  collection->loadRecords(source, nullptr, threads);
   std::fclose(file);
   return collection;
 }
@@ -153,7 +157,8 @@ int run(int rowsPerPage) {
   std::vector<double> times;
   for (int i = 0; i < kRuns; ++i) {
     const auto start = Clock::now();
-    std::unique_ptr<TrackCollection> collection = loadFile(path);
+    // As the Editor starts: the file read on one thread beside its window.
+    std::unique_ptr<TrackCollection> collection = loadFile(path, TrackCollection::LoadThreads::kOne);
     volatile std::size_t shown = formatPage(*collection, 0, rowsPerPage, layout);
     (void)shown;
     times.push_back(msSince(start));
@@ -189,6 +194,7 @@ int run(int rowsPerPage) {
     times.clear();
     std::size_t row = 0;
     for (int i = 0; i < kRuns * 3; ++i) {
+      std::this_thread::sleep_for(kBetweenKeystrokes);
       const auto start = Clock::now();
       row = searchFromTop(*collection, text);
       times.push_back(msSince(start));
@@ -203,6 +209,7 @@ int run(int rowsPerPage) {
   collection->sortCollection(-1, -1, true, true);
   times.clear();
   for (int i = 0; i < kRuns * 3; ++i) {
+    std::this_thread::sleep_for(kBetweenKeystrokes);
     const auto start = Clock::now();
     const std::size_t row = searchFromTop(*collection, texts.none);
     times.push_back(msSince(start));
