@@ -1,6 +1,7 @@
 #pragma once
 // A part of a skinned window that sees its messages before the window does and may draw into the
-// window's off-screen picture: the button bar, a list.
+// window's off-screen picture: a list. The button bar sees the messages too; it paints its
+// buttons over that picture.
 
 #include <windows.h>
 

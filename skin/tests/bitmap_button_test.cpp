@@ -56,6 +56,15 @@ class ButtonWindowTest : public ::testing::Test {
     return screen;
   }
   void paintNow() { ::UpdateWindow(window_.hwnd()); }
+  // The window again, now with tooltips.
+  void reopenWithTooltips(const char* className) {
+    window_.destroy();
+    SkinnedWindowArgs args;
+    args.className = className;
+    args.exStyle = WS_EX_TOOLWINDOW;
+    args.tooltipDelay = 300;
+    ASSERT_TRUE(window_.create(args));
+  }
   bool nothingToPaint() { return !::GetUpdateRect(window_.hwnd(), nullptr, FALSE); }
 
   BitmapButton& addButton(int x, int y, bool repeats = false, int menuId = 0) {
@@ -202,12 +211,7 @@ TEST_F(ButtonWindowTest, AChangeOfStateDrawsThatButtonAloneAndLeavesNothingToPai
 }
 
 TEST_F(ButtonWindowTest, EachButtonIsATooltipAreaThatFollowsItAndGoesWithIt) {
-  window_.destroy();
-  SkinnedWindowArgs args;
-  args.className = "SkinButtonTipsTest";
-  args.exStyle = WS_EX_TOOLWINDOW;
-  args.tooltipDelay = 300;
-  ASSERT_TRUE(window_.create(args));
+  reopenWithTooltips("SkinButtonTipsTest");
   ASSERT_TRUE(window_.loadBackdrop("T\\backdrop.bmp"));
   window_.show();
   ButtonArgs first{.x = 10, .y = 10, .image = "T\\Btn.bmp", .tooltip = "First"};
@@ -359,12 +363,7 @@ TEST_F(ButtonWindowTest, DraggingTheBackdropMovesTheWindow) {
 }
 
 TEST_F(ButtonWindowTest, ThreadsEndWhenTheWindowIsDestroyedDirectly) {
-  window_.destroy();
-  SkinnedWindowArgs args;
-  args.className = "SkinButtonThreadsTest";
-  args.exStyle = WS_EX_TOOLWINDOW;
-  args.tooltipDelay = 300;
-  ASSERT_TRUE(window_.create(args));
+  reopenWithTooltips("SkinButtonThreadsTest");
   addButton(10, 10, /*repeats=*/true);
   ASSERT_NE(window_.tooltips(), nullptr);
   ::DestroyWindow(window_.hwnd());  // as DefWindowProc does on WM_CLOSE
