@@ -1196,32 +1196,6 @@ TEST_F(EditorDialogTest, ThePicturesMadeWhileTheWindowOpensAreTheOnesItDraws) {
   EXPECT_GT(same, all * 9 / 10) << "the band shows the backdrop";
 }
 
-// The parts are laid out and the count told while the window holds its drawing; once open it
-// must be shown whole: visible, every part at its place, the count set and nothing left to paint.
-// The window's frame as the screen shows it: its caption bar, read back from the window's DC.
-std::vector<std::uint32_t> captionOnScreen(HWND window) {
-  RECT outer{};
-  ::GetWindowRect(window, &outer);
-  const int width = outer.right - outer.left;
-  const int height = ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(info.bmiHeader), width, -height, 1, 32, BI_RGB};
-  void* bits = nullptr;
-  HDC screen = ::GetWindowDC(window);
-  UniqueMemoryDc copy(::CreateCompatibleDC(screen));
-  UniqueBitmap bitmap(::CreateDIBSection(copy.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  std::vector<std::uint32_t> pixels;
-  if (bitmap && bits) {
-    ScopedSelectObject select(copy.get(), bitmap.get());
-    ::BitBlt(copy.get(), 0, 0, width, height, screen, 0, 0, SRCCOPY);
-    ::GdiFlush();
-    const auto* first = static_cast<const std::uint32_t*>(bits);
-    pixels.assign(first, first + static_cast<std::size_t>(width) * height);
-  }
-  ::ReleaseDC(window, screen);
-  return pixels;
-}
-
 // The list's font, columns and the menu's marks are set up while the pictures are still being made,
 // its look (the skin's ground, the shell's icons) once they are: all of it must be in place.
 TEST_F(EditorDialogTest, TheListSetUpBesideThePicturesHasItsColumnsFontLookAndMenuMarks) {
@@ -1264,6 +1238,32 @@ TEST_F(EditorDialogTest, TheListSetUpBesideThePicturesHasItsColumnsFontLookAndMe
     EXPECT_NE(marks[i], nullptr) << (i == 0 ? "Play" : "En-Queue");
   }
   EXPECT_NE(marks[0], marks[1]);
+}
+
+// The parts are laid out and the count told while the window holds its drawing; once open it
+// must be shown whole: visible, every part at its place, the count set and nothing left to paint.
+// The window's frame as the screen shows it: its caption bar, read back from the window's DC.
+std::vector<std::uint32_t> captionOnScreen(HWND window) {
+  RECT outer{};
+  ::GetWindowRect(window, &outer);
+  const int width = outer.right - outer.left;
+  const int height = ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(info.bmiHeader), width, -height, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  HDC screen = ::GetWindowDC(window);
+  UniqueMemoryDc copy(::CreateCompatibleDC(screen));
+  UniqueBitmap bitmap(::CreateDIBSection(copy.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  std::vector<std::uint32_t> pixels;
+  if (bitmap && bits) {
+    ScopedSelectObject select(copy.get(), bitmap.get());
+    ::BitBlt(copy.get(), 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    ::GdiFlush();
+    const auto* first = static_cast<const std::uint32_t*>(bits);
+    pixels.assign(first, first + static_cast<std::size_t>(width) * height);
+  }
+  ::ReleaseDC(window, screen);
+  return pixels;
 }
 
 TEST_F(EditorDialogTest, OpenedItIsShownWithItsPartsInPlaceItsCountSetAndNothingLeftToPaint) {
