@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -11,28 +12,42 @@
 namespace orvane {
 namespace {
 
-// Each worker runs its part of the current call's generation, then looks for the next one: for a
-// while by trying again, giving up its core between tries, then asleep. Calls often come in
-// quick runs (a load and the joining of its names, keystrokes), and waking a sleeping thread
-// costs more than a part.
+// One call's parts, taken one at a time by whichever thread comes first: the caller starts at
+// once and does the parts of workers still waking. A worker that wakes late holds the call only
+// to find no part left, so the caller never waits for it.
+struct Call {
+  const std::function<void(std::size_t)>* part = nullptr;
+  std::size_t count = 0;
+  std::atomic<std::size_t> next{0};
+  std::atomic<std::size_t> done{0};
+
+  void takeParts() {
+    for (std::size_t n; (n = next.fetch_add(1, std::memory_order_relaxed)) < count;) {
+      (*part)(n);
+      done.fetch_add(1, std::memory_order_release);
+    }
+  }
+};
+
+// Workers look for the next call for a while after each, giving up their cores between looks,
+// then sleep: calls often come in quick runs (a load and the joining of its names), and waking a
+// sleeping thread costs more than a part.
 class PartWorkers {
  public:
   bool tryRun(std::size_t count, const std::function<void(std::size_t)>& part) {
     std::unique_lock<std::mutex> busy(busy_, std::try_to_lock);
     if (!busy.owns_lock() || !startWorkers(count - 1)) return false;
-    part_ = &part;
-    count_ = count;
-    // Every worker checks in for every call, those without a part too, so that none still reads
-    // this call's part when the next call replaces it.
-    running_.store(workers_.size(), std::memory_order_relaxed);
+    auto call = std::make_shared<Call>();
+    call->part = &part;
+    call->count = count;
     {
       std::lock_guard<std::mutex> lock(mutex_);
+      call_ = call;
       generation_.fetch_add(1, std::memory_order_release);
     }
     if (sleeping_.load(std::memory_order_acquire) != 0) wake_.notify_all();
-    part(0);
-    while (running_.load(std::memory_order_acquire) != 0) std::this_thread::yield();
-    part_ = nullptr;
+    call->takeParts();
+    while (call->done.load(std::memory_order_acquire) != count) std::this_thread::yield();
     return true;
   }
 
@@ -40,55 +55,46 @@ class PartWorkers {
   // How long a worker keeps looking before it sleeps.
   static constexpr auto kLooking = std::chrono::milliseconds(2);
 
-  // Worker n runs part n + 1; false when fewer than wanted could be started.
+  // False when fewer than wanted could be started.
   bool startWorkers(std::size_t wanted) {
-    while (workers_.size() < wanted) {
+    while (workers_ < wanted) {
       try {
-        workers_.emplace_back([this, n = workers_.size(), now = generation_.load()] { work(n + 1, now); });
+        std::thread([this, now = generation_.load()] { work(now); }).detach();
       } catch (...) {
         return false;
       }
       // Kept until the process ends: nothing waits for them at exit.
-      workers_.back().detach();
+      ++workers_;
     }
     return true;
   }
 
-  std::uint64_t nextGeneration(std::uint64_t seen) {
+  // The call after generation seen, once there is one.
+  std::shared_ptr<Call> nextCall(std::uint64_t& seen) {
     const auto until = std::chrono::steady_clock::now() + kLooking;
-    for (;;) {
-      const std::uint64_t now = generation_.load(std::memory_order_acquire);
-      if (now != seen) return now;
-      if (std::chrono::steady_clock::now() >= until) break;
+    while (generation_.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until)
       std::this_thread::yield();
-    }
     std::unique_lock<std::mutex> lock(mutex_);
-    sleeping_.fetch_add(1, std::memory_order_acq_rel);
-    wake_.wait(lock, [&] { return generation_.load(std::memory_order_acquire) != seen; });
-    sleeping_.fetch_sub(1, std::memory_order_acq_rel);
-    return generation_.load(std::memory_order_acquire);
+    if (generation_.load(std::memory_order_relaxed) == seen) {
+      sleeping_.fetch_add(1, std::memory_order_acq_rel);
+      wake_.wait(lock, [&] { return generation_.load(std::memory_order_relaxed) != seen; });
+      sleeping_.fetch_sub(1, std::memory_order_acq_rel);
+    }
+    seen = generation_.load(std::memory_order_relaxed);
+    return call_;
   }
 
-  // A worker started during a call takes part in that call, not in the one before.
-  void work(std::size_t index, std::uint64_t seen) {
-    for (;;) {
-      seen = nextGeneration(seen);
-      if (index < count_) (*part_)(index);
-      running_.fetch_sub(1, std::memory_order_acq_rel);
-    }
+  void work(std::uint64_t seen) {
+    for (;;) nextCall(seen)->takeParts();
   }
 
   std::mutex busy_;
-  std::mutex mutex_;
+  std::size_t workers_ = 0;
+  std::mutex mutex_;  // guards call_ and the generation's moves
   std::condition_variable wake_;
-  std::vector<std::thread> workers_;
-  // Written by the caller before the generation moves on, read by the workers after they see it
-  // and before they check in.
-  const std::function<void(std::size_t)>* part_ = nullptr;
-  std::size_t count_ = 0;
-  std::atomic<std::size_t> running_{0};
-  std::atomic<std::size_t> sleeping_{0};
+  std::shared_ptr<Call> call_;
   std::atomic<std::uint64_t> generation_{0};
+  std::atomic<std::size_t> sleeping_{0};
 };
 
 }  // namespace
