@@ -1,5 +1,6 @@
 #include "testing/test_support.h"
 
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <cstdio>
@@ -262,6 +263,16 @@ RECT settledPlace(HWND window) {
     ::GetWindowRect(window, &now);
   } while (before.left != now.left || before.top != now.top);
   return now;
+}
+
+std::string headerItemText(HWND header, int index) {
+  char text[128] = "";
+  HDITEMA item{};
+  item.mask = HDI_TEXT;
+  item.pszText = text;
+  item.cchTextMax = sizeof(text);
+  if (!::SendMessageA(header, HDM_GETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item))) return {};
+  return text;
 }
 
 std::string windowsPath(std::string path) {

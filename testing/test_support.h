@@ -109,6 +109,9 @@ class RunningProgram {
 // The frame of a window once it has stopped moving (a slide has ended).
 RECT settledPlace(HWND window);
 
+// The text of a header control's item, "" when there is no such item.
+std::string headerItemText(HWND header, int index);
+
 // A path of the build machine as the tests under Wine open it: "/a/b" becomes "Z:\a\b"; a path
 // that does not start at the root keeps its drive and only turns its slashes.
 std::string windowsPath(std::string path);

@@ -458,14 +458,8 @@ class SpeedRun {
 
   static int headerIndex(HWND header, const char* text) {
     const int count = Header_GetItemCount(header);
-    for (int i = 0; i < count; ++i) {
-      char name[64] = "";
-      HDITEMA item{};
-      item.mask = HDI_TEXT;
-      item.pszText = name;
-      item.cchTextMax = sizeof(name);
-      if (::SendMessageA(header, HDM_GETITEMA, i, reinterpret_cast<LPARAM>(&item)) && std::strcmp(name, text) == 0) return i;
-    }
+    for (int i = 0; i < count; ++i)
+      if (testing::headerItemText(header, i) == text) return i;
     return -1;
   }
 

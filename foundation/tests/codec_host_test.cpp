@@ -163,8 +163,11 @@ TEST_F(CodecHost, FillTrackInfoReadsTheGenreWhenAsked) {
     registry_->fillTrackInfo(record, nullptr, &genre);
     EXPECT_EQ(genre, c.genre);
     EXPECT_STREQ(record.artist, c.artist);
-    if (*c.title) EXPECT_STREQ(record.title, c.title);
-    else if (std::string(c.artist) != "Some") EXPECT_EQ(record.sampleRate, 48000u);
+    if (*c.title) {
+      EXPECT_STREQ(record.title, c.title);
+    } else if (std::string(c.artist) != "Some") {
+      EXPECT_EQ(record.sampleRate, 48000u);
+    }
   }
 }
 

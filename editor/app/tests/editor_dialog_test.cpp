@@ -1203,15 +1203,8 @@ TEST_F(EditorDialogTest, TheListSetUpBesideThePicturesHasItsColumnsFontLookAndMe
   HWND header = ListView_GetHeader(list);
   const int order[] = {0, 4, 13, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17};
   ASSERT_EQ(Header_GetItemCount(header), kColumnCount);
-  for (int i = 0; i < kColumnCount; ++i) {
-    char text[64] = "";
-    HDITEMA item{};
-    item.mask = HDI_TEXT;
-    item.pszText = text;
-    item.cchTextMax = sizeof(text);
-    ASSERT_TRUE(::SendMessageA(header, HDM_GETITEMA, i, reinterpret_cast<LPARAM>(&item)));
-    EXPECT_STREQ(text, columnInfo(order[i]).header) << "column " << i;
-  }
+  for (int i = 0; i < kColumnCount; ++i)
+    EXPECT_EQ(testing::headerItemText(header, i), columnInfo(order[i]).header) << "column " << i;
   const int widths[] = {20, 85, 100, 143};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(ListView_GetColumnWidth(list, i), widths[i]) << "column " << i;
 
