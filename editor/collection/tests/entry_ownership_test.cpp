@@ -247,18 +247,23 @@ TEST(EntryOwnership, ALoadInPartsGivesWhatALoadInOrderGives) {
 }
 
 TEST(EntryOwnership, AStdioFileLoadsFromWhereItStands) {
-  // Asking a file its size must not move the reading position.
-  std::FILE* file = std::tmpfile();
-  ASSERT_NE(file, nullptr);
-  const std::vector<std::uint8_t> bytes = fileOf(0, 5);
-  ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
-  std::fseek(file, static_cast<long>(2 * kTrackRecordSize), SEEK_SET);
-  StdioReader source(file);
-  EXPECT_EQ(source.expectedSize(), 3 * kTrackRecordSize);
-  TrackCollection collection;
-  EXPECT_EQ(collection.loadRecords(source), 3u);
-  std::fclose(file);
-  expectRows(collection, {"t2", "t3", "t4"}, "from the third record");
+  // Asking a file its size must not move the reading position, and a file large enough to be read
+  // in parts is read at offsets from there too.
+  for (const int count : {5, 602}) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    const std::vector<std::uint8_t> bytes = fileOf(0, count);
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+    std::fseek(file, static_cast<long>(2 * kTrackRecordSize), SEEK_SET);
+    StdioReader source(file);
+    EXPECT_EQ(source.expectedSize(), (count - 2) * kTrackRecordSize);
+    TrackCollection collection;
+    EXPECT_EQ(collection.loadRecords(source), static_cast<std::size_t>(count - 2));
+    std::fclose(file);
+    std::vector<std::string> titles;
+    for (int n = 2; n < count; ++n) titles.push_back("t" + std::to_string(n));
+    expectRows(collection, titles, "from the third record");
+  }
 }
 
 TEST(EntryPool, GivenBackEntriesAreTakenBeforeThePoolGrows) {
