@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 
+#include "foundation/portable/parts_at_once.h"
 #include "skin/popup_menu.h"
 #include "skin/tooltip_manager.h"
 
@@ -75,15 +75,10 @@ void ButtonBar::loadWaitingImages() {
 }
 
 void ButtonBar::forEachAtOnce(const std::vector<Entry*>& entries, const std::function<void(BitmapButton&)>& work) {
-  const std::size_t threads = std::min<std::size_t>({entries.size(), std::max(1u, std::thread::hardware_concurrency()), 4});
   std::atomic<std::size_t> next{0};
-  const auto take = [&] {
+  runPartsAtOnce(std::min(entries.size(), partsAtOnce(4)), [&](std::size_t) {
     for (std::size_t i = next++; i < entries.size(); i = next++) work(*entries[i]->button);
-  };
-  std::vector<std::thread> helpers;
-  for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(take);
-  take();
-  for (std::thread& helper : helpers) helper.join();
+  });
 }
 
 void ButtonBar::placeChanged(Entry& entry, const RECT& before) {
