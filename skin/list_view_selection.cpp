@@ -3,9 +3,9 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
 
-#include "foundation/unique_handle.h"
-#include "skin/list_view_rows.h"
+#include "skin/list_view_hold.h"
 #include "skin/window_proc_hook.h"
 
 namespace orvane {
@@ -24,24 +24,12 @@ constexpr int kFewSelectedShare = 8;
 // the header are invalidated once and the parent is told once.
 class SelectionChange {
  public:
-  SelectionChange(HWND list, bool hold) : list_(list), held_(hold) {
+  SelectionChange(HWND list, bool hold) : list_(list) {
     parentHook_.install(::GetParent(list_), &SelectionChange::onParentMessage, this);
-    if (!held_) return;
-    // Holding and letting go validates the list and its header; what waited to be painted is kept.
-    header_ = ListView_GetHeader(list_);
-    listPending_ = updateRegion(list_);
-    headerPending_ = updateRegion(header_);
-    // The list's own hold keeps each row from invalidating itself; letting it go sets its scroll
-    // bars again, each drawn anew under Wine (most of a bulk change's time). The window's own hold
-    // (the default one, which takes WS_VISIBLE off without hiding it) keeps them from being drawn:
-    // a selection changes nothing on them. A list not shown is left so.
-    windowHeld_ = (::GetWindowLongPtrW(list_, GWL_STYLE) & WS_VISIBLE) != 0;
-    if (windowHeld_) paintWaitingFrame();
-    ::SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
-    if (windowHeld_) ::DefWindowProcW(list_, WM_SETREDRAW, FALSE, 0);
+    if (hold) hold_.emplace(list_);
   }
   ~SelectionChange() {
-    if (held_) release();
+    hold_.reset();
     parentHook_.release();
     if (!changed_) return;
     NMLISTVIEW note{};
@@ -76,43 +64,9 @@ class SelectionChange {
     return WindowProcHook::callNext(window, message, wParam, lParam);
   }
 
-  // The window's update region in its client coordinates, none when it has nothing to paint.
-  static UniqueRegion updateRegion(HWND window) {
-    UniqueRegion region(::CreateRectRgn(0, 0, 0, 0));
-    if (!window || !region || ::GetUpdateRgn(window, region.get(), FALSE) <= NULLREGION) return {};
-    return region;
-  }
-
-  // Letting the window go marks all of the list for painting under Wine, its frame and scroll bars
-  // too, which then cost more than the rows (a selection changes nothing on them). That is taken
-  // back afterwards, so a frame that waited to be painted before the change is painted now.
-  // A pending erase is dropped here and given back with the rows that waited.
-  void paintWaitingFrame() {
-    const UniqueRegion nothing(::CreateRectRgn(0, 0, 0, 0));
-    frameDone_ = nothing && ::RedrawWindow(list_, nullptr, nothing.get(),
-                                           RDW_VALIDATE | RDW_NOERASE | RDW_ERASENOW | RDW_NOCHILDREN);
-  }
-
-  void release() {
-    ::SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
-    if (windowHeld_) ::DefWindowProcW(list_, WM_SETREDRAW, TRUE, 0);
-    // The list invalidated itself and its header whole; the header shows nothing a selection
-    // changes, and painting it costs more than a page of rows.
-    ::RedrawWindow(list_, nullptr, nullptr, RDW_VALIDATE | RDW_ALLCHILDREN | (frameDone_ ? RDW_NOFRAME : 0));
-    const RECT rows = listViewRowsArea(list_);
-    if (headerPending_) ::InvalidateRgn(header_, headerPending_.get(), TRUE);
-    if (listPending_) ::InvalidateRgn(list_, listPending_.get(), TRUE);
-    ::InvalidateRect(list_, &rows, FALSE);
-  }
-
   HWND list_;
-  bool held_;
-  bool windowHeld_ = false;
-  bool frameDone_ = false;  // painted before the hold: letting go need not paint it again
-  HWND header_ = nullptr;
-  UniqueRegion listPending_;
-  UniqueRegion headerPending_;
   WindowProcHook parentHook_;
+  std::optional<ListViewHold> hold_;
   bool changed_ = false;
   UINT newStates_ = 0;
   UINT oldStates_ = 0;

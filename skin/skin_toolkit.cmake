@@ -22,6 +22,7 @@ orvane_win32_library(skin
     ${CMAKE_CURRENT_LIST_DIR}/popup_menu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/popup_place.cpp
     ${CMAKE_CURRENT_LIST_DIR}/list_view_rows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/list_view_hold.cpp
     ${CMAKE_CURRENT_LIST_DIR}/list_view_selection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_proc_hook.cpp
   DEPS foundation skin_portable)

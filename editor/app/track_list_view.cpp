@@ -4,15 +4,22 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "editor/app/portable/list_cells.h"
 #include "editor/tags/portable/bar_clicks.h"
 #include "foundation/portable/text.h"
+#include "skin/list_view_hold.h"
 #include "skin/list_view_rows.h"
 #include "skin/list_view_selection.h"
 #include "suite/player_link.h"
 
 namespace orvane {
 namespace {
+
+// Posted to the list by its paint: the scroll bar a scroll left undrawn is drawn.
+constexpr UINT kDrawScrollBar = WM_APP + 0x3B1;
 
 class ScopedCount {
  public:
@@ -85,14 +92,32 @@ void TrackListView::scrollToRow(std::size_t row) {
   // The page the list scrolls to is painted once the keystroke is handled: keystrokes typed in
   // a row then show only the last one's page, and the search box echoes each at once.
   paintHeld_ = true;
-  ListView_SetItemState(list_, item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-  ListView_SetSelectionMark(list_, item);
-  ListView_EnsureVisible(list_, item, FALSE);
+  {
+    // Under Wine the list draws its scroll bar as it scrolls, which costs more than the page. A row
+    // off the page is scrolled to with the list held; its page is painted first and the scroll bar
+    // drawn afterwards.
+    const int top = ListView_GetTopIndex(list_);
+    const bool scrolls = item < top || item >= top + std::max(1, ListView_GetCountPerPage(list_));
+    std::optional<ListViewHold> hold;
+    if (scrolls) {
+      hold.emplace(list_);
+      scrollBarStale_ = true;
+    }
+    ListView_SetItemState(list_, item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ListView_SetSelectionMark(list_, item);
+    ListView_EnsureVisible(list_, item, FALSE);
+  }
   paintHeld_ = false;
   if (heldRegion_) {
     ::InvalidateRgn(list_, heldRegion_.get(), TRUE);
     heldRegion_.reset();
   }
+}
+
+void TrackListView::drawScrollBar() {
+  // Setting the position it has draws the scroll bar again and changes nothing else.
+  SCROLLINFO position{sizeof(position), SIF_POS};
+  if (::GetScrollInfo(list_, SB_VERT, &position)) ::SetScrollInfo(list_, SB_VERT, &position, TRUE);
 }
 
 bool TrackListView::holdPaint() {
@@ -315,10 +340,19 @@ LRESULT TrackListView::onMessage(void* owner, HWND window, UINT message, WPARAM 
     default:
       break;
   }
+  if (message == kDrawScrollBar) {
+    self->drawScrollBar();
+    return 0;
+  }
   // A WM_PAINT that brings its own device context is a print, not the screen's paint.
   if (message == WM_ERASEBKGND && self->pagePainting_) return 1;
   if (message == WM_PAINT && wParam == 0) {
     if (self->paintHeld_ && self->holdPaint()) return 0;
+    // A scroll bar left to draw waits until the page is on the screen.
+    if (self->scrollBarStale_) {
+      self->scrollBarStale_ = false;
+      if (!::PostMessageW(window, kDrawScrollBar, 0, 0)) self->drawScrollBar();
+    }
     if (self->paintPage()) return 0;
   }
   if (message == WM_LBUTTONDOWN) {

@@ -1,7 +1,7 @@
 #pragma once
 // The track list as the Editor's window drives it: the selection, the focus and scrolling to a
-// row (its new page painted once, after the keystroke), the columns, the wheel, and what a click
-// on a row's preference or volume-boost bar changes.
+// row (its new page painted once, after the keystroke, and its scroll bar after the page), the
+// columns, the wheel, and what a click on a row's preference or volume-boost bar changes.
 
 #include <windows.h>
 
@@ -62,6 +62,8 @@ class TrackListView {
 
  private:
   static LRESULT onMessage(void* owner, HWND, UINT, WPARAM, LPARAM);
+  // Draws the vertical scroll bar again, as a scroll held from painting left it.
+  void drawScrollBar();
   // Keeps the list's update region for later; false when it cannot be kept.
   bool holdPaint();
   // Paints the rows in the update area, and the background below and beside them, into a picture
@@ -79,6 +81,7 @@ class TrackListView {
   long long focusAtPress_ = -1;
   int lastClickedColumn_ = -1;
   bool paintHeld_ = false;
+  bool scrollBarStale_ = false;  // left undrawn by a held scroll, drawn after the next page
   bool pagePainting_ = false;
   int changingSelection_ = 0;
   // The rows selectRows chose last, cleared by clearSelection without searching the list for

@@ -157,18 +157,20 @@ class SpeedRun {
     for (const auto& [key, text] : {std::pair<const char*, std::string>{"search_late", texts.late},
                                     std::pair<const char*, std::string>{"search_none", texts.none}}) {
       const long long expected = matchingRow(dialog, text);
-      std::vector<double> times, painted, allPainted;
+      std::vector<double> times, painted, allPainted, settled;
       for (int i = 0; i < options_.runs * 3; ++i) {
         double ms = 0, withPaint = 0, withAll = 0;
         if (!keystroke(dialog, text, expected >= 0 ? expected : 0, ms, withPaint, withAll)) return false;
         times.push_back(ms);
         painted.push_back(withPaint);
         allPainted.push_back(withAll);
+        settled.push_back(lastSettled_);
       }
       std::printf("  \"%s\" lands on row %lld\n", text.c_str(), expected);
       note(key, times);
       note(std::string(key) + "_painted", painted);
       note(std::string(key) + "_all_painted", allPainted);
+      note(std::string(key) + "_settled", settled);
     }
     ::SetWindowTextA(::GetWindow(dialog.searchBox(), GW_CHILD), "");
     return true;
@@ -485,8 +487,10 @@ class SpeedRun {
   // Types the last character of text with row 0 selected: ms until the keystroke is handled,
   // withPaint until the list has also painted what it shows now, withAll until every part of the
   // window has (the search box's text and the status line too).
-  static bool keystroke(EditorDialog& dialog, const std::string& text, long long expected, double& ms,
-                        double& withPaint, double& withAll) {
+  // Also keeps in lastSettled_ the time until the messages the keystroke left (the scroll bar drawn
+  // after the page) have been handled too.
+  bool keystroke(EditorDialog& dialog, const std::string& text, long long expected, double& ms, double& withPaint,
+                 double& withAll) {
     HWND list = dialog.trackList();
     HWND edit = ::GetWindow(dialog.searchBox(), GW_CHILD);
     const std::string before = text.substr(0, text.size() - 1);
@@ -505,6 +509,11 @@ class SpeedRun {
     withPaint = msSince(start);
     ::RedrawWindow(dialog.hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     withAll = msSince(start);
+    // Timers that fell due meanwhile (the caret's) are no part of the keystroke.
+    for (MSG message; ::PeekMessageA(&message, nullptr, 0, WM_TIMER - 1, PM_REMOVE) ||
+                      ::PeekMessageA(&message, nullptr, WM_TIMER + 1, 0xFFFF, PM_REMOVE);)
+      ::DispatchMessageA(&message);
+    lastSettled_ = msSince(start);
     const int selected = ListView_GetNextItem(list, -1, LVNI_SELECTED);
     if (selected != expected) {
       std::printf("typing \"%s\" selected row %d, not %lld\n", text.c_str(), selected, expected);
@@ -534,6 +543,7 @@ class SpeedRun {
   std::string collectionPath_;
   std::vector<SpeedFigure> figures_;
   std::unique_ptr<testing::CleanSettings> settingsKept_;
+  double lastSettled_ = 0;  // see keystroke()
   int rowsPerPage_ = 0;
 };
 

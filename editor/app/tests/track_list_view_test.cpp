@@ -223,6 +223,61 @@ TEST_F(TrackListViewPaintTest, AFarPageFoundByTheSearchIsPaintedAsTheListDrawsIt
   expectScreenAsPrinted("the page of row 1503, the playing row 1507 on it");
 }
 
+// The list's vertical scroll bar as the screen shows it, one pixel after another.
+std::vector<std::uint32_t> scrollBarOnScreen(HWND list) {
+  SCROLLBARINFO bar{sizeof(bar)};
+  RECT window{};
+  if (!::GetScrollBarInfo(list, OBJID_VSCROLL, &bar) || !::GetWindowRect(list, &window)) return {};
+  ::OffsetRect(&bar.rcScrollBar, -window.left, -window.top);
+  const int width = bar.rcScrollBar.right - bar.rcScrollBar.left, height = bar.rcScrollBar.bottom - bar.rcScrollBar.top;
+  if (width <= 0 || height <= 0) return {};
+  HDC screen = ::GetWindowDC(list);
+  std::vector<std::uint32_t> pixels;
+  pixels.reserve(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) pixels.push_back(::GetPixel(screen, bar.rcScrollBar.left + x, bar.rcScrollBar.top + y));
+  ::ReleaseDC(list, screen);
+  return pixels;
+}
+
+// Under Wine the scroll bar costs more to draw than the page: a far page found by the search is
+// painted first, and its scroll bar is drawn from the message loop straight afterwards, as the
+// list would draw it.
+TEST_F(TrackListViewPaintTest, AFarPageFoundByTheSearchIsPaintedBeforeItsScrollBarWhichFollowsAtOnce) {
+  open(2000, -1);
+  ::SetFocus(list);
+  select({0}, 0);
+  settle();
+  const std::vector<std::uint32_t> atTheTop = scrollBarOnScreen(list);
+  ASSERT_FALSE(atTheTop.empty());
+  HWND edit = ::GetWindow(dialog->searchBox(), GW_CHILD);
+  ASSERT_NE(edit, nullptr);
+  const auto type = [&](const std::string& text) {
+    ::SendMessageA(edit, EM_SETSEL, 0, -1);
+    for (char c : text) ::SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
+  };
+
+  // Rows on the page scroll nothing: every prefix of "Artist 5" lands on row 0 or row 5.
+  type("Artist 5");
+  settle();
+  EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_SELECTED), 5);
+  EXPECT_EQ(ListView_GetTopIndex(list), 0);
+  EXPECT_TRUE(scrollBarOnScreen(list) == atTheTop);
+
+  type("Artist 1503");
+  ::UpdateWindow(list);
+  ASSERT_EQ(ListView_GetNextItem(list, -1, LVNI_SELECTED), 1503);
+  EXPECT_TRUE(scrollBarOnScreen(list) == atTheTop) << "the page comes first";
+  testing::pumpUntil([] { return false; }, std::chrono::milliseconds(50));
+  const std::vector<std::uint32_t> followed = scrollBarOnScreen(list);
+  EXPECT_TRUE(followed != atTheTop) << "the thumb has moved down";
+  ::RedrawWindow(list, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+  EXPECT_TRUE(followed == scrollBarOnScreen(list)) << "as the list draws it";
+  ::SetFocus(list);
+  settle();
+  expectScreenAsPrinted("the page of row 1503");
+}
+
 TEST_F(TrackListViewPaintTest, FewRowsLeaveTheListsBackgroundBelowThem) {
   open(5, -1);
   ::SetFocus(list);

@@ -76,6 +76,7 @@ const std::vector<SpeedAction>& speedActions() {
       {"search_box_only", "  part: a keystroke with no field searched", "", "", 0},
       {"search_late", "  part: far match, keystroke alone", "search_late", "search_scan", 0},
       {"search_late_all_painted", "  part: far match until the whole window painted", "search_late", "search_scan", 0},
+      {"search_late_settled", "  part: far match until its scroll bar drawn too", "search_late", "search_scan", 0},
       {"search_none", "  part: no match, keystroke alone", "search_none", "search_scan", 0},
       {"search_none_scattered", "  part: no match, after a sort by title", "search_none_scattered", "search_scan", 0},
       {"paint_with_header", "  part: the page with the list's header", "paint_page", "paint_page", 0},
