@@ -21,13 +21,14 @@ orvane_win32_library(skin
     ${CMAKE_CURRENT_LIST_DIR}/tag_element_list.cpp
     ${CMAKE_CURRENT_LIST_DIR}/popup_menu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/popup_place.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/header_item_drawing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/list_view_rows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/list_view_hold.cpp
     ${CMAKE_CURRENT_LIST_DIR}/list_view_selection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_proc_hook.cpp
   DEPS foundation skin_portable)
 if(TARGET skin)
-  target_link_libraries(skin PUBLIC oleaut32 ole32 uuid gdi32 user32 comctl32 shell32)
+  target_link_libraries(skin PUBLIC oleaut32 ole32 uuid gdi32 user32 comctl32 shell32 uxtheme)
 endif()
 
 orvane_test(skin_portable_tests
@@ -55,6 +56,7 @@ orvane_test(skin_win32_tests WIN32
     ${CMAKE_CURRENT_LIST_DIR}/tests/tooltip_manager_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/skinned_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/list_view_selection_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/header_item_drawing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/window_proc_hook_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/popup_place_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/masked_bitmap_test.cpp

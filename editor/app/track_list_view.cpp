@@ -325,7 +325,8 @@ LRESULT TrackListView::onMessage(void* owner, HWND window, UINT message, WPARAM 
     case WM_NOTIFY:
       if (auto* note = reinterpret_cast<NMHDR*>(lParam); note->hwndFrom == ListView_GetHeader(window)) {
         // The header's own drawing notices change no column.
-        if (note->code != NM_CUSTOMDRAW) self->columns_.markStale();
+        if (note->code == NM_CUSTOMDRAW) return self->headerDrawing_.onCustomDraw(*reinterpret_cast<NMCUSTOMDRAW*>(lParam));
+        self->columns_.markStale();
       }
       break;
     case LVM_SETCOLUMNWIDTH:

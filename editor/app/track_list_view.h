@@ -16,6 +16,7 @@
 #include "skin/portable/colour_file.h"
 #include "editor/collection/portable/track_collection.h"
 #include "foundation/unique_handle.h"
+#include "skin/header_item_drawing.h"
 #include "skin/window_proc_hook.h"
 
 namespace orvane {
@@ -92,6 +93,7 @@ class TrackListView {
   // Declared after the picture, so it is freed first: a picture selected in a DC cannot be.
   UniqueMemoryDc pageDc_;
   SIZE pageSize_{0, 0};
+  HeaderItemDrawing headerDrawing_;
   WindowProcHook listHook_;
 };
 
