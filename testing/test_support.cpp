@@ -123,6 +123,16 @@ std::vector<std::uint8_t> readFileBytes(const std::string& path) {
   return bytes;
 }
 
+HWND createTestPopup(const char* className, WNDPROC proc, int width, int height) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = proc;
+  windowClass.hInstance = ::GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = className;
+  ::RegisterClassA(&windowClass);  // already there from an earlier test: the same class
+  return ::CreateWindowA(className, "", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr, nullptr,
+                         windowClass.hInstance, nullptr);
+}
+
 WindowPicture::WindowPicture(HWND window) {
   RECT client{};
   ::GetClientRect(window, &client);

@@ -58,6 +58,10 @@ std::vector<std::uint8_t> readFileBytes(const std::string& path);
 // Sets a file's last write time to age before now.
 bool setFileAge(const std::string& path, std::chrono::milliseconds age);
 
+// A shown popup window of a class the test names (registered with proc on first use), for the
+// controls a test makes; nullptr when it cannot be made.
+HWND createTestPopup(const char* className, WNDPROC proc, int width, int height);
+
 // What a window draws, through WM_PRINTCLIENT into a 32-bit top-down DIB.
 class WindowPicture {
  public:

@@ -7,12 +7,11 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
-#include <cstdint>
-#include <string>
 #include <vector>
 
 #include "foundation/unique_handle.h"
 #include "skin/header_item_drawing.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {
@@ -41,17 +40,11 @@ class HeaderItemDrawingTest : public ::testing::Test {
   void SetUp() override {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = parentProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "HeaderItemDrawingTest";
-    RegisterClassA(&windowClass);
-    parent_ = CreateWindowA("HeaderItemDrawingTest", "", WS_POPUP | WS_VISIBLE, 0, 0, 900, 60, nullptr, nullptr,
-                            windowClass.hInstance, nullptr);
+    parent_ = testing::createTestPopup("HeaderItemDrawingTest", parentProc, 900, 60);
     ASSERT_NE(parent_, nullptr);
     // As a report list view makes its header.
     header_ = CreateWindowExW(0, WC_HEADERW, L"", WS_CHILD | WS_VISIBLE | HDS_BUTTONS | HDS_DRAGDROP | HDS_FULLDRAG, 0,
-                              0, 900, 17, parent_, nullptr, windowClass.hInstance, nullptr);
+                              0, 900, 17, parent_, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(header_, nullptr);
     font_.reset(CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
@@ -74,41 +67,23 @@ class HeaderItemDrawingTest : public ::testing::Test {
     }
   }
 
-  // The header printed into a picture of its client area.
-  std::vector<std::uint32_t> printed() {
-    RECT client{};
-    GetClientRect(header_, &client);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB};
-    void* bits = nullptr;
-    const ScopedWindowDc screen;
-    UniqueMemoryDc dc(CreateCompatibleDC(screen.get()));
-    UniqueBitmap bitmap(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    const ScopedSelectObject selected(dc.get(), bitmap.get());
-    SendMessageA(header_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    std::vector<std::uint32_t> picture(pixels, pixels + static_cast<std::size_t>(client.right) * client.bottom);
-    for (std::uint32_t& pixel : picture) pixel &= 0xFFFFFF;
-    return picture;
-  }
-
   // The header drawn by itself, then through the picture: the same pixels, and how many items
   // the picture drew.
   int drawnThroughThePicture(const char* what) {
     drawing = nullptr;
-    const std::vector<std::uint32_t> itself = printed();
+    const testing::WindowPicture itself(header_);
     HeaderItemDrawing picture;
     drawing = &picture;
     drawnItems = 0;
-    const std::vector<std::uint32_t> through = printed();
+    const testing::WindowPicture through(header_);
     drawing = nullptr;
-    std::size_t differ = 0, first = 0;
-    for (std::size_t i = 0; i < itself.size(); ++i)
-      if (itself[i] != through[i] && differ++ == 0) first = i;
-    RECT client{};
-    GetClientRect(header_, &client);
-    EXPECT_EQ(differ, 0u) << what << ": the first at " << first % client.right << "," << first / client.right;
+    int differ = 0;
+    POINT first{};
+    for (int y = 0; y < itself.height(); ++y)
+      for (int x = 0; x < itself.width(); ++x)
+        if (itself.pixel(x, y) != through.pixel(x, y) && differ++ == 0) first = {x, y};
+    EXPECT_GT(itself.width(), 0);
+    EXPECT_EQ(differ, 0) << what << ": the first at " << first.x << "," << first.y;
     return drawnItems;
   }
 

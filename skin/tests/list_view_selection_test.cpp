@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "skin/list_view_selection.h"
+#include "testing/test_support.h"
 
 namespace orvane {
 namespace {
@@ -51,16 +52,10 @@ class ListViewSelection : public ::testing::Test {
   void SetUp() override {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = ownerProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "ListViewSelectionTest";
-    RegisterClassA(&windowClass);
-    owner_ = CreateWindowA("ListViewSelectionTest", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 400, nullptr, nullptr,
-                           windowClass.hInstance, nullptr);
+    owner_ = testing::createTestPopup("ListViewSelectionTest", ownerProc, 300, 400);
     ASSERT_NE(owner_, nullptr);
     list_ = CreateWindowA(WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS |
-                          LVS_NOCOLUMNHEADER, 0, 0, 300, 400, owner_, nullptr, windowClass.hInstance, nullptr);
+                          LVS_NOCOLUMNHEADER, 0, 0, 300, 400, owner_, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(list_, nullptr);
     LVCOLUMNA column{};
     column.mask = LVCF_WIDTH;
