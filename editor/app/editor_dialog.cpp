@@ -57,11 +57,16 @@ bool EditorDialog::open(HINSTANCE instance) {
   if (pictures_.joinable()) pictures_.join();
   pictureDpi_ = windowDpi(nullptr);
   pictures_ = std::thread([this] {
-    const ScopedComInit com;  // the shell's image list
+    // The shell's first answer takes longer than all the pictures: it is asked meanwhile.
+    std::thread shell([this] {
+      const ScopedComInit com;  // the shell's image list
+      painter_.loadShellIcons();
+    });
     colours_ = readEditorColours();
     band_.load(colours_, pictureDpi_);
     painter_.loadBitmaps();
     panel_.setDpi(pictureDpi_);
+    shell.join();
   });
   return createDialog(instance, MAKEINTRESOURCEA(IDD_EDITOR), nullptr);
 }

@@ -103,10 +103,13 @@ const CharWidths& TrackListPainter::charWidthsOf(HDC dc) const {
   return c;
 }
 
-void TrackListPainter::loadBitmaps() {
+void TrackListPainter::loadShellIcons() {
   SHFILEINFOA info{};
   shellIcons_ = reinterpret_cast<HIMAGELIST>(
       ::SHGetFileInfoA("x.mp3", FILE_ATTRIBUTE_NORMAL, &info, sizeof(info), SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES));
+}
+
+void TrackListPainter::loadBitmaps() {
   newTrack_.load("Editor\\NEW.bmp");
   missing_.load("Editor\\FileMissing.bmp");
   excluded_.load("Editor\\FileExcluded.bmp");

@@ -66,7 +66,10 @@ struct RowLook {
 
 class TrackListPainter {
  public:
+  // The skin's row pictures; the shell's icon list apart, as the shell's first answer is slow and
+  // the two can be fetched at once. They touch different members, so two threads may.
   void loadBitmaps();
+  void loadShellIcons();
   int preferenceWidth() const { return bars_.preferenceWidth(); }
   int boostBarWidth() const { return bars_.boostBarWidth(); }
   const MaskedBitmap& playingBitmap() const { return playing_; }
