@@ -177,8 +177,12 @@ bool HeaderItemDrawing::sameAsTheHeader(HWND header, HTHEME theme, const RECT& i
   const UniqueRegion clip(::CreateRectRgnIndirect(&item));
   if (!clip) return false;
   ::SelectClipRgn(itself.dc.get(), clip.get());
+  // Through the class's own procedure: what the header's subclasses add to its drawing (a sort
+  // mark, say) is no part of the item.
+  const auto headerProc = reinterpret_cast<WNDPROC>(::GetClassLongPtrW(header, GCLP_WNDPROC));
+  if (!headerProc) return false;
   checking_ = true;
-  ::SendMessageW(header, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(itself.dc.get()), PRF_CLIENT);
+  ::CallWindowProcW(headerProc, header, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(itself.dc.get()), PRF_CLIENT);
   checking_ = false;
   const auto font = reinterpret_cast<HGDIOBJ>(::SendMessageW(header, WM_GETFONT, 0, 0));
   const ScopedSelectObject itemFont(here.dc.get(), font ? font : ::GetStockObject(SYSTEM_FONT));

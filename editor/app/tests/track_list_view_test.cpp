@@ -278,6 +278,39 @@ TEST_F(TrackListViewPaintTest, AFarPageFoundByTheSearchIsPaintedBeforeItsScrollB
   expectScreenAsPrinted("the page of row 1503");
 }
 
+// The header's items the list answered to draw themselves from the header item picture.
+int headerItemsFromThePicture = 0;
+LRESULT CALLBACK countHeaderItemsFromThePicture(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                                DWORD_PTR) {
+  const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+  if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == NM_CUSTOMDRAW &&
+      reinterpret_cast<NMCUSTOMDRAW*>(lParam)->dwDrawStage == CDDS_ITEMPREPAINT && result == CDRF_SKIPDEFAULT)
+    ++headerItemsFromThePicture;
+  return result;
+}
+
+// Every item of the track list's header at rest is drawn from the picture, the sorted column's
+// too: the mark the list adds on top of it is no part of the item.
+TEST_F(TrackListViewPaintTest, TheHeadersItemsAtRestAreDrawnFromThePictureTheSortedOneToo) {
+  open(50, -1);
+  HWND header = ListView_GetHeader(list);
+  if (!::GetWindowTheme(header)) GTEST_SKIP() << "no theme on the header";
+  RECT client{};
+  ::GetClientRect(header, &client);
+  int shown = 0;
+  for (int i = 0; i < Header_GetItemCount(header); ++i) {
+    RECT item{};
+    Header_GetItemRect(header, i, &item);
+    if (item.left <= client.right && item.right - item.left >= 10) ++shown;
+  }
+  ASSERT_GT(shown, 5);
+  ASSERT_TRUE(::SetWindowSubclass(list, countHeaderItemsFromThePicture, 1, 0));
+  headerItemsFromThePicture = 0;
+  ::RedrawWindow(header, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  ::RemoveWindowSubclass(list, countHeaderItemsFromThePicture, 1);
+  EXPECT_EQ(headerItemsFromThePicture, shown);
+}
+
 TEST_F(TrackListViewPaintTest, FewRowsLeaveTheListsBackgroundBelowThem) {
   open(5, -1);
   ::SetFocus(list);
