@@ -59,18 +59,22 @@ void stretchPicture(HDC dc, const RECT& item, HDC picture, int pictureWidth, con
   ::BitBlt(dc, item.right - right, item.top, right, height, picture, pictureWidth - right, 0, SRCCOPY);
 }
 
-bool underTheCursor(HWND header, const RECT& item) {
-  POINT cursor{};
-  if (!::GetCursorPos(&cursor) || ::WindowFromPoint(cursor) != header) return false;
-  ::ScreenToClient(header, &cursor);
-  return ::PtInRect(&item, cursor) != FALSE;
-}
-
 }  // namespace
 
 LRESULT HeaderItemDrawing::onCustomDraw(const NMCUSTOMDRAW& draw) {
   if (checking_) return CDRF_DODEFAULT;  // the header drawing an item for the check below
-  if (draw.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+  if (draw.dwDrawStage == CDDS_PREPAINT) {
+    // Where the cursor stands on the header during this paint, if it does.
+    HWND header = draw.hdr.hwndFrom;
+    POINT cursor{};
+    cursorOnHeader_ = ::GetCursorPos(&cursor) && ::WindowFromPoint(cursor) == header;
+    if (cursorOnHeader_) {
+      ::ScreenToClient(header, &cursor);
+      cursor_ = cursor;
+    }
+    headerHoldsMouse_ = ::GetCapture() == header;
+    return CDRF_NOTIFYITEMDRAW;
+  }
   if (draw.dwDrawStage == CDDS_ITEMPREPAINT && drawItem(draw.hdr.hwndFrom, draw)) return CDRF_SKIPDEFAULT;
   return CDRF_DODEFAULT;
 }
@@ -114,11 +118,11 @@ bool HeaderItemDrawing::pictureFor(HTHEME theme, HDC like, int height) {
 bool HeaderItemDrawing::drawItem(HWND header, const NMCUSTOMDRAW& draw) {
   const RECT& item = draw.rc;
   const int width = item.right - item.left, height = item.bottom - item.top;
-  if (layout_ == Layout::kDiffers || (draw.uItemState & CDIS_SELECTED) || ::GetCapture() == header || height <= 0)
-    return false;
+  if (layout_ == Layout::kDiffers || (draw.uItemState & CDIS_SELECTED) || headerHoldsMouse_ || height <= 0) return false;
   const HTHEME theme = ::GetWindowTheme(header);
   if (!theme || !pictureFor(theme, draw.hdc, height)) return false;
-  if (width < margins_.cxLeftWidth + margins_.cxRightWidth + 1 || underTheCursor(header, item)) return false;
+  if (width < margins_.cxLeftWidth + margins_.cxRightWidth + 1 || (cursorOnHeader_ && ::PtInRect(&item, cursor_)))
+    return false;
 
   wchar_t text[260] = L"";
   HDITEMW about{};

@@ -40,6 +40,11 @@ class HeaderItemDrawing {
   bool usable_ = false;
   Layout layout_ = Layout::kUnchecked;  // for the theme
   bool checking_ = false;               // while the header draws an item for the check
+  // Of the paint under way: the cursor on the header (an item under it may show hot), and the
+  // header holding the mouse (a column dragged or sized).
+  bool cursorOnHeader_ = false;
+  POINT cursor_{};
+  bool headerHoldsMouse_ = false;
   int width_ = 0;  // of the picture
   MARGINS margins_{};
   UniqueBitmap picture_;
