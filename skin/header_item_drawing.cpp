@@ -80,11 +80,10 @@ LRESULT HeaderItemDrawing::onCustomDraw(const NMCUSTOMDRAW& draw) {
 }
 
 bool HeaderItemDrawing::pictureFor(HTHEME theme, HDC like, int height) {
-  if (theme == theme_ && height == height_) return usable_;
+  if (theme == theme_ && height == height_) return usable();
   if (theme != theme_) layout_ = Layout::kUnchecked;
   theme_ = theme;
   height_ = height;
-  usable_ = false;
   dc_.reset();
   picture_.reset();
   if (FAILED(::GetThemeMargins(theme, like, HP_HEADERITEM, HIS_NORMAL, TMT_SIZINGMARGINS, nullptr, &margins_)) ||
@@ -111,7 +110,6 @@ bool HeaderItemDrawing::pictureFor(HTHEME theme, HDC like, int height) {
   if (!dc_ || !picture_) return false;
   ::SelectObject(dc_.get(), picture_.get());
   ::BitBlt(dc_.get(), 0, 0, width_, height, picture.dc.get(), 0, 0, SRCCOPY);
-  usable_ = true;
   return true;
 }
 

@@ -30,6 +30,8 @@ class HeaderItemDrawing {
 
   // The checked picture for the header's theme and this height; false when there is none.
   bool pictureFor(HTHEME theme, HDC like, int height);
+  // A picture is kept only once it has passed its check.
+  bool usable() const { return dc_ && picture_; }
   // False when the item is left to the header.
   bool drawItem(HWND header, const NMCUSTOMDRAW& draw);
   void paint(HWND header, HTHEME theme, HDC dc, const RECT& item, const wchar_t* text, int format) const;
@@ -37,7 +39,6 @@ class HeaderItemDrawing {
 
   HTHEME theme_ = nullptr;  // the theme the picture was made with; the header owns it
   int height_ = 0;
-  bool usable_ = false;
   Layout layout_ = Layout::kUnchecked;  // for the theme
   bool checking_ = false;               // while the header draws an item for the check
   // Of the paint under way: the cursor on the header (an item under it may show hot), and the
