@@ -57,9 +57,14 @@ done
 
 # The Editor runs from the installed place and, closed, saves the user's collection beside it.
 (cd "$instdir" && wine Editor.exe >/dev/null 2>&1 &)
+# Its window carries the dialog's caption only until the collection has loaded, often for less
+# than one look here, and then the collection's title.
 shown=0
 for _ in $(seq 1 150); do
-  if xwininfo -root -tree 2>/dev/null | grep -q '"My Music Collection"'; then shown=1; break; fi
+  if xwininfo -root -tree 2>/dev/null | grep -qE "\"(My Music Collection|Orvane - Music Collection '[^\"]*)\""; then
+    shown=1
+    break
+  fi
   sleep 0.2
 done
 check "the installed Editor opens its window" test "$shown" = 1
